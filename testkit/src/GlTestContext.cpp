@@ -1,0 +1,96 @@
+#include "GlTestContext.h"
+
+#include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QSurfaceFormat>
+#include <GL/gl.h>
+
+namespace testkit {
+
+namespace {
+
+void ensureApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "quendralix-tests";
+    static char* argv[] = {name, nullptr};
+    // Desktop GL is what the application selects too; set before the app exists.
+    QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
+    static QGuiApplication* app = new QGuiApplication(argc, argv);
+    (void)app;
+}
+
+} // namespace
+
+GlTestContext::GlTestContext(int width, int height) : m_width(width), m_height(height)
+{
+    ensureApplication();
+
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    format.setVersion(2, 1);
+    format.setDepthBufferSize(24);
+    format.setStencilBufferSize(8);
+
+    m_surface = std::make_unique<QOffscreenSurface>();
+    m_surface->setFormat(format);
+    m_surface->create();
+    if (!m_surface->isValid()) {
+        m_error = "offscreen surface could not be created (is there an X display?)";
+        return;
+    }
+    m_context = std::make_unique<QOpenGLContext>();
+    m_context->setFormat(format);
+    if (!m_context->create()) {
+        m_error = "OpenGL context could not be created";
+        return;
+    }
+    if (!m_context->makeCurrent(m_surface.get())) {
+        m_error = "OpenGL context could not be made current";
+        return;
+    }
+    QOpenGLFramebufferObjectFormat fboFormat;
+    fboFormat.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+    m_fbo = std::make_unique<QOpenGLFramebufferObject>(width, height, fboFormat);
+    if (!m_fbo->isValid() || !m_fbo->bind()) {
+        m_error = "framebuffer object could not be bound";
+        return;
+    }
+    glViewport(0, 0, width, height);
+    m_valid = true;
+}
+
+GlTestContext::~GlTestContext()
+{
+    if (m_context && m_surface && m_surface->isValid())
+        m_context->makeCurrent(m_surface.get());
+    m_fbo.reset();
+    if (m_context)
+        m_context->doneCurrent();
+}
+
+std::vector<unsigned char> GlTestContext::readPixels() const
+{
+    std::vector<unsigned char> pixels(static_cast<size_t>(m_width) * m_height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+void GlTest::SetUp()
+{
+    gl = std::make_unique<GlTestContext>();
+    ASSERT_TRUE(gl->isValid()) << gl->error().toStdString();
+}
+
+void GlTest::TearDown()
+{
+    gl.reset();
+}
+
+} // namespace testkit

@@ -1,0 +1,181 @@
+#pragma once
+
+// Generated meshes with known areas and volumes, plus the measures tests use
+// on any indexed triangle mesh (no dependency on the project's own types).
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testkit {
+
+using Vec3 = std::array<double, 3>;
+
+struct IndexedMesh {
+    std::vector<Vec3> vertices;
+    std::vector<uint32_t> indices; // three per triangle, counter-clockwise seen from outside
+
+    size_t triangleCount() const { return indices.size() / 3; }
+};
+
+inline Vec3 sub(const Vec3& a, const Vec3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
+inline Vec3 cross(const Vec3& a, const Vec3& b)
+{
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+inline double dot(const Vec3& a, const Vec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+inline double norm(const Vec3& a) { return std::sqrt(dot(a, a)); }
+
+// Axis-aligned box, 12 triangles, outward normals.
+inline IndexedMesh box(const Vec3& mn, const Vec3& mx)
+{
+    IndexedMesh m;
+    for (int i = 0; i < 8; ++i)
+        m.vertices.push_back({(i & 1) ? mx[0] : mn[0], (i & 2) ? mx[1] : mn[1], (i & 4) ? mx[2] : mn[2]});
+    const uint32_t f[12][3] = {{0, 2, 1}, {1, 2, 3}, {4, 5, 6}, {5, 7, 6}, {0, 1, 4}, {1, 5, 4},
+                               {2, 6, 3}, {3, 6, 7}, {0, 4, 2}, {2, 4, 6}, {1, 3, 5}, {3, 7, 5}};
+    for (auto& t : f) m.indices.insert(m.indices.end(), {t[0], t[1], t[2]});
+    return m;
+}
+
+// Sphere from latitude bands; closed and outward, with poles shared.
+inline IndexedMesh uvSphere(const Vec3& c, double r, int slices = 32, int stacks = 16)
+{
+    IndexedMesh m;
+    const double pi = 3.14159265358979323846;
+    m.vertices.push_back({c[0], c[1], c[2] + r});
+    for (int i = 1; i < stacks; ++i) {
+        double phi = pi * i / stacks;
+        for (int j = 0; j < slices; ++j) {
+            double th = 2 * pi * j / slices;
+            m.vertices.push_back({c[0] + r * std::sin(phi) * std::cos(th), c[1] + r * std::sin(phi) * std::sin(th),
+                                  c[2] + r * std::cos(phi)});
+        }
+    }
+    m.vertices.push_back({c[0], c[1], c[2] - r});
+    const uint32_t south = static_cast<uint32_t>(m.vertices.size() - 1);
+    auto ring = [&](int i, int j) { return static_cast<uint32_t>(1 + (i - 1) * slices + (j % slices)); };
+    for (int j = 0; j < slices; ++j) m.indices.insert(m.indices.end(), {0u, ring(1, j), ring(1, j + 1)});
+    for (int i = 1; i < stacks - 1; ++i)
+        for (int j = 0; j < slices; ++j) {
+            m.indices.insert(m.indices.end(), {ring(i, j), ring(i + 1, j), ring(i + 1, j + 1)});
+            m.indices.insert(m.indices.end(), {ring(i, j), ring(i + 1, j + 1), ring(i, j + 1)});
+        }
+    for (int j = 0; j < slices; ++j)
+        m.indices.insert(m.indices.end(), {ring(stacks - 1, j), south, ring(stacks - 1, j + 1)});
+    return m;
+}
+
+// Closed cylinder standing on z = z0, axis along z.
+inline IndexedMesh cylinder(double cx, double cy, double z0, double r, double h, int slices = 32)
+{
+    IndexedMesh m;
+    const double pi = 3.14159265358979323846;
+    for (int k = 0; k < 2; ++k)
+        for (int j = 0; j < slices; ++j) {
+            double th = 2 * pi * j / slices;
+            m.vertices.push_back({cx + r * std::cos(th), cy + r * std::sin(th), z0 + k * h});
+        }
+    const uint32_t bc = static_cast<uint32_t>(m.vertices.size());
+    m.vertices.push_back({cx, cy, z0});
+    m.vertices.push_back({cx, cy, z0 + h});
+    const uint32_t tc = bc + 1;
+    const uint32_t n = static_cast<uint32_t>(slices);
+    for (uint32_t j = 0; j < n; ++j) {
+        uint32_t j1 = (j + 1) % n;
+        m.indices.insert(m.indices.end(), {j, j1, n + j1});
+        m.indices.insert(m.indices.end(), {j, n + j1, n + j});
+        m.indices.insert(m.indices.end(), {bc, j1, j});
+        m.indices.insert(m.indices.end(), {tc, n + j, n + j1});
+    }
+    return m;
+}
+
+inline IndexedMesh merged(const IndexedMesh& a, const IndexedMesh& b)
+{
+    IndexedMesh m = a;
+    const uint32_t off = static_cast<uint32_t>(a.vertices.size());
+    m.vertices.insert(m.vertices.end(), b.vertices.begin(), b.vertices.end());
+    for (uint32_t i : b.indices) m.indices.push_back(i + off);
+    return m;
+}
+
+// Turns every triangle inside out (for cavities).
+inline IndexedMesh flipped(IndexedMesh m)
+{
+    for (size_t t = 0; t + 2 < m.indices.size(); t += 3) std::swap(m.indices[t + 1], m.indices[t + 2]);
+    return m;
+}
+
+inline double surfaceArea(const IndexedMesh& m)
+{
+    double a = 0;
+    for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+        const Vec3& p = m.vertices[m.indices[t]];
+        a += 0.5 * norm(cross(sub(m.vertices[m.indices[t + 1]], p), sub(m.vertices[m.indices[t + 2]], p)));
+    }
+    return a;
+}
+
+// Positive for a closed mesh whose faces point outwards.
+inline double signedVolume(const IndexedMesh& m)
+{
+    double v = 0;
+    for (size_t t = 0; t + 2 < m.indices.size(); t += 3)
+        v += dot(m.vertices[m.indices[t]], cross(m.vertices[m.indices[t + 1]], m.vertices[m.indices[t + 2]])) / 6.0;
+    return v;
+}
+
+// Every edge used by exactly two triangles, once in each direction.
+inline bool isWatertight(const IndexedMesh& m)
+{
+    std::map<std::pair<uint32_t, uint32_t>, int> directed;
+    for (size_t t = 0; t + 2 < m.indices.size(); t += 3)
+        for (int k = 0; k < 3; ++k) ++directed[{m.indices[t + k], m.indices[t + (k + 1) % 3]}];
+    for (const auto& e : directed) {
+        if (e.second != 1)
+            return false;
+        auto back = directed.find({e.first.second, e.first.first});
+        if (back == directed.end() || back->second != 1)
+            return false;
+    }
+    return !m.indices.empty();
+}
+
+// Binary STL with the 80-byte header, the count and 50 bytes per triangle.
+inline bool writeBinaryStl(const std::string& path, const IndexedMesh& m, const char* header = "testkit")
+{
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    char head[80] = {};
+    std::snprintf(head, sizeof(head), "%s", header);
+    std::fwrite(head, 1, 80, f);
+    uint32_t count = static_cast<uint32_t>(m.triangleCount());
+    std::fwrite(&count, 4, 1, f);
+    for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+        const Vec3& a = m.vertices[m.indices[t]];
+        const Vec3& b = m.vertices[m.indices[t + 1]];
+        const Vec3& c = m.vertices[m.indices[t + 2]];
+        Vec3 n = cross(sub(b, a), sub(c, a));
+        double len = norm(n);
+        float rec[12];
+        for (int k = 0; k < 3; ++k) {
+            rec[k] = static_cast<float>(len > 0 ? n[k] / len : 0);
+            rec[3 + k] = static_cast<float>(a[k]);
+            rec[6 + k] = static_cast<float>(b[k]);
+            rec[9 + k] = static_cast<float>(c[k]);
+        }
+        std::fwrite(rec, 4, 12, f);
+        uint16_t attr = 0;
+        std::fwrite(&attr, 2, 1, f);
+    }
+    return std::fclose(f) == 0;
+}
+
+} // namespace testkit

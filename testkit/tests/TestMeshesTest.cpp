@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "TestMeshes.h"
+
+namespace {
+
+TEST(Testkit, GeneratedMeshesAreClosedWithKnownMeasures)
+{
+    const double pi = 3.14159265358979323846;
+    struct Case {
+        const char* name;
+        testkit::IndexedMesh mesh;
+        double area;
+        double volume;
+        double tolerance;
+    };
+    const int n = 64;
+    // Inscribed polygons: the exact figures of the faceted shapes.
+    const double polyArea = 0.5 * n * std::sin(2 * pi / n); // unit-radius n-gon
+    Case cases[] = {
+        {"box", testkit::box({0, 0, 0}, {10, 20, 5}), 2 * (200 + 50 + 100), 1000, 1e-9},
+        {"cylinder", testkit::cylinder(1, 2, 3, 5, 10, n),
+         2 * polyArea * 25 + n * 2 * 5 * std::sin(pi / n) * 10, polyArea * 25 * 10, 1e-6},
+        {"sphere", testkit::uvSphere({0, 0, 0}, 10, 64, 32), 4 * pi * 100, 4.0 / 3 * pi * 1000, 0.01},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(testkit::isWatertight(c.mesh));
+        EXPECT_NEAR(testkit::surfaceArea(c.mesh), c.area, c.area * c.tolerance);
+        EXPECT_NEAR(testkit::signedVolume(c.mesh), c.volume, c.volume * c.tolerance);
+        EXPECT_NEAR(testkit::signedVolume(testkit::flipped(c.mesh)), -c.volume, c.volume * c.tolerance);
+    }
+}
+
+TEST(Testkit, WatertightRejectsOpenAndDoubledEdges)
+{
+    auto open = testkit::box({0, 0, 0}, {1, 1, 1});
+    open.indices.resize(open.indices.size() - 3);
+    EXPECT_FALSE(testkit::isWatertight(open));
+
+    auto inconsistent = testkit::box({0, 0, 0}, {1, 1, 1});
+    std::swap(inconsistent.indices[1], inconsistent.indices[2]);
+    EXPECT_FALSE(testkit::isWatertight(inconsistent));
+
+    auto twice = testkit::merged(testkit::box({0, 0, 0}, {1, 1, 1}), testkit::box({0, 0, 0}, {1, 1, 1}));
+    EXPECT_TRUE(testkit::isWatertight(twice)); // two separate closed shells
+    EXPECT_FALSE(testkit::isWatertight(testkit::IndexedMesh{}));
+}
+
+} // namespace
