@@ -102,7 +102,7 @@ bool SlcLoader::readLayer(std::istream& in, SlcLayer& layer)
     if (count == 0xFFFFFFFFu)
         return false;
     // Counts are only trusted as far as the file holds data: the stream throws at its end.
-    layer.reserve(std::min<uint32_t>(count, 4096));
+    layer.reserve(std::min<uint32_t>(count, 64));
     for (uint32_t b = 0; b < count; ++b) {
         uint32_t n, gaps;
         readRaw(in, n);
@@ -110,7 +110,7 @@ bool SlcLoader::readLayer(std::istream& in, SlcLayer& layer)
         if (gaps != 0)
             throw std::runtime_error("unsupported slc Number of Gaps!");
         SlcBoundary boundary;
-        boundary.reserve(std::min<uint32_t>(n, 1u << 16));
+        boundary.reserve(std::min<uint32_t>(n, 4096));
         SlcPoint chunk[512];
         for (uint32_t done = 0; done < n;) {
             uint32_t m = std::min<uint32_t>(n - done, 512);

@@ -76,7 +76,7 @@ void StlLoader::loadBin(std::istream& in, std::vector<Point3i32>& points)
     if (!in)
         fail();
     // The count is only trusted as far as the file holds triangles.
-    points.reserve(3 * std::min<size_t>(count, 1u << 20));
+    points.reserve(3 * std::min<size_t>(count, 4096));
     char rec[50];
     float c[12];
     for (uint32_t t = 0; t < count; ++t) {

@@ -28,7 +28,7 @@ TriMesh ZqmLoader::load(const std::shared_ptr<IVirtualFile>& file)
             throw std::runtime_error("invalid zqm file data!");
         // Counts are trusted only as far as the file holds data: the stream
         // throws at its end, so memory grows with what is really there.
-        vertices.reserve(std::min<uint32_t>(vcount, 1u << 20));
+        vertices.reserve(std::min<uint32_t>(vcount, 4096));
         float c[3];
         for (uint32_t v = 0; v < vcount; ++v) {
             in.read(reinterpret_cast<char*>(c), 12);
@@ -38,7 +38,7 @@ TriMesh ZqmLoader::load(const std::shared_ptr<IVirtualFile>& file)
             vertices.push_back({meshCoordToUm(c[0]), meshCoordToUm(c[1]), meshCoordToUm(c[2])});
         }
         const uint32_t tcount = icount / 3;
-        faces.reserve(std::min<uint32_t>(tcount, 1u << 20));
+        faces.reserve(std::min<uint32_t>(tcount, 4096));
         uint32_t idx[3];
         for (uint32_t t = 0; t < tcount; ++t) {
             in.read(reinterpret_cast<char*>(idx), 12);

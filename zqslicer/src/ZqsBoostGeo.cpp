@@ -36,7 +36,11 @@ Path BoostGeo::simplify_ring(const Path& ring, int maxDistance)
         return ring;
     Ring in = toRing(ring), out;
     bg::simplify(in, out, maxDistance);
-    return Path(out.begin(), out.end());
+    Path result(out.begin(), out.end());
+    // The ring is open: a repeated closing point is dropped.
+    if (result.size() > 1 && result.front() == result.back())
+        result.pop_back();
+    return result;
 }
 
 IntPoint BoostGeo::get_centroid(const Paths& poly)
