@@ -8,6 +8,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -170,7 +171,9 @@ com_errno ComWifi::disconnect() {
 
 com_errno ComWifi::reconnect(int timeout_ms) {
   log_event("%s: connect again", kReconnect);
-  return open_socket(timeout_ms, kReconnect);
+  com_errno rc = open_socket(timeout_ms, kReconnect);
+  if (rc == COM_SUCCESS) apply_ack_timeout();
+  return rc;
 }
 
 com_errno ComWifi::com_write(const char* data, int length, int& count, int timeout_ms) {
@@ -214,6 +217,12 @@ com_errno ComWifi::com_readline(char* buffer, int size, int& length, int timeout
       buffer, size, length, timeout_ms, kReadline,
       [this](char* dst, int room, int& got, int wait) {
         got = 0;
+        // Take what is already there without a wait; poll only when empty.
+        ssize_t ready = ::recv(m_sock, dst, static_cast<size_t>(room), MSG_DONTWAIT);
+        if (ready > 0) {
+          got = static_cast<int>(ready);
+          return COM_SUCCESS;
+        }
         int r = wait_socket(POLLIN, poll_timeout(wait));
         if (r < 0) {
           log_event("%s: selecet socket failure", kReadline);
@@ -282,6 +291,26 @@ com_errno ComWifi::com_send_file(const std::string& local_path, const std::strin
                            timeout_ms);
 }
 
+// The block upload waits for acknowledgements with the socket's own receive
+// time-out; it is set for the upload and taken off again afterwards.
+ComWifi::AckWait::AckWait(ComWifi& link) : m_link(link) {
+  m_link.m_ack_timeout_ms = m_link.m_timing.ack_wait_ms;
+  m_link.apply_ack_timeout();
+}
+
+ComWifi::AckWait::~AckWait() {
+  m_link.m_ack_timeout_ms = 0;
+  m_link.apply_ack_timeout();
+}
+
+void ComWifi::apply_ack_timeout() {
+  if (m_sock < 0) return;
+  struct timeval tv;
+  tv.tv_sec = m_ack_timeout_ms / 1000;
+  tv.tv_usec = (m_ack_timeout_ms % 1000) * 1000;
+  setsockopt(m_sock, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+}
+
 bool ComWifi::send_block(const char* header, const char* data, int& sys_error,
                          int64_t& sent_bytes) {
   const size_t total = block_header + block_data;
@@ -307,6 +336,11 @@ bool ComWifi::send_block(const char* header, const char* data, int& sys_error,
     ssize_t n = ::sendmsg(m_sock, &msg, kSendFlags | MSG_DONTWAIT);
     if (n < 0) {
       if (errno == EINTR) continue;
+      if ((errno == EAGAIN || errno == EWOULDBLOCK) && done == 0) {
+        sys_error = EAGAIN;  // no room yet: the caller waits
+        sent_bytes = 0;
+        return false;
+      }
       if (errno == EAGAIN || errno == EWOULDBLOCK) {
         // A short send: the rest of this block must follow before anything
         // else, or the printer would read the next header out of its data.
@@ -347,7 +381,10 @@ com_errno ComWifi::com_send_file_new(const std::string& local_path,
 
   Progress prog;
   prog.start(progress, ctx, max_percent, size);
+  AckWait ack_wait(*this);
   std::vector<char> data(block_data);
+  std::vector<char> ahead(16 * block_data);  // the file is read 64 KiB at a time
+  size_t ahead_pos = 0, ahead_len = 0;
   char header[block_header];
   char line[line_max];
   uint32_t index = 0;
@@ -360,14 +397,21 @@ com_errno ComWifi::com_send_file_new(const std::string& local_path,
       data_result = COM_CANCELED;
       break;
     }
-    int got = 0;
-    int want = static_cast<int>(std::min<int64_t>(remaining, block_data));
-    if (want > 0 && !file.read_data(data.data(), want, got)) {
-      log_event("%s: read file failed", kSend);
-      data_result = COM_FILE_FAILURE;
-      break;
+    if (ahead_pos == ahead_len && remaining > 0) {
+      int want = static_cast<int>(std::min<int64_t>(remaining, static_cast<int64_t>(ahead.size())));
+      int read = 0;
+      if (!file.read_data(ahead.data(), want, read)) {
+        log_event("%s: read file failed", kSend);
+        data_result = COM_FILE_FAILURE;
+        break;
+      }
+      ahead_pos = 0;
+      ahead_len = static_cast<size_t>(read);
     }
+    int got = static_cast<int>(std::min<size_t>(ahead_len - ahead_pos, block_data));
     if (got == 0) break;
+    std::memcpy(data.data(), ahead.data() + ahead_pos, static_cast<size_t>(got));
+    ahead_pos += static_cast<size_t>(got);
     std::memset(data.data() + got, 0, static_cast<size_t>(block_data - got));
     header[0] = 0x5A;
     header[1] = 0x5A;
@@ -407,15 +451,22 @@ com_errno ComWifi::com_send_file_new(const std::string& local_path,
           step = Step::failed;
           break;
         }
-        int r = m_sock < 0 ? -1 : wait_socket(POLLOUT, poll_timeout(m_timing.send_wait_ms));
-        if (r <= 0) {
-          log_event(r < 0 ? "%s: select failed" : "%s: wait send data timeout", kSend);
-          step = reopen(r < 0 ? COM_UNKNOWN_ERROR : COM_TIMEOUT) ? Step::send : Step::failed;
-          continue;
-        }
+        // With one block in flight the send buffer is empty once the last
+        // acknowledgement came, so the block is tried at once; the wait is
+        // only for a socket without room.
         int err = 0;
         int64_t partial = 0;
-        if (send_block(header, data.data(), err, partial)) {
+        bool sent = m_sock >= 0 && send_block(header, data.data(), err, partial);
+        if (!sent && (m_sock < 0 || (err == EAGAIN && partial == 0))) {
+          int r = m_sock < 0 ? -1 : wait_socket(POLLOUT, poll_timeout(m_timing.send_wait_ms));
+          if (r <= 0) {
+            log_event(r < 0 ? "%s: select failed" : "%s: wait send data timeout", kSend);
+            step = reopen(r < 0 ? COM_UNKNOWN_ERROR : COM_TIMEOUT) ? Step::send : Step::failed;
+            continue;
+          }
+          sent = send_block(header, data.data(), err, partial);
+        }
+        if (sent) {
           step = Step::ack;
           continue;
         }
@@ -444,8 +495,19 @@ com_errno ComWifi::com_send_file_new(const std::string& local_path,
         continue;
       }
 
-      // Step::ack: wait for this block's acknowledgement.
-      int r = wait_socket(POLLIN, poll_timeout(m_timing.ack_wait_ms));
+      // Step::ack: wait for this block's acknowledgement. With nothing held,
+      // one receive bounded by the socket's time-out waits and reads at once.
+      int r = 1;
+      if (!has_held_bytes()) {
+        ssize_t n = ::recv(m_sock, line_buffer(), line_buffer_size(), 0);
+        if (n > 0) {
+          note_received(kReadline, static_cast<uint32_t>(n));
+        } else if (n == 0) {
+          r = -1;  // the printer closed the connection
+        } else {
+          r = errno == EAGAIN || errno == EWOULDBLOCK ? 0 : errno == EINTR ? 1 : -1;
+        }
+      }
       if (r < 0) {
         log_event("%s: select failed", kSend);
         if (!reopen(COM_UNKNOWN_ERROR)) {

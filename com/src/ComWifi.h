@@ -48,6 +48,13 @@ private:
   // Sends one whole block (header and data), resuming after short sends.
   bool send_block(const char* header, const char* data, int& sys_error, int64_t& sent_bytes);
   com_errno handshake(const char* line, const char* answer, int timeout_ms);
+  void apply_ack_timeout();
+  struct AckWait {
+    explicit AckWait(ComWifi& link);
+    ~AckWait();
+    ComWifi& m_link;
+  };
+  int m_ack_timeout_ms = 0;  // receive time-out of the socket while a block upload runs
 
   std::string m_ip;
   uint16_t m_port;

@@ -11,6 +11,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace comtest {
@@ -147,6 +148,8 @@ void PrinterSimulator::run() {
     }
     int one = 1;
     setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    struct timeval tick = {0, 20000};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tick, sizeof tick);
     serve(fd);
     ::close(fd);
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -160,17 +163,18 @@ void PrinterSimulator::run() {
 
 // Appends one receive of the client's bytes to m_pending; false on close or stop.
 bool PrinterSimulator::fill(int fd) {
+  // A blocking receive with a short time-out: one system call per arrival,
+  // and a stop request is seen within the time-out.
+  char buf[65536];
   for (;;) {
-    struct pollfd p[2] = {{fd, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
-    int r = ::poll(p, 2, -1);
-    if (r < 0 && errno == EINTR) continue;
-    if (r < 0 || (p[1].revents & POLLIN)) return false;
-    char buf[65536];
     ssize_t got = ::recv(fd, buf, sizeof buf, 0);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return false;
-    m_pending.append(buf, static_cast<size_t>(got));
-    return true;
+    if (got > 0) {
+      m_pending.append(buf, static_cast<size_t>(got));
+      return true;
+    }
+    if (got == 0) return false;
+    if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) return false;
+    if (m_stop) return false;
   }
 }
 
@@ -269,7 +273,8 @@ bool PrinterSimulator::receive_stream(int fd) {
 
 bool PrinterSimulator::receive_block(int fd) {
   char header[16];
-  std::string data(4096, '\0');
+  std::string& data = m_block;
+  data.resize(4096);
   if (!read_exact(fd, header, sizeof header) || !read_exact(fd, &data[0], data.size())) return false;
   const uint32_t index = be32(header + 4), length = be32(header + 8), crc = be32(header + 12);
   const std::string ok = "N" + std::to_string(index) + " ok";
@@ -377,12 +382,16 @@ bool PrinterSimulator::handle_line(int fd, const std::string& line) {
       m_upload.active = true;
       m_upload.name = name;
       m_upload.size = size;
+      // Storage is made ready before the data comes, as a printer would.
+      const size_t room = static_cast<size_t>(std::min<long long>(std::max(size, 0LL), 1LL << 28));
+      m_upload.bytes.resize(room);
+      m_upload.bytes.clear();
       out = {ack, "Writing to file: " + name, "ok"};
     }
   } else if (code == "M29") {
     m_end_text = args;
     if (m_upload.active && static_cast<int64_t>(m_upload.bytes.size()) == m_upload.size) {
-      m_files[m_upload.name] = m_upload.bytes;
+      m_files[m_upload.name] = std::move(m_upload.bytes);
       m_upload = Upload();
     }
     m_upload.active = false;

@@ -107,6 +107,7 @@ private:
   bool m_accepting = true;
   std::string m_end_text;
   std::string m_pending;  // bytes read past a line
+  std::string m_block;    // one block being received
 
   int m_listen = -1;
   int m_wake[2] = {-1, -1};
