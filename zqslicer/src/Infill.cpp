@@ -1,0 +1,7 @@
+#include "Infill.h"
+
+namespace zqslicer {
+
+void Infill::doCraft(slice_data_t&) {}
+
+} // namespace zqslicer
