@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -86,9 +85,9 @@ struct SvgDoc {
 
 inline double attr(const std::string& text, const std::string& name)
 {
-    std::smatch m;
-    std::regex re(" " + name + "=\"([^\"]*)\"");
-    return std::regex_search(text, m, re) ? std::atof(m[1].str().c_str()) : NAN;
+    const std::string key = " " + name + "=\"";
+    size_t p = text.find(key);
+    return p == std::string::npos ? NAN : std::atof(text.c_str() + p + key.size());
 }
 
 inline SvgDoc parseSvg(const std::string& text)
