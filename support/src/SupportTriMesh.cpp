@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 namespace support {
 
@@ -75,28 +74,74 @@ void TriMesh::generateAABB()
 
 void TriMesh::generateAdjacents()
 {
-    // Unmatched directed edges; an edge pairs with the first later facet that
-    // runs through it the other way.
-    std::unordered_map<uint64_t, int32_t> open;
-    open.reserve(facets.size() * 2);
-    auto key = [](int32_t from, int32_t to) {
-        return (static_cast<uint64_t>(static_cast<uint32_t>(from)) << 32) | static_cast<uint32_t>(to);
+    // The rule: visit the directed edges A→C, B→A, C→B of every facet in
+    // order; an edge whose reverse is waiting joins that facet and removes it,
+    // otherwise it waits (unless the same directed edge already waits). A hash
+    // map of waiting edges states it directly; grouping the edge uses by their
+    // undirected edge (a counting sort by the lower vertex) gives the same
+    // joins in the same order without hashing, which matters on big meshes.
+    const size_t nf = facets.size();
+    const size_t ne = nf * 3;
+    const size_t nv = vertices.size();
+    if (nf == 0)
+        return;
+    auto edge = [&](size_t q, int32_t& from, int32_t& to) {
+        const int32_t* v = facets[q / 3].vertices;
+        switch (q % 3) {
+        case 0: from = v[0]; to = v[2]; break;
+        case 1: from = v[1]; to = v[0]; break;
+        default: from = v[2]; to = v[1]; break;
+        }
     };
-    for (size_t f = 0; f < facets.size(); ++f) {
-        const int32_t a = facets[f].vertices[0];
-        const int32_t b = facets[f].vertices[1];
-        const int32_t c = facets[f].vertices[2];
-        const int32_t edges[3][2] = {{a, c}, {b, a}, {c, b}};
-        for (const auto& e : edges) {
-            auto it = open.find(key(e[1], e[0]));
-            if (it != open.end()) {
-                makeAdjacent(it->second, static_cast<int32_t>(f));
-                open.erase(it);
-            } else {
-                open.emplace(key(e[0], e[1]), static_cast<int32_t>(f));
-            }
+    std::vector<uint32_t> offset(nv + 1, 0);
+    for (size_t q = 0; q < ne; ++q) {
+        int32_t a, b;
+        edge(q, a, b);
+        ++offset[static_cast<size_t>(std::min(a, b)) + 1];
+    }
+    for (size_t i = 1; i <= nv; ++i) offset[i] += offset[i - 1];
+    // Per lower vertex: (upper vertex, use index), filled in use order.
+    std::vector<uint64_t> uses(ne);
+    {
+        std::vector<uint32_t> fill(offset.begin(), offset.end() - 1);
+        for (size_t q = 0; q < ne; ++q) {
+            int32_t a, b;
+            edge(q, a, b);
+            const uint32_t hi = static_cast<uint32_t>(std::max(a, b));
+            uses[fill[static_cast<size_t>(std::min(a, b))]++] = (static_cast<uint64_t>(hi) << 32) | q;
         }
     }
+    // joinWith[q]: the waiting facet that use q pairs with, or -1.
+    std::vector<int32_t> joinWith(ne, -1);
+    for (size_t lo = 0; lo < nv; ++lo) {
+        auto first = uses.begin() + offset[lo];
+        auto last = uses.begin() + offset[lo + 1];
+        if (last - first > 1)
+            std::sort(first, last); // by upper vertex, then by use order
+        for (auto run = first; run != last;) {
+            auto runEnd = run;
+            while (runEnd != last && (*runEnd >> 32) == (*run >> 32)) ++runEnd;
+            int32_t waiting[2] = {-1, -1}; // per direction
+            for (auto it = run; it != runEnd; ++it) {
+                const size_t q = static_cast<size_t>(*it & 0xffffffffu);
+                int32_t a, b;
+                edge(q, a, b);
+                const int32_t f = static_cast<int32_t>(q / 3);
+                const int dir = a < b ? 0 : 1;
+                const int rev = a == b ? dir : 1 - dir; // a degenerate edge is its own reverse
+                if (waiting[rev] >= 0) {
+                    joinWith[q] = waiting[rev];
+                    waiting[rev] = -1;
+                } else if (waiting[dir] < 0) {
+                    waiting[dir] = f;
+                }
+            }
+            run = runEnd;
+        }
+    }
+    for (size_t q = 0; q < ne; ++q)
+        if (joinWith[q] >= 0)
+            makeAdjacent(joinWith[q], static_cast<int32_t>(q / 3));
 }
 
 void TriMesh::makeAdjacent(int32_t a, int32_t b)
