@@ -2,10 +2,7 @@
 
 #include <cmath>
 
-#if __has_include("Simple3DObject.h")
 #include "Simple3DObject.h"
-#define SUPPORT_HAS_PRIMITIVES 1
-#endif
 
 namespace support {
 
@@ -130,16 +127,12 @@ std::shared_ptr<zqmesh::Mesh> SupportMesh::getMesh(const SupportMeshType& type, 
     case SMT_SPHERE:
     case SMT_TOP_BALL:
     case SMT_BOTTOM_BALL:
-#ifdef SUPPORT_HAS_PRIMITIVES
         if (!m_sphere)
             m_sphere = zqmesh::Simple3DObject::makeSphere(1.0f, 16, 16);
-#endif
         return m_sphere;
     case SMT_JOINT:
-#ifdef SUPPORT_HAS_PRIMITIVES
         if (!m_halfSphere)
             m_halfSphere = zqmesh::Simple3DObject::makeSemiSphere(1.0f, 16, true);
-#endif
         return m_halfSphere;
     case SMT_CUBE:
         if (!m_cuboid)
