@@ -1,6 +1,7 @@
 // Slicing a UV sphere of radius 20 mm into 0.1 mm layers for support
 // generation, at 125k, 250k and 500k triangles: the time should grow about
 // linearly with triangles + layers. Run with --benchmark_counters_tabular=true.
+#include <chrono>
 #include <cmath>
 #include <memory>
 
@@ -48,7 +49,9 @@ void BM_SliceSphere(benchmark::State& state)
     const int threads = int(state.range(1));
     auto mesh = makeSphere(20.0f, side, side + 1);
     size_t layers = 0;
+    double seconds = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         std::vector<support::TriMesh> meshes;
         meshes.emplace_back(std::make_pair(mesh, zqmesh::Matrix4::identity), 0);
         support::StlSlicer slicer(250, 50);
@@ -57,15 +60,14 @@ void BM_SliceSphere(benchmark::State& state)
         slicer.doSlice(meshes, 0.1f, out);
         layers = out.layers.size();
         benchmark::DoNotOptimize(out.layers.data());
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     const double tris = double(mesh->triangleCount());
     state.counters["triangles"] = tris;
     state.counters["layers"] = double(layers);
     state.counters["triangles/s"] = benchmark::Counter(tris, benchmark::Counter::kIsIterationInvariantRate);
     // Time per (triangle + layer): flat when the slicer is linear in both.
-    state.counters["ns/(tri+layer)"] =
-        benchmark::Counter((tris + double(layers)) * 1e-9, benchmark::Counter::kIsIterationInvariantRate |
-                                                               benchmark::Counter::kInvert);
+    state.counters["ns_per_item"] = seconds * 1e9 / double(state.iterations()) / (tris + double(layers));
 }
 // side 250 → 125,000 triangles, 354 → 250,632, 500 → 500,000; threads 1 (serial) and 0 (all cores).
 BENCHMARK(BM_SliceSphere)
@@ -77,5 +79,21 @@ BENCHMARK(BM_SliceSphere)
     ->Args({500, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The per-plane scan of every facet, for comparison: time grows with triangles × layers.
+void BM_SliceSpherePlaneScan(benchmark::State& state)
+{
+    auto mesh = makeSphere(20.0f, int(state.range(0)), int(state.range(0)) + 1);
+    std::vector<support::TriMesh> meshes;
+    meshes.emplace_back(std::make_pair(mesh, zqmesh::Matrix4::identity), 0);
+    support::StlSlicer slicer(250, 50);
+    for (auto _ : state) {
+        support::LayerData layer;
+        for (int k = 0; k < 400; ++k) slicer.sliceLayer(meshes, k * 1000 + 500, layer);
+        benchmark::DoNotOptimize(layer.parts.data());
+    }
+    state.counters["triangles"] = double(mesh->triangleCount());
+}
+BENCHMARK(BM_SliceSpherePlaneScan)->Arg(250)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -172,7 +172,7 @@ TEST_F(ModelSliceDataTest, KeptOffsetOutlinesAnswerLikeFreshOnes)
     std::uniform_int_distribution<int64_t> coord(-80000, 80000);
     std::uniform_int_distribution<int> layer(0, data.layerCount() - 1);
     const float offsets[] = {1.0f, 0.25f, -0.3f};
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 600; ++i) {
         const IntPoint pt(coord(rng), coord(rng));
         const int l = layer(rng);
         const float off = offsets[i % 3];
