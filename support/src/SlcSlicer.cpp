@@ -5,10 +5,7 @@
 
 #include "SupportPolygon.h"
 
-#if __has_include("SlcData.h")
 #include "SlcData.h"
-#define SUPPORT_HAS_SLC_DATA 1
-#endif
 
 namespace support {
 
@@ -40,7 +37,6 @@ void SlcSlicer::convertPolys(const std::vector<std::vector<zqmesh::Vector2>>& co
 
 void SlcSlicer::doSlice(const SlcInfo& info, float layerHeight, SliceData& out)
 {
-#ifdef SUPPORT_HAS_SLC_DATA
     if (!info.slc || !(layerHeight > 0.0f))
         return;
     const zqmesh::slc_data_t& slc = *info.slc;
@@ -80,11 +76,6 @@ void SlcSlicer::doSlice(const SlcInfo& info, float layerHeight, SliceData& out)
         }
         out.layers[k].parts.push_back(std::move(record));
     }
-#else
-    (void)info;
-    (void)layerHeight;
-    (void)out;
-#endif
 }
 
 } // namespace support

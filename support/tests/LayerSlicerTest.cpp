@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "SlcData.h"
+#include "SlcSlicer.h"
 #include "StlSlicer.h"
 #include "SupportPolygon.h"
 #include "SupportSlicer.h"
@@ -327,6 +329,105 @@ TEST(LayerSlicer, DegenerateInputGivesFewerPolygonsNotErrors)
     SliceData d = sliceMeshes({odd});
     EXPECT_EQ(d.layers.size(), 10u);
     for (const auto& l : d.layers) EXPECT_TRUE(l.parts[0].polygons.empty());
+}
+
+// A stack of squares growing by 1 mm per layer (side 1 + i mm, centred on
+// the origin), each contour closed by repeating its first point.
+std::shared_ptr<zqmesh::slc_data_t> growingStack(int layers, float thickness, float minZ = 0.0f)
+{
+    auto slc = std::make_shared<zqmesh::slc_data_t>();
+    slc->minZ = minZ;
+    slc->thickness = thickness;
+    for (int i = 0; i < layers; ++i) {
+        const float h = 0.5f * (1.0f + i);
+        slc->layers.push_back({{{-h, -h}, {h, -h}, {h, h}, {-h, h}, {-h, -h}}});
+    }
+    return slc;
+}
+
+SlcInfo slcInfo(const std::shared_ptr<zqmesh::slc_data_t>& slc, const Matrix4& m = Matrix4::identity)
+{
+    SlcInfo info;
+    info.slc = slc;
+    info.matrix = m;
+    return info;
+}
+
+// Side of the square in a record, in mm.
+double side(const SliceRecord& r)
+{
+    if (r.polygons.empty())
+        return 0;
+    return std::sqrt(toMM2(Polygon::area(r.polygons)));
+}
+
+TEST(LayerSlicer, ContourStacksAreResampledOntoTheLayers)
+{
+    struct Case {
+        const char* name;
+        Matrix4 matrix;
+        bool mirrored;
+    };
+    Matrix4 mirror = Matrix4::identity;
+    mirror[2][2] = -1.0f;
+    mirror[2][3] = 10.0f;
+    const Case cases[] = {{"upright", Matrix4::identity, false}, {"mirrored in z", mirror, true}};
+    for (const Case& c : cases) {
+        SliceData out;
+        SlcSlicer slicer(250, 50);
+        slicer.doSlice(slcInfo(growingStack(20, 0.5f), c.matrix), 0.1f, out);
+        ASSERT_EQ(out.layers.size(), 100u) << c.name; // trunc((0.05 + 10) / 0.1)
+        for (size_t k = 0; k < out.layers.size(); ++k) {
+            ASSERT_EQ(out.layers[k].parts.size(), 1u);
+            EXPECT_EQ(out.layers[k].parts[0].id, 0);
+            const int i = static_cast<int>((k + 0.5) * 0.1 / 0.5);
+            const int taken = c.mirrored ? 19 - i : i;
+            ASSERT_EQ(out.layers[k].parts[0].polygons.size(), 1u) << c.name << " " << k;
+            EXPECT_EQ(out.layers[k].parts[0].polygons[0].size(), 4u); // closing point dropped
+            EXPECT_NEAR(side(out.layers[k].parts[0]), 1.0 + taken, 1e-6) << c.name << " " << k;
+        }
+    }
+
+    // Placed by the matrix's x and y rows; a stack starting higher leaves empty records below.
+    Matrix4 moved = Matrix4::translation(Vector3(5, -2, 0));
+    SliceData out;
+    SlcSlicer(250, 50).doSlice(slcInfo(growingStack(4, 0.5f, 3.0f), moved), 0.1f, out);
+    ASSERT_EQ(out.layers.size(), 50u);
+    EXPECT_TRUE(out.layers[29].parts[0].polygons.empty());
+    AABB2i box = Polygon::aabb(out.layers[30].parts[0].polygons);
+    EXPECT_EQ(box, (AABB2i{45000, -25000, 55000, -15000}));
+
+    // Nothing for an empty stack, a null one or a zero layer height.
+    SliceData none;
+    SlcSlicer(250, 50).doSlice(slcInfo(std::make_shared<zqmesh::slc_data_t>()), 0.1f, none);
+    SlcSlicer(250, 50).doSlice(slcInfo(nullptr), 0.1f, none);
+    SlcSlicer(250, 50).doSlice(slcInfo(growingStack(3, 0.5f)), 0.0f, none);
+    EXPECT_TRUE(none.layers.empty());
+}
+
+TEST(LayerSlicer, MeshesAndContourStacksShareTheLayers)
+{
+    std::vector<TriMesh> tri;
+    tri.emplace_back(std::make_pair(toMesh(testkit::box({0, 0, 0}, {10, 10, 3})), Matrix4::identity), 0);
+    std::vector<int> seen;
+    auto cb = [](int percent, void* ctx) { static_cast<std::vector<int>*>(ctx)->push_back(percent); };
+    Slicer slicer(250, 50);
+    slicer.setProgressCallback(cb, &seen, 0, 100);
+    SliceData out;
+    slicer.doSlice(tri, {slcInfo(growingStack(10, 0.5f)), slcInfo(growingStack(2, 0.5f))}, 0.1f, out);
+    ASSERT_EQ(out.layers.size(), 50u);
+    for (size_t k = 0; k < out.layers.size(); ++k) {
+        ASSERT_EQ(out.layers[k].parts.size(), 3u) << k;
+        for (int j = 0; j < 3; ++j) EXPECT_EQ(out.layers[k].parts[j].id, j);
+        EXPECT_EQ(out.layers[k].parts[0].polygons.empty(), k >= 30); // above the box
+        EXPECT_EQ(out.layers[k].parts[2].polygons.empty(), k >= 10);
+    }
+    // The mesh takes 9/11 of the range; each stack reports after it is done.
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_EQ(seen[seen.size() - 3], 82);
+    EXPECT_EQ(seen[seen.size() - 2], 82);
+    EXPECT_EQ(seen.back(), 91);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ModelSliceData.h"
+#include "SlcData.h"
 #include "SupportGenerator.h"
 #include "SupportSingleton.h"
 #include "SupportTestMeshes.h"
@@ -84,6 +85,35 @@ TEST_F(ModelSliceDataTest, ReslicesOnlyWhenModelsOrLayerHeightChange)
     Progress moved;
     data.sliceModel(modelInfo({meshInfo(cube), meshInfo(post, nudged)}), p, &Progress::record, &moved, 0, 98);
     EXPECT_FALSE(moved.values.empty());
+}
+
+TEST_F(ModelSliceDataTest, ContourStacksCountByIdentityAndMatrix)
+{
+    auto stack = std::make_shared<zqmesh::slc_data_t>();
+    stack->thickness = 0.5f;
+    for (int i = 0; i < 10; ++i) stack->layers.push_back({{{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0}}});
+    auto info = [&](const std::shared_ptr<zqmesh::slc_data_t>& slc, const Matrix4& m) {
+        ModelInfo models = modelInfo({meshInfo(cube)});
+        SlcInfo entry;
+        entry.slc = slc;
+        entry.matrix = m;
+        models.slcs.push_back(entry);
+        return models;
+    };
+    const SupportParam p = params();
+    data.sliceModel(info(stack, Matrix4::identity), p, nullptr, nullptr, 0, 98);
+    ASSERT_EQ(data.layerCount(), 100);
+    EXPECT_EQ(data.sliceData().layers[20].parts.size(), 2u);
+    EXPECT_EQ(data.sliceData().layers[20].parts[1].id, 1);
+    EXPECT_FALSE(data.needReslice(info(stack, Matrix4::identity), p));
+    EXPECT_TRUE(data.needReslice(info(stack, Matrix4::translation(Vector3(1, 0, 0))), p));
+    auto copy = std::make_shared<zqmesh::slc_data_t>(*stack);
+    EXPECT_TRUE(data.needReslice(info(copy, Matrix4::identity), p));
+    EXPECT_TRUE(data.needReslice(modelInfo({meshInfo(cube)}), p));
+    data.optimizeData(p, nullptr, nullptr, 99, 100);
+    int id = -1;
+    EXPECT_TRUE(data.isPointInPolygon(IntPoint(20000, 20000), 20, false, id));
+    EXPECT_EQ(id, 0); // the cube comes first
 }
 
 TEST_F(ModelSliceDataTest, OutlinesAreRebuiltOnlyWhenTheirSizesChange)
