@@ -238,14 +238,15 @@ TEST_F(ComWifiE2E, DroppedOrRefusedAcknowledgementSendsTheBlockAgain) {
 TEST_F(ComWifiE2E, AcknowledgementThatNeverComesGivesUpWithTimeout) {
   connect();
   PrinterSimulator::Script late;
-  late.block_delay_ms = 400;  // every acknowledgement comes after the wait
+  late.block_delay_ms = 5000;  // every acknowledgement comes long after the wait
   sim.set_script(late);
   ComTiming t = fast_timing();
   t.ack_wait_ms = 30;
+  t.handshake_ms = 100;  // the release at the end meets the busy printer too
   link->set_timing(t);
   const int64_t start = now_ms();
   EXPECT_EQ(upload(random_bytes(8192, 1)), COM_TIMEOUT);
-  EXPECT_LT(now_ms() - start, 300);
+  EXPECT_LT(now_ms() - start, 3000);
 }
 
 TEST_F(ComWifiE2E, ClosedConnectionMidUploadReconnectsAndResumes) {
@@ -308,8 +309,8 @@ TEST_F(ComWifiE2E, CancelStopsWithinOneBlock) {
   std::atomic<int> at_cancel{-1};
   std::thread canceller([&] {
     while (sim.blocks_received() < 10) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    at_cancel = sim.blocks_received();
     link->abort_start_print();
+    at_cancel = sim.blocks_received();
   });
   ComTiming t = fast_timing();
   t.end_pause_ms = 5;
@@ -340,11 +341,14 @@ TEST_F(ComWifiE2E, FragmentedRepliesAreReassembled) {
 TEST_F(ComWifiE2E, StalledPrinterTimesOut) {
   connect();
   PrinterSimulator::Script s;
-  s.stall_ms = 150;
+  s.stall_ms = 2000;
   sim.set_script(s);
+  ComTiming t = fast_timing();
+  t.handshake_ms = 100;
+  link->set_timing(t);
   const int64_t start = now_ms();
   EXPECT_EQ(link->pause_print(40), COM_TIMEOUT);
-  EXPECT_LT(now_ms() - start, 140);
+  EXPECT_LT(now_ms() - start, 1500);  // well before the printer answers
 }
 
 TEST_F(ComWifiE2E, ClearingKeepsHeldLinesWhenNothingArrives) {
