@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -80,13 +81,11 @@ struct DrawSettings {
     bool grey;
 };
 
-// One layer in flight: its text, the image it is drawn into (over a tightly
+// What one drawing thread reuses for every layer: the image (over a tightly
 // packed pixel buffer, so the code covers exactly width x height bytes) and
-// its scrambled code. Buffers are allocated once and reused.
-struct LayerSlot {
-    enum State { Idle, Ready, Done };
-
-    LayerSlot(int width, int height)
+// the code buffer, allocated once.
+struct LayerCanvas {
+    LayerCanvas(int width, int height)
         : pixels(static_cast<size_t>(width) * static_cast<size_t>(height)),
           image(pixels.data(), width, height, width, QImage::Format_Grayscale8),
           code(static_cast<size_t>(zqmesh::Math::zlgCompressBound(static_cast<int64_t>(pixels.size()))))
@@ -96,110 +95,118 @@ struct LayerSlot {
     std::vector<uint8_t> pixels;
     QImage image;
     std::vector<uint8_t> code;
-    std::string svg;
-    unsigned index = 0;
-    int length = 0; // code bytes before padding
-    int padded = 0;
-    bool drawn = false;
-    State state = Idle;
 };
 
-void encodeLayer(LayerSlot& slot, const DrawSettings& s)
+// One layer on its way to the file: its text, then its scrambled code.
+struct LayerJob {
+    std::string svg;
+    std::vector<uint8_t> code; // padded to 4 bytes
+    int length = 0;            // code bytes before padding
+    bool drawn = false;
+    bool done = false;
+};
+
+void encodeLayer(LayerCanvas& canvas, LayerJob& job, unsigned index, const DrawSettings& s)
 {
-    slot.drawn = false;
+    job.drawn = false;
     try {
-        if (!ZQConverter::drawSvg(slot.image, slot.svg, s.scaleX, s.scaleY, s.rotate))
-            return;
-        int length = 0;
-        if (!zqmesh::Math::compressZlgData(slot.code.data(), length, slot.pixels.data(),
-                                           static_cast<int>(slot.pixels.size()), s.width, s.grey))
-            return;
-        const int padded = (length + 3) & ~3;
-        // The padding means nothing, but zeros keep the file the same on every run.
-        std::fill(slot.code.begin() + length, slot.code.begin() + padded, uint8_t(0));
-        zqmesh::Math::encrypteDecrypteData(slot.code.data(), padded, s.key, static_cast<int>(slot.index),
-                                           static_cast<int>(kScrambleTail));
-        slot.length = length;
-        slot.padded = padded;
-        slot.drawn = true;
+        if (ZQConverter::drawSvg(canvas.image, job.svg, s.scaleX, s.scaleY, s.rotate)) {
+            int length = 0;
+            if (zqmesh::Math::compressZlgData(canvas.code.data(), length, canvas.pixels.data(),
+                                              static_cast<int>(canvas.pixels.size()), s.width, s.grey)) {
+                const int padded = (length + 3) & ~3;
+                // The padding means nothing, but zeros keep the file the same on every run.
+                std::fill(canvas.code.begin() + length, canvas.code.begin() + padded, uint8_t(0));
+                zqmesh::Math::encrypteDecrypteData(canvas.code.data(), padded, s.key, static_cast<int>(index),
+                                                   static_cast<int>(kScrambleTail));
+                job.code.assign(canvas.code.begin(), canvas.code.begin() + padded);
+                job.length = length;
+                job.drawn = true;
+            }
+        }
     } catch (const std::exception& e) {
-        std::printf("layer index (%u) failed: %s\n", slot.index, e.what());
+        std::printf("layer index (%u) failed: %s\n", index, e.what());
     }
-    slot.svg.clear();
+    std::string().swap(job.svg);
 }
 
-// Draws and encodes layers on worker threads, one slot per worker; layer j
-// goes to slot j % slots and is taken back in order, so the file does not
-// depend on the number of threads. With one slot everything runs on the
-// calling thread.
+// Draws and encodes layers, on worker threads that each take the next
+// waiting layer, while the caller reads the texts ahead and writes the
+// results in layer order; so the file does not depend on the number of
+// threads. With one thread everything runs on the caller's thread.
 class LayerPipeline {
 public:
-    LayerPipeline(int threads, const DrawSettings& settings) : m_settings(settings)
+    LayerPipeline(int threads, const DrawSettings& settings)
+        : m_settings(settings), m_window(static_cast<size_t>(threads) * 3)
     {
+        if (threads <= 1) {
+            m_window = 1;
+            m_canvases.push_back(std::make_unique<LayerCanvas>(settings.width, settings.height));
+            return;
+        }
         for (int k = 0; k < threads; ++k)
-            m_slots.push_back(std::make_unique<LayerSlot>(settings.width, settings.height));
-        if (threads > 1) {
-            try {
-                for (int k = 0; k < threads; ++k) m_workers.emplace_back(&LayerPipeline::run, this, k);
-            } catch (...) {
-                stop();
-                throw;
-            }
+            m_canvases.push_back(std::make_unique<LayerCanvas>(settings.width, settings.height));
+        try {
+            for (int k = 0; k < threads; ++k) m_workers.emplace_back(&LayerPipeline::run, this, k);
+        } catch (...) {
+            stop();
+            throw;
         }
     }
     ~LayerPipeline() { stop(); }
 
-    size_t slotCount() const { return m_slots.size(); }
+    // Whether another layer may be handed in before the oldest is taken.
+    bool hasRoom() const { return m_jobs.size() < m_window; }
 
-    void submit(unsigned index, std::string svg)
+    void submit(std::string svg)
     {
-        LayerSlot& slot = *m_slots[index % m_slots.size()];
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            slot.index = index;
-            slot.svg = std::move(svg);
-            slot.state = LayerSlot::Ready;
+            m_jobs.emplace_back();
+            m_jobs.back().svg = std::move(svg);
         }
-        m_work.notify_all();
+        m_work.notify_one();
     }
 
-    // Layer `index`, encoded; it must have been submitted.
-    LayerSlot& take(unsigned index)
+    // The oldest layer handed in, encoded.
+    LayerJob& take()
     {
-        LayerSlot& slot = *m_slots[index % m_slots.size()];
         if (m_workers.empty()) {
-            encodeLayer(slot, m_settings);
-            slot.state = LayerSlot::Done;
-            return slot;
+            LayerJob& job = m_jobs.front();
+            encodeLayer(*m_canvases.front(), job, m_base, m_settings);
+            job.done = true;
+            return job;
         }
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_done.wait(lock, [&] { return slot.state == LayerSlot::Done; });
-        return slot;
+        m_done.wait(lock, [&] { return m_jobs.front().done; });
+        return m_jobs.front();
     }
 
-    void release(LayerSlot& slot)
+    // Drops the oldest layer after it was written.
+    void release()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        slot.state = LayerSlot::Idle;
+        m_jobs.pop_front();
+        ++m_base;
     }
 
 private:
     void run(int k)
     {
-        LayerSlot& slot = *m_slots[static_cast<size_t>(k)];
+        LayerCanvas& canvas = *m_canvases[static_cast<size_t>(k)];
+        std::unique_lock<std::mutex> lock(m_mutex);
         for (;;) {
-            {
-                std::unique_lock<std::mutex> lock(m_mutex);
-                m_work.wait(lock, [&] { return m_quit || slot.state == LayerSlot::Ready; });
-                if (m_quit)
-                    return;
-            }
-            encodeLayer(slot, m_settings);
-            {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                slot.state = LayerSlot::Done;
-            }
-            m_done.notify_all();
+            m_work.wait(lock, [&] { return m_quit || m_next < m_base + m_jobs.size(); });
+            if (m_quit)
+                return;
+            const unsigned index = m_next++;
+            // Elements of a deque stay where they are while others come and go.
+            LayerJob& job = m_jobs[index - m_base];
+            lock.unlock();
+            encodeLayer(canvas, job, index, m_settings);
+            lock.lock();
+            job.done = true;
+            m_done.notify_one();
         }
     }
 
@@ -215,7 +222,11 @@ private:
     }
 
     DrawSettings m_settings;
-    std::vector<std::unique_ptr<LayerSlot>> m_slots;
+    size_t m_window;
+    std::vector<std::unique_ptr<LayerCanvas>> m_canvases;
+    std::deque<LayerJob> m_jobs; // layers m_base, m_base + 1, ...
+    unsigned m_base = 0;         // layer of the oldest job
+    unsigned m_next = 0;         // next layer a worker takes
     std::vector<std::thread> m_workers;
     std::mutex m_mutex;
     std::condition_variable m_work;
@@ -428,22 +439,23 @@ int ZQConverter::convertToZlg(QIODevice& out, const SliceProfile& request, const
             result = 1;
             break;
         }
-        // Keep every slot busy with the layers that follow.
-        while (!missing && submitted < param.layerCount && submitted < j + pipeline.slotCount()) {
-            std::string layer = parser.nextLayer();
-            if (layer.empty()) {
+        // Keep the drawing threads busy with the layers that follow.
+        while (!missing && submitted < param.layerCount && pipeline.hasRoom()) {
+            std::string text = parser.nextLayer();
+            if (text.empty()) {
                 missing = true;
                 break;
             }
-            pipeline.submit(submitted++, std::move(layer));
+            pipeline.submit(std::move(text));
+            ++submitted;
         }
         if (j >= submitted) {
             std::printf("layer index (%u) empty.\n", j);
             result = 2;
             break;
         }
-        LayerSlot& slot = pipeline.take(j);
-        if (!slot.drawn) {
+        LayerJob& layer = pipeline.take();
+        if (!layer.drawn) {
             std::printf("layer index (%u) draw svg error.\n", j);
             result = 2;
             break;
@@ -456,19 +468,21 @@ int ZQConverter::convertToZlg(QIODevice& out, const SliceProfile& request, const
         record.reserved = 0;
         record.offsetLow = static_cast<uint32_t>(static_cast<quint64>(dataPos));
         record.offsetHigh = static_cast<uint32_t>(static_cast<quint64>(dataPos) >> 32);
-        record.length = static_cast<uint32_t>(slot.length);
+        record.length = static_cast<uint32_t>(layer.length);
+        const qint64 padded = static_cast<qint64>(layer.code.size());
         qint64 written = -1;
         if (out.seek(tablePos) && writeAll(out, &record, sizeof(record)) && out.seek(dataPos))
-            written = out.write(reinterpret_cast<const char*>(slot.code.data()), slot.padded);
-        if (written < slot.padded) {
-            std::printf("zqconverter write error, count(%d), needed(%lld), datalen(%zu)\n", slot.padded,
-                        static_cast<long long>(written), slot.code.size());
+            written = out.write(reinterpret_cast<const char*>(layer.code.data()), padded);
+        if (written < padded) {
+            std::printf("zqconverter write error, count(%lld), needed(%lld), datalen(%lld)\n",
+                        static_cast<long long>(padded), static_cast<long long>(written),
+                        static_cast<long long>(zqmesh::Math::zlgCompressBound(static_cast<int64_t>(width) * height)));
             result = 2;
             break;
         }
         tablePos += sizeof(record);
-        dataPos += slot.padded;
-        pipeline.release(slot);
+        dataPos += padded;
+        pipeline.release();
 
         percentage += 100.0f / static_cast<float>(param.layerCount);
         if (percentage > static_cast<float>(threshold)) {
