@@ -4,13 +4,11 @@
 #include <cstdint>
 #include <vector>
 
-#include <boost/container/small_vector.hpp>
-
+#include "RepairBlockAllocator.h"
+#include "RepairIdList.h"
 #include "RepairVector.h"
 
 namespace zqrepair {
-
-using PointArray = std::vector<Vector3>;
 
 enum FaceFlag : uint32_t {
     FACE_VISITED = 0x01,
@@ -37,10 +35,10 @@ enum VertexFlag : uint32_t {
 
 // Short id lists live inside the record; most faces have three neighbours,
 // most edges two faces and most vertices six.
-using FaceIdList = boost::container::small_vector<uint32_t, 3>;
-using EdgeFaceList = boost::container::small_vector<uint32_t, 2>;
-using VertexEdgeList = boost::container::small_vector<int32_t, 8>;
-using VertexFaceList = boost::container::small_vector<uint32_t, 8>;
+using FaceIdList = IdList<uint32_t, 3>;
+using EdgeFaceList = IdList<uint32_t, 2>;
+using VertexEdgeList = IdList<int32_t, 6>;
+using VertexFaceList = IdList<uint32_t, 6>;
 
 template <class List, class T>
 inline bool listContains(const List& list, T value)
