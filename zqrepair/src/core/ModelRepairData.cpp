@@ -10,9 +10,10 @@ namespace zqrepair {
 
 namespace {
 
+// A face of the input: its corners sorted ascending, and where it stands.
 struct FaceEntry {
     int32_t sorted[3];
-    int32_t input[3];
+    uint32_t position;
 };
 
 template <class T, class... Args>
@@ -165,11 +166,14 @@ void ModelRepairData::init()
             if (m_indices[i] >= m_points.size())
                 throw std::out_of_range("ModelRepairData::init: index outside the points");
 
-        RepairArray<FaceEntry> entries(faceCount);
+        RepairArray<FaceEntry> entries;
+        entries.reserve(faceCount);
         for (size_t f = 0; f < faceCount; ++f) {
-            FaceEntry& e = entries[f];
-            for (int k = 0; k < 3; ++k) e.input[k] = e.sorted[k] = static_cast<int32_t>(m_indices[3 * f + k]);
+            FaceEntry e;
+            for (int k = 0; k < 3; ++k) e.sorted[k] = static_cast<int32_t>(m_indices[3 * f + k]);
             std::sort(e.sorted, e.sorted + 3);
+            e.position = static_cast<uint32_t>(f);
+            entries.push_back(e);
         }
         std::sort(entries.begin(), entries.end(), [](const FaceEntry& x, const FaceEntry& y) {
             if (x.sorted[2] != y.sorted[2])
@@ -188,7 +192,8 @@ void ModelRepairData::init()
         for (const FaceEntry& e : entries) {
             if (e.sorted[0] == e.sorted[1] || e.sorted[1] == e.sorted[2])
                 continue; // degenerate
-            Face* face = newFace(&m_points, e.input[0], e.input[1], e.input[2]);
+            const unsigned* input = &m_indices[3 * size_t(e.position)];
+            Face* face = newFace(&m_points, int32_t(input[0]), int32_t(input[1]), int32_t(input[2]));
             m_faces.push_back(face);
             face->calNormal();
             calPerimeter(face);
