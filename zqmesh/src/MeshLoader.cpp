@@ -7,6 +7,7 @@
 #include "STLParser.h"
 #include "SlcParser.h"
 #include "ZQMParser.h"
+#include "ZlgParser.h"
 
 namespace zqmesh {
 
@@ -83,6 +84,19 @@ int MeshLoader::saveSlcModel(const std::shared_ptr<slc_data_t>& data, const std:
         return -1;
     SlcParser parser;
     return parser.saveSlc(path, *data, m, progress, user);
+}
+
+std::shared_ptr<ZlgData> MeshLoader::loadZlgModel(const std::string& path, ProgressCallback, void*)
+{
+    const std::string ext = MeshUtils::getFileExt(path);
+    if (ext != "zlg") {
+        std::printf("unsupport zlg file ext (%s)\n", ext.c_str());
+        return nullptr;
+    }
+    auto data = std::make_shared<ZlgData>();
+    if (ZlgParser::loadZlg(path, *data) != 0)
+        return nullptr;
+    return data;
 }
 
 } // namespace zqmesh
