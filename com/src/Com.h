@@ -155,6 +155,11 @@ protected:
   char* line_buffer() { return m_line_buf.data(); }
   uint32_t line_buffer_size() const { return m_line_size; }
   void set_held(uint32_t count) { m_read_pos = 0; m_held = count; }
+  // Logs bytes that a transport put into the line buffer itself.
+  void note_received(const char* prefix, uint32_t count) {
+    log_bytes(prefix, m_line_buf.data(), static_cast<int>(count));
+    set_held(count);
+  }
 
   // Logs prefix followed by the raw bytes (used for protocol traffic).
   void log_bytes(const char* prefix, const char* data, int length);
