@@ -108,15 +108,18 @@ void BM_ConvertZlg(benchmark::State& state)
     state.counters["MB"] = double(QFile(out).size()) / 1e6;
 }
 
-// 1 thread, then the default (the machine's cores, at most 8).
+// 1 thread, the converter's default, and 8 when the machine has them.
 void threadArgs(benchmark::internal::Benchmark* b)
 {
+    const int fallback = engine::ZQConverter(nullptr, nullptr, nullptr, 0, 0).threadCount();
+    benchmark::AddCustomContext("zq_default_threads", std::to_string(fallback));
     b->Arg(1);
-    const int n = int(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
-    if (n > 1)
-        b->Arg(n);
+    if (fallback > 1)
+        b->Arg(fallback);
+    if (std::thread::hardware_concurrency() >= 8 && fallback < 8)
+        b->Arg(8);
 }
 
-BENCHMARK(BM_ConvertZlg)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.01);
+BENCHMARK(BM_ConvertZlg)->Apply(threadArgs)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.01);
 
 } // namespace

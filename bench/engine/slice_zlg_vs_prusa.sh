@@ -2,8 +2,8 @@
 # The whole road from a mesh to the printer's file, against Debian's
 # prusa-slicer in the same run: a 500,000-triangle sphere of radius 20 mm at
 # 0.05 mm layers (800 layers) is sliced by zqslicer-dlp and its layer SVG
-# converted into a 2560x1440 .zlg (bench_zlg_convert, sequential and with the
-# default threads); prusa-slicer --export-sla slices the same mesh for a
+# converted into a 2560x1440 .zlg (bench_zlg_convert: one thread, the default and
+# eight); prusa-slicer --export-sla slices the same mesh for a
 # 2560x1440 display of 120x68 mm (supports and pad off).
 # Usage: bench/engine/slice_zlg_vs_prusa.sh [build-dir]
 set -euo pipefail
@@ -50,8 +50,9 @@ engine, prusa = t1 - t0, t3 - t2
 print(f"zqslicer-dlp: {engine:.2f} s ({layers} layers)")
 for threads, secs in sorted(runs.items()):
     print(f"convertToZlg, {threads} thread(s): {secs:.2f} s ({layers / secs:.0f} layers/s)")
-# The application converts with the default threads (the largest count run).
-ours = engine + runs[max(runs)]
+# The application converts with the default threads.
+default = json.load(open(sys.argv[6]))["context"].get("zq_default_threads")
+ours = engine + runs[int(default)]
 print(f"prusa-slicer --export-sla: {prusa:.2f} s")
 print(f"engine + conversion: {ours:.2f} s = {ours / prusa:.1%} of the reference (target below 100%)")
 PY

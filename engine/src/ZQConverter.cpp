@@ -35,6 +35,12 @@ constexpr uint32_t kZlgVersion = 2;
 constexpr uint32_t kGreyEncoding = 2;
 constexpr uint32_t kScrambleTail = 76;
 constexpr int kMaxThreads = 8;
+// Each layer clears and scans a whole image, so drawing soon waits on memory:
+// beyond four threads the conversion got no faster.
+constexpr int kDefaultThreads = 4;
+// Every drawing thread holds an image and a code buffer of the full
+// resolution; beyond this much memory in all, fewer threads draw.
+constexpr int64_t kCanvasBudget = int64_t(256) << 20;
 constexpr qint64 kCopyPiece = 4096;
 const char kDlpMagic[] = "DLP-II 1.1\n";
 constexpr int kDlpHeaderSize = 28;
@@ -237,7 +243,7 @@ private:
 int defaultThreads()
 {
     const unsigned n = std::thread::hardware_concurrency();
-    return std::max(1, std::min(kMaxThreads, static_cast<int>(n)));
+    return std::max(1, std::min(kDefaultThreads, static_cast<int>(n)));
 }
 
 } // namespace
@@ -423,7 +429,10 @@ int ZQConverter::convertToZlg(QIODevice& out, const SliceProfile& request, const
     settings.rotate = rotatesLayers(request);
     settings.key = zqmesh::Math::zlgScrambleKey;
     settings.grey = header.encoding > 1;
-    const int threads = static_cast<int>(std::min<unsigned>(static_cast<unsigned>(m_threads), param.layerCount));
+    const int64_t canvas = 2 * static_cast<int64_t>(width) * height;
+    const int64_t affordable = std::max<int64_t>(1, kCanvasBudget / canvas);
+    const int threads = static_cast<int>(
+        std::min<int64_t>({static_cast<int64_t>(m_threads), static_cast<int64_t>(param.layerCount), affordable}));
     LayerPipeline pipeline(threads, settings);
 
     int result = 0;

@@ -86,8 +86,9 @@ public:
     // Reports start + (end - start) * percent / 100.
     void calcPercent(int percent);
 
-    // Threads drawing and encoding layers (1 draws on the calling thread).
-    // Any count gives the same bytes.
+    // Threads drawing and encoding layers, 1 to 8 (1 draws on the calling
+    // thread; the default is the machine's cores, at most 4). Any count
+    // gives the same bytes.
     void setThreadCount(int count);
     int threadCount() const { return m_threads; }
 
