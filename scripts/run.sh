@@ -10,6 +10,12 @@ echo "Building in $build ..."
 zq_build "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 app="$build/bin/Quendralix"
+engine="$build/bin/engine/zqslicer-dlp"
+if [[ ! -x "$app" && -x "$engine" ]]; then
+  # Until the application exists, the arguments go to the slicing engine.
+  echo "Running $engine $*"
+  exec "$engine" "$@"
+fi
 if [[ ! -x "$app" ]]; then
   echo "The interactive application is not part of this code base yet; built programs:"
   find "$build/bin" -maxdepth 2 -type f -executable 2>/dev/null | sed "s|^$ZQ_ROOT/||" | sort

@@ -1,0 +1,48 @@
+#pragma once
+
+// Shared by the file-reader fuzz targets: the input goes to a scratch file
+// of the reader's extension, and the readers' diagnostics go to /dev/null.
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include <unistd.h>
+
+#include "Mesh.h"
+
+namespace fuzzmesh {
+
+inline std::string scratchPath(const char* ext)
+{
+    return std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + "/zq-fuzz-" + std::to_string(getpid()) + "." + ext;
+}
+
+inline bool writeScratch(const std::string& path, const uint8_t* data, size_t size)
+{
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    const bool ok = std::fwrite(data, 1, size, f) == size;
+    return std::fclose(f) == 0 && ok;
+}
+
+inline void silenceStdout()
+{
+    if (!std::freopen("/dev/null", "w", stdout))
+        return;
+}
+
+// A loaded mesh must be usable as it stands: every index names a vertex and
+// every triangle has its normal.
+inline void checkMesh(const zqmesh::Mesh& mesh)
+{
+    if (mesh.indices().size() % 3 != 0 || mesh.normals().size() != mesh.indices().size() / 3 ||
+        mesh.indices().empty())
+        __builtin_trap();
+    for (uint32_t i : mesh.indices())
+        if (i >= mesh.vertices().size())
+            __builtin_trap();
+}
+
+} // namespace fuzzmesh

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "Matrix4.h"
+#include "PathNode.h"
+#include "SupportRecords.h"
+#include "clipper.hpp"
+
+namespace support {
+
+class SupportMesh;
+
+// The work behind the stateless facade SupportGenerator; built on the stack
+// for one call. What lives between calls sits in Singleton<ModelSliceData>
+// and Singleton<SupportMesh>.
+class SupportGeneratorImpl {
+public:
+    int prepareForSupport(const ModelInfo& models, const SupportParam& param, ProgressCallback callback,
+                          void* context);
+    int clearup();
+
+    // Pieces of one stored polyline, with the tip direction (0, 0, -1).
+    std::vector<MeshTypeInfo> getSupportMesh(SupportType type, const SupportData& data,
+                                             const SupportStructureParam& param);
+    // Pieces of one polyline; `dir` is the way a tip ball pushes the top point.
+    static std::vector<MeshTypeInfo> getTreeMeshInfo(const SupportMesh& shapes, const SupportData& data,
+                                                      const SupportStructureParam& s, const zqmesh::Vector3& dir);
+    // Places a unit shape between the upper point a and the lower point b:
+    // rigidly, or sheared so that horizontal sections stay horizontal.
+    static zqmesh::Matrix4 makeTransformMatrix(const zqmesh::Vector3& a, const zqmesh::Vector3& b, bool fromTop,
+                                               bool keepHorizontal);
+
+    // Millimetres to 0.0001 mm (rounded) and to a layer index (truncated).
+    static SupportPoint convertVector3ToPoint(const zqmesh::Vector3& p, float layerHeight);
+    static zqmesh::Vector3 convertPointToVector3(const SupportPoint& p, float layerHeight, float offset);
+    static float layerToMM(int layer, float layerHeight, float offset);
+    // Position at `layer` on the segment a-b (points on different layers).
+    static ClipperLib::IntPoint calcInterpolationPoint(const SupportPoint& a, const SupportPoint& b, int layer);
+};
+
+} // namespace support

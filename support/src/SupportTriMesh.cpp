@@ -1,0 +1,161 @@
+#include "SupportTriMesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace support {
+
+namespace {
+
+// Millimetres to 0.0001 mm, rounded half away from zero; values outside the
+// int32 range (or not numbers) are clamped so that hostile input stays defined.
+int32_t toUnits(float mm)
+{
+    const double v = std::round(static_cast<double>(mm) * 10000.0);
+    if (!(v == v))
+        return 0;
+    if (v >= static_cast<double>(INT32_MAX))
+        return INT32_MAX;
+    if (v <= static_cast<double>(INT32_MIN))
+        return INT32_MIN;
+    return static_cast<int32_t>(v);
+}
+
+} // namespace
+
+TriMesh::TriMesh(const std::pair<std::shared_ptr<zqmesh::Mesh>, zqmesh::Matrix4>& model, int meshId) : id(meshId)
+{
+    if (!model.first)
+        return;
+    const zqmesh::Mesh& mesh = *model.first;
+    convertVertices(mesh, model.second);
+    const auto& idx = mesh.indices();
+    const size_t count = vertices.size();
+    facets.reserve(idx.size() / 3);
+    for (size_t t = 0; t + 2 < idx.size(); t += 3) {
+        // A facet naming a vertex that does not exist is dropped.
+        if (idx[t] >= count || idx[t + 1] >= count || idx[t + 2] >= count)
+            continue;
+        TriFacet f;
+        f.vertices[0] = static_cast<int32_t>(idx[t]);
+        f.vertices[1] = static_cast<int32_t>(idx[t + 1]);
+        f.vertices[2] = static_cast<int32_t>(idx[t + 2]);
+        facets.push_back(f);
+    }
+    generateAABB();
+    generateAdjacents();
+}
+
+void TriMesh::convertVertices(const zqmesh::Mesh& mesh, const zqmesh::Matrix4& m)
+{
+    const auto& src = mesh.vertices();
+    vertices.resize(src.size());
+    for (size_t i = 0; i < src.size(); ++i) {
+        const zqmesh::Vector3& p = src[i];
+        const float w = m[3][0] * p.x + m[3][1] * p.y + m[3][2] * p.z + m[3][3];
+        const float x = (m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3]) / w;
+        const float y = (m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3]) / w;
+        const float z = (m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3]) / w;
+        vertices[i] = Point3i{toUnits(x), toUnits(y), toUnits(z)};
+    }
+}
+
+void TriMesh::generateAABB()
+{
+    for (const Point3i& v : vertices) {
+        min.x = std::min(min.x, v.x);
+        min.y = std::min(min.y, v.y);
+        min.z = std::min(min.z, v.z);
+        max.x = std::max(max.x, v.x);
+        max.y = std::max(max.y, v.y);
+        max.z = std::max(max.z, v.z);
+    }
+}
+
+void TriMesh::generateAdjacents()
+{
+    // The rule: visit the directed edges A→C, B→A, C→B of every facet in
+    // order; an edge whose reverse is waiting joins that facet and removes it,
+    // otherwise it waits (unless the same directed edge already waits). A hash
+    // map of waiting edges states it directly; grouping the edge uses by their
+    // undirected edge (a counting sort by the lower vertex) gives the same
+    // joins in the same order without hashing, which matters on big meshes.
+    const size_t nf = facets.size();
+    const size_t ne = nf * 3;
+    const size_t nv = vertices.size();
+    if (nf == 0)
+        return;
+    auto edge = [&](size_t q, int32_t& from, int32_t& to) {
+        const int32_t* v = facets[q / 3].vertices;
+        switch (q % 3) {
+        case 0: from = v[0]; to = v[2]; break;
+        case 1: from = v[1]; to = v[0]; break;
+        default: from = v[2]; to = v[1]; break;
+        }
+    };
+    std::vector<uint32_t> offset(nv + 1, 0);
+    for (size_t q = 0; q < ne; ++q) {
+        int32_t a, b;
+        edge(q, a, b);
+        ++offset[static_cast<size_t>(std::min(a, b)) + 1];
+    }
+    for (size_t i = 1; i <= nv; ++i) offset[i] += offset[i - 1];
+    // Per lower vertex: (upper vertex, use index), filled in use order.
+    std::vector<uint64_t> uses(ne);
+    {
+        std::vector<uint32_t> fill(offset.begin(), offset.end() - 1);
+        for (size_t q = 0; q < ne; ++q) {
+            int32_t a, b;
+            edge(q, a, b);
+            const uint32_t hi = static_cast<uint32_t>(std::max(a, b));
+            uses[fill[static_cast<size_t>(std::min(a, b))]++] = (static_cast<uint64_t>(hi) << 32) | q;
+        }
+    }
+    // joinWith[q]: the waiting facet that use q pairs with, or -1.
+    std::vector<int32_t> joinWith(ne, -1);
+    for (size_t lo = 0; lo < nv; ++lo) {
+        auto first = uses.begin() + offset[lo];
+        auto last = uses.begin() + offset[lo + 1];
+        if (last - first > 1)
+            std::sort(first, last); // by upper vertex, then by use order
+        for (auto run = first; run != last;) {
+            auto runEnd = run;
+            while (runEnd != last && (*runEnd >> 32) == (*run >> 32)) ++runEnd;
+            int32_t waiting[2] = {-1, -1}; // per direction
+            for (auto it = run; it != runEnd; ++it) {
+                const size_t q = static_cast<size_t>(*it & 0xffffffffu);
+                int32_t a, b;
+                edge(q, a, b);
+                const int32_t f = static_cast<int32_t>(q / 3);
+                const int dir = a < b ? 0 : 1;
+                const int rev = a == b ? dir : 1 - dir; // a degenerate edge is its own reverse
+                if (waiting[rev] >= 0) {
+                    joinWith[q] = waiting[rev];
+                    waiting[rev] = -1;
+                } else if (waiting[dir] < 0) {
+                    waiting[dir] = f;
+                }
+            }
+            run = runEnd;
+        }
+    }
+    for (size_t q = 0; q < ne; ++q)
+        if (joinWith[q] >= 0)
+            makeAdjacent(joinWith[q], static_cast<int32_t>(q / 3));
+}
+
+void TriMesh::makeAdjacent(int32_t a, int32_t b)
+{
+    auto add = [](TriFacet& f, int32_t other) {
+        for (int k = 0; k < 2; ++k)
+            if (f.neighbours[k] == TriFacet::kNoNeighbour) {
+                f.neighbours[k] = other;
+                return;
+            }
+        f.neighbours[2] = other;
+    };
+    add(facets[a], b);
+    add(facets[b], a);
+}
+
+} // namespace support

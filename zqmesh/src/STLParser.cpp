@@ -1,0 +1,556 @@
+#include "STLParser.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <locale>
+
+#include "MeshLineReader.h"
+#include "MeshNumbers.h"
+#include "MeshUtils.h"
+
+namespace zqmesh {
+
+namespace {
+
+constexpr size_t binaryHeaderSize = 84;
+constexpr size_t binaryRecordSize = 50;
+// Records per bulk read or write of a binary file.
+constexpr size_t recordsPerBlock = 4096;
+// How many corners ahead a welding lookup is prefetched.
+constexpr size_t prefetchDistance = 16;
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool startsWithNoCase(const char* text, const char* word)
+{
+    for (; *word; ++text, ++word)
+        if (std::toupper(static_cast<unsigned char>(*text)) != *word)
+            return false;
+    return true;
+}
+
+// One line for the kind test: trimmed, blank lines skipped; text that ends
+// at the end of the file comes as read, untrimmed.
+void readLine(MeshLineReader& reader, char* text)
+{
+    for (;;) {
+        int length = 0;
+        MeshLineReader::Result r = reader.next(text, length);
+        if (r == MeshLineReader::LR_END || r == MeshLineReader::LR_LAST)
+            return;
+        if (r == MeshLineReader::LR_TOO_LONG)
+            reader.skipLine();
+        MeshUtils::trim(text);
+        if (text[0] != '\0')
+            return;
+    }
+}
+
+// Splits a line in place at white space; returns the number of tokens found
+// (at most `max` are stored).
+int tokenize(char* text, char** tokens, int max)
+{
+    int n = 0;
+    char* p = text;
+    for (;;) {
+        while (*p && isSpace(*p)) ++p;
+        if (!*p)
+            return n;
+        if (n < max)
+            tokens[n] = p;
+        ++n;
+        while (*p && !isSpace(*p)) ++p;
+        if (!*p)
+            return n;
+        *p++ = '\0';
+    }
+}
+
+int64_t quantise(float c)
+{
+    // Keys of ordinary coordinates stay within ±2^62; the rest is mapped
+    // beyond that by its bit pattern, which keeps distinct values distinct.
+    constexpr double limit = 4611686018427387904.0; // 2^62
+    double q = (static_cast<double>(c) + 5e-9) * 1e8;
+    if (q > -limit && q < limit)
+        return static_cast<int64_t>(q);
+    if (std::isnan(q))
+        return INT64_MIN;
+    uint32_t bits;
+    std::memcpy(&bits, &c, sizeof(bits));
+    const int64_t far = (int64_t(1) << 62) + static_cast<int64_t>(bits & 0x7FFFFFFFu);
+    return q > 0 ? far : -far;
+}
+
+float readFloat(const unsigned char* p)
+{
+    float f;
+    std::memcpy(&f, p, sizeof(f));
+    return f;
+}
+
+void writeFloat(unsigned char* p, float f)
+{
+    std::memcpy(p, &f, sizeof(f));
+}
+
+Vector3 facetNormal(const Vector3& a, const Vector3& b, const Vector3& c)
+{
+    Vector3 n = (b - a).crossProduct(c - b);
+    n.normalise();
+    return n;
+}
+
+uint64_t facetTotal(const MeshList& list)
+{
+    uint64_t total = 0;
+    for (const auto& entry : list)
+        if (entry.first)
+            total += entry.first->indices().size() / 3;
+    return total;
+}
+
+// The reservation from the facet count fits closed meshes closely; copying
+// the array is only worth it when much of it stays unused.
+void shrinkVertices(std::vector<Vector3>& vertices)
+{
+    if (vertices.capacity() - vertices.size() > vertices.capacity() / 16)
+        vertices.shrink_to_fit();
+}
+
+bool streamWritten(std::fstream& stream)
+{
+    stream.flush();
+    return stream.good();
+}
+
+} // namespace
+
+// Open addressing over vertex numbers. A slot holds the vertex index and
+// the upper half of its key's hash; the key itself is recomputed from the
+// stored vertex only when the halves agree. Eight bytes a slot keep the table
+// small, which matters most: fresh pages are what a big load pays for.
+// Callers hash ahead and prefetch, since with millions of vertices nearly
+// every lookup misses the cache.
+class STLParser::VertexMap {
+public:
+    VertexMap(size_t expected, const std::vector<Vector3>& vertices) : m_vertices(vertices)
+    {
+        size_t size = 1024;
+        while (size < expected * 2) size <<= 1;
+        m_slots.assign(size, Slot());
+    }
+
+    void prefetch(size_t hash) const { __builtin_prefetch(&m_slots[hash & (m_slots.size() - 1)]); }
+
+    // Index of the key; a new key gets the next index, and the caller
+    // appends its vertex at once.
+    uint32_t insert(const _Vertex3& key, size_t hash, bool& added)
+    {
+        if ((m_count + 1) * 2 > m_slots.size())
+            grow();
+        const size_t mask = m_slots.size() - 1;
+        const uint32_t tag = static_cast<uint32_t>(static_cast<uint64_t>(hash) >> 32);
+        for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            Slot& s = m_slots[slot];
+            if (s.index == 0) {
+                s.index = ++m_count;
+                s.tag = tag;
+                added = true;
+                return s.index - 1;
+            }
+            if (s.tag == tag && weldKey(m_vertices[s.index - 1]) == key) {
+                added = false;
+                return s.index - 1;
+            }
+        }
+    }
+
+private:
+    struct Slot {
+        uint32_t index = 0; // vertex index + 1; 0 marks a free slot
+        uint32_t tag = 0;
+    };
+
+    void grow()
+    {
+        std::vector<Slot> slots(m_slots.size() * 2);
+        const size_t mask = slots.size() - 1;
+        for (const Slot& s : m_slots) {
+            if (s.index == 0)
+                continue;
+            size_t slot = HashFunc()(weldKey(m_vertices[s.index - 1])) & mask;
+            while (slots[slot].index != 0) slot = (slot + 1) & mask;
+            slots[slot] = s;
+        }
+        m_slots.swap(slots);
+    }
+
+    const std::vector<Vector3>& m_vertices;
+    std::vector<Slot> m_slots;
+    uint32_t m_count = 0;
+};
+
+size_t STLParser::HashFunc::operator()(const _Vertex3& v) const
+{
+    // A plain sum of the three integers puts every vertex of a flat grid on
+    // a few diagonals; mixing keeps lookups constant-time on such meshes.
+    uint64_t h = static_cast<uint64_t>(v.x) * 0x9E3779B97F4A7C15ull;
+    h ^= static_cast<uint64_t>(v.y) * 0xC2B2AE3D27D4EB4Full;
+    h ^= static_cast<uint64_t>(v.z) * 0x165667B19E3779F9ull;
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 29;
+    return static_cast<size_t>(h);
+}
+
+STLParser::STLParser(void* user) : m_user(user) {}
+
+STLParser::~STLParser()
+{
+    closeStream();
+}
+
+_Vertex3 STLParser::weldKey(const Vector3& v)
+{
+    return _Vertex3{quantise(v.x), quantise(v.y), quantise(v.z)};
+}
+
+bool STLParser::isSTLFile(const std::string& path)
+{
+    if (path.size() >= 4 && MeshUtils::toUpper(path.substr(path.size() - 4)) == ".STL")
+        return true;
+    std::printf("File (%s) Is Not STL!\n", path.c_str());
+    return false;
+}
+
+bool STLParser::openStream(const std::string& path, bool binary, bool write)
+{
+    return MeshUtils::openFileStream(m_stream, path, binary, write);
+}
+
+void STLParser::closeStream()
+{
+    if (m_stream.is_open())
+        m_stream.close();
+}
+
+bool STLParser::isBinary(const std::string& path)
+{
+    if (!openStream(path, false, false))
+        return true;
+    MeshLineReader reader(m_stream);
+    char first[MeshLineReader::maxText + 1];
+    char second[MeshLineReader::maxText + 1];
+    readLine(reader, first);
+    readLine(reader, second);
+    closeStream();
+    return !(startsWithNoCase(first, "SOLID") && startsWithNoCase(second, "FACET"));
+}
+
+int STLParser::loadMesh(Mesh& mesh, const std::string& path, ProgressCallback progress)
+{
+    if (!isSTLFile(path))
+        return 0;
+    std::puts("Begin LoadMesh");
+    const bool binary = isBinary(path);
+    int result = -1;
+    if (openStream(path, binary, false))
+        result = binary ? loadBinaryMesh(mesh, progress) : loadAsciiMesh(mesh, progress);
+    closeStream();
+    std::printf("Vertex Count: %lu\n", static_cast<unsigned long>(mesh.vertices().size()));
+    std::printf("Triangle Count: %lu\n", static_cast<unsigned long>(mesh.triangleCount()));
+    return result;
+}
+
+size_t STLParser::getAsciiFacetNumber()
+{
+    MeshLineReader reader(m_stream);
+    char text[MeshLineReader::maxText + 1];
+    size_t count = 0;
+    for (;;) {
+        int length = 0;
+        MeshLineReader::Result r = reader.next(text, length);
+        if (r == MeshLineReader::LR_END)
+            break;
+        if (r == MeshLineReader::LR_TOO_LONG) {
+            reader.skipLine();
+            continue;
+        }
+        if (startsWithNoCase(MeshUtils::leftTrim(text), "FACET"))
+            ++count;
+        if (r == MeshLineReader::LR_LAST)
+            break;
+    }
+    reader.rewind();
+    return count;
+}
+
+int STLParser::loadAsciiMesh(Mesh& mesh, ProgressCallback progress)
+{
+    if (!m_stream.is_open())
+        return -1;
+    mesh.clear();
+    const size_t facets = getAsciiFacetNumber();
+    if (facets == 0)
+        return -1;
+
+    auto& vertices = mesh.vertices();
+    auto& indices = mesh.indices();
+    vertices.reserve(facets / 2 + 16);
+    indices.reserve(3 * facets);
+    VertexMap map(facets / 2 + 16, vertices);
+    ProgressSteps steps(progress, m_user, 100.0 / (3.0 * static_cast<double>(facets)));
+
+    MeshLineReader reader(m_stream);
+    char text[MeshLineReader::maxText + 1];
+    char* tokens[4];
+    for (;;) {
+        int length = 0;
+        MeshLineReader::Result r = reader.next(text, length);
+        if (r == MeshLineReader::LR_END)
+            break;
+        if (m_stream.bad())
+            return -1;
+        if (r == MeshLineReader::LR_TOO_LONG) {
+            reader.skipLine();
+            continue;
+        }
+        if (tokenize(text, tokens, 4) >= 4) {
+            if (startsWithNoCase(tokens[0], "VERTEX") && tokens[0][6] == '\0') {
+                insertVertex(vertices, indices, map,
+                             Vector3(MeshNumbers::toFloat(tokens[1]), MeshNumbers::toFloat(tokens[2]),
+                                     MeshNumbers::toFloat(tokens[3])));
+                steps.advance();
+            } else if (startsWithNoCase(tokens[0], "ENDSOLID") && tokens[0][8] == '\0') {
+                break;
+            }
+        }
+        if (r == MeshLineReader::LR_LAST)
+            break;
+    }
+
+    // Corners are grouped in threes in file order; a last incomplete group
+    // names no triangle.
+    indices.resize(indices.size() - indices.size() % 3);
+    if (indices.empty())
+        return -1;
+    shrinkVertices(vertices);
+    generateNormals(mesh);
+    steps.report(100);
+    return 0;
+}
+
+int STLParser::loadBinaryMesh(Mesh& mesh, ProgressCallback progress)
+{
+    if (!m_stream.is_open())
+        return -1;
+    mesh.clear();
+
+    m_stream.seekg(0, std::ios::end);
+    const std::streamoff size = m_stream.tellg();
+    m_stream.seekg(0, std::ios::beg);
+    const uint64_t capacity =
+        size >= static_cast<std::streamoff>(binaryHeaderSize) ? (static_cast<uint64_t>(size) - binaryHeaderSize) / binaryRecordSize : 0;
+
+    unsigned char head[binaryHeaderSize] = {};
+    m_stream.read(reinterpret_cast<char*>(head), binaryHeaderSize);
+    m_stream.clear();
+    int32_t declared;
+    std::memcpy(&declared, head + 80, sizeof(declared));
+
+    uint64_t count = static_cast<uint32_t>(declared);
+    if (count == 0 || count > capacity) {
+        std::printf("triangle size too large(%i), modify it to %i\n", declared,
+                    static_cast<int>(capacity > INT32_MAX ? INT32_MAX : capacity));
+        count = capacity;
+    }
+    if (count == 0)
+        return -1;
+
+    auto& vertices = mesh.vertices();
+    auto& indices = mesh.indices();
+    vertices.reserve(count / 2 + 16);
+    indices.reserve(3 * count);
+    VertexMap map(count / 2 + 16, vertices);
+    ProgressSteps steps(progress, m_user, 100.0 / static_cast<double>(count));
+
+    m_stream.seekg(binaryHeaderSize, std::ios::beg);
+    const size_t perBlock = static_cast<size_t>(std::min<uint64_t>(recordsPerBlock, count));
+    std::vector<unsigned char> block(perBlock * binaryRecordSize);
+    std::vector<Vector3> corners(3 * perBlock);
+    std::vector<_Vertex3> keys(3 * perBlock);
+    std::vector<size_t> hashes(3 * perBlock);
+    uint64_t done = 0;
+    while (done < count) {
+        const size_t n = static_cast<size_t>(std::min<uint64_t>(perBlock, count - done));
+        m_stream.read(reinterpret_cast<char*>(block.data()), static_cast<std::streamsize>(n * binaryRecordSize));
+        const size_t got = static_cast<size_t>(m_stream.gcount()) / binaryRecordSize;
+        // Keys and hashes of the whole block first, so each lookup can be
+        // prefetched well before it is made.
+        for (size_t r = 0; r < got; ++r) {
+            const unsigned char* rec = block.data() + r * binaryRecordSize + 12;
+            for (int k = 0; k < 3; ++k, rec += 12) {
+                const size_t c = 3 * r + k;
+                corners[c] = Vector3(readFloat(rec), readFloat(rec + 4), readFloat(rec + 8));
+                keys[c] = weldKey(corners[c]);
+                hashes[c] = HashFunc()(keys[c]);
+            }
+        }
+        const size_t cornerCount = 3 * got;
+        for (size_t c = 0; c < cornerCount; ++c) {
+            if (c + prefetchDistance < cornerCount)
+                map.prefetch(hashes[c + prefetchDistance]);
+            bool added = false;
+            const uint32_t index = map.insert(keys[c], hashes[c], added);
+            if (added)
+                vertices.push_back(corners[c]);
+            indices.push_back(index);
+            if (c % 3 == 2)
+                steps.advance();
+        }
+        done += got;
+        if (got < n)
+            break; // the file shrank while it was read
+    }
+    if (indices.empty())
+        return -1;
+    shrinkVertices(vertices);
+    generateNormals(mesh);
+    steps.report(100);
+    return 0;
+}
+
+void STLParser::insertVertex(std::vector<Vector3>& vertices, std::vector<uint32_t>& indices, VertexMap& map,
+                             const Vector3& v)
+{
+    bool added = false;
+    const _Vertex3 key = weldKey(v);
+    const uint32_t index = map.insert(key, HashFunc()(key), added);
+    if (added)
+        vertices.push_back(v);
+    indices.push_back(index);
+}
+
+void STLParser::generateNormals(Mesh& mesh)
+{
+    mesh.generateNormal();
+}
+
+void STLParser::transformVertex(std::vector<Vector3>& out, const std::vector<Vector3>& vertices, const Matrix4& m)
+{
+    out.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) out[i] = m * vertices[i];
+}
+
+int STLParser::saveMesh(const std::string& path, const MeshList& list, bool binary, ProgressCallback progress)
+{
+    if (!isSTLFile(path) || list.empty())
+        return 0;
+    if (!openStream(path, binary, true))
+        return -1;
+    const int result = binary ? writeBinaryMesh(list, progress) : writeAsciiMesh(list, progress);
+    const bool closed = [&] {
+        m_stream.close();
+        return !m_stream.fail();
+    }();
+    return result == 0 && closed ? 0 : -1;
+}
+
+int STLParser::writeAsciiMesh(const MeshList& list, ProgressCallback progress)
+{
+    if (list.empty() || !m_stream.is_open())
+        return -1;
+    m_stream.imbue(std::locale::classic());
+    const uint64_t total = facetTotal(list);
+    ProgressSteps steps(progress, m_user, total ? 100.0 / static_cast<double>(total) : 0.0);
+
+    m_stream << "solid Tavrenholm_EXPORT_STL\n";
+    std::vector<Vector3> scratch;
+    for (const auto& entry : list) {
+        if (!entry.first || entry.first->indices().size() < 3)
+            continue;
+        const auto& idx = entry.first->indices();
+        transformVertex(scratch, entry.first->vertices(), entry.second);
+        const bool mirrored = entry.second.determinant() < 0.0f;
+        for (size_t t = 0; t + 2 < idx.size(); t += 3) {
+            const Vector3& a = scratch[idx[t]];
+            const Vector3& b = scratch[idx[t + (mirrored ? 2 : 1)]];
+            const Vector3& c = scratch[idx[t + (mirrored ? 1 : 2)]];
+            const Vector3 n = facetNormal(a, b, c);
+            m_stream << "  facet normal " << n.x << ' ' << n.y << ' ' << n.z << "\n    outer loop\n";
+            for (const Vector3* v : {&a, &b, &c})
+                m_stream << "      vertex " << v->x << ' ' << v->y << ' ' << v->z << '\n';
+            m_stream << "    endloop\n  endfacet\n";
+            steps.advance();
+        }
+        if (!m_stream.good())
+            return -1;
+    }
+    m_stream << "endsolid Tavrenholm_EXPORT_STL\n";
+    steps.report(100);
+    return streamWritten(m_stream) ? 0 : -1;
+}
+
+int STLParser::writeBinaryMesh(const MeshList& list, ProgressCallback progress)
+{
+    if (list.empty() || !m_stream.is_open())
+        return -1;
+    const uint64_t total = facetTotal(list);
+    if (total > UINT32_MAX)
+        return -1;
+    ProgressSteps steps(progress, m_user, total ? 100.0 / static_cast<double>(total) : 0.0);
+
+    unsigned char head[binaryHeaderSize] = {};
+    const std::string title = "tavrenholm stl export: %1" + MeshUtils::getTimeString();
+    std::memcpy(head, title.data(), std::min<size_t>(title.size(), 80));
+    const uint32_t count = static_cast<uint32_t>(total);
+    std::memcpy(head + 80, &count, sizeof(count));
+    m_stream.write(reinterpret_cast<const char*>(head), binaryHeaderSize);
+
+    std::vector<unsigned char> block(recordsPerBlock * binaryRecordSize);
+    size_t inBlock = 0;
+    auto flushBlock = [&] {
+        m_stream.write(reinterpret_cast<const char*>(block.data()), static_cast<std::streamsize>(inBlock * binaryRecordSize));
+        inBlock = 0;
+        return m_stream.good();
+    };
+
+    std::vector<Vector3> scratch;
+    for (const auto& entry : list) {
+        if (!entry.first || entry.first->indices().size() < 3)
+            continue;
+        const auto& idx = entry.first->indices();
+        transformVertex(scratch, entry.first->vertices(), entry.second);
+        const bool mirrored = entry.second.determinant() < 0.0f;
+        for (size_t t = 0; t + 2 < idx.size(); t += 3) {
+            const Vector3& a = scratch[idx[t]];
+            const Vector3& b = scratch[idx[t + (mirrored ? 2 : 1)]];
+            const Vector3& c = scratch[idx[t + (mirrored ? 1 : 2)]];
+            const Vector3 n = facetNormal(a, b, c);
+            unsigned char* rec = block.data() + inBlock * binaryRecordSize;
+            const Vector3* parts[4] = {&n, &a, &b, &c};
+            for (int k = 0; k < 4; ++k) {
+                writeFloat(rec + 12 * k, parts[k]->x);
+                writeFloat(rec + 12 * k + 4, parts[k]->y);
+                writeFloat(rec + 12 * k + 8, parts[k]->z);
+            }
+            rec[48] = rec[49] = 0;
+            if (++inBlock == recordsPerBlock && !flushBlock())
+                return -1;
+            steps.advance();
+        }
+    }
+    if (inBlock > 0 && !flushBlock())
+        return -1;
+    steps.report(100);
+    return streamWritten(m_stream) ? 0 : -1;
+}
+
+} // namespace zqmesh

@@ -1,0 +1,152 @@
+#include "ZlgParser.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+#include "Maths.h"
+#include "MeshUtils.h"
+
+namespace zqmesh {
+
+namespace {
+
+// Preview header: width, height, offset and byte length of its words.
+struct PreviewHeader {
+    int32_t width;
+    int32_t height;
+    int32_t offset;
+    int32_t length;
+    uint32_t unused[4];
+};
+static_assert(sizeof(PreviewHeader) == 32, "a preview header is 32 bytes");
+
+bool readAt(std::fstream& stream, uint64_t offset, void* out, uint64_t size)
+{
+    stream.clear();
+    stream.seekg(static_cast<std::streamoff>(offset), std::ios::beg);
+    stream.read(static_cast<char*>(out), static_cast<std::streamsize>(size));
+    return static_cast<uint64_t>(stream.gcount()) == size;
+}
+
+bool holds(uint64_t fileSize, uint64_t offset, uint64_t size)
+{
+    return offset <= fileSize && size <= fileSize - offset;
+}
+
+int fail(const char* what)
+{
+    std::printf("zlg read fail: %s\n", what);
+    return -1;
+}
+
+} // namespace
+
+bool ZlgParser::openStream(std::fstream& stream, const std::string& path, bool write)
+{
+    return MeshUtils::openFileStream(stream, path, true, write);
+}
+
+void ZlgParser::closeStream(std::fstream& stream)
+{
+    if (stream.is_open())
+        stream.close();
+}
+
+int ZlgParser::loadZlg(const std::string& path, ZlgData& data)
+{
+    if (path.empty())
+        return -1;
+    std::fstream stream;
+    if (!openStream(stream, path, false))
+        return -1;
+    const int result = parseZlg(stream, data);
+    closeStream(stream);
+    return result;
+}
+
+int ZlgParser::parseZlg(std::fstream& stream, ZlgData& data)
+{
+    // Every count and offset is checked against the file before anything
+    // is sized from it, so a damaged file can neither read outside itself
+    // nor ask for more memory than it could fill.
+    stream.clear();
+    stream.seekg(0, std::ios::end);
+    const std::streamoff end = stream.tellg();
+    if (end < 0)
+        return -1;
+    const uint64_t size = static_cast<uint64_t>(end);
+
+    std::memset(&data.header, 0, sizeof(data.header));
+    if (!readAt(stream, 0, &data.header, sizeof(data.header)))
+        return fail("header");
+    const ZlgHeader& header = data.header;
+
+    data.text.clear();
+    if (header.textLength > 0) {
+        if (!holds(size, header.textOffset, static_cast<uint64_t>(header.textLength)))
+            return fail("text block");
+        data.text.assign(static_cast<size_t>(header.textLength) + 1, '\0');
+        if (!readAt(stream, header.textOffset, &data.text[0], static_cast<uint64_t>(header.textLength)))
+            return fail("text block");
+    }
+
+    PreviewHeader preview;
+    std::memset(&preview, 0, sizeof(preview));
+    if (!readAt(stream, header.previewOffset, &preview, sizeof(preview)))
+        return fail("preview header");
+    if (preview.width < 0 || preview.height < 0 || preview.length < 0 || preview.offset < 0 ||
+        !holds(size, static_cast<uint64_t>(preview.offset), static_cast<uint64_t>(preview.length)))
+        return fail("preview");
+    data.previewWidth = preview.width;
+    data.previewHeight = preview.height;
+    data.preview.assign(static_cast<size_t>(preview.length) / 2, 0);
+    if (!data.preview.empty() &&
+        !readAt(stream, static_cast<uint64_t>(preview.offset), data.preview.data(), data.preview.size() * 2))
+        return fail("preview");
+
+    data.layers.clear();
+    const int64_t count = static_cast<int64_t>(header.layerCount) * header.layerCountMultiplier;
+    if (count < 1)
+        return 0;
+    const uint64_t tableSize = static_cast<uint64_t>(count) * sizeof(ZlgLayerRecord);
+    if (!holds(size, header.layerTableOffset, tableSize))
+        return fail("layer table");
+    std::vector<ZlgLayerRecord> table(static_cast<size_t>(count));
+    if (!readAt(stream, header.layerTableOffset, table.data(), tableSize))
+        return fail("layer table");
+
+    // Blocks lie one after another, so together they fit the file; records
+    // that point many times at one block cannot multiply the memory taken.
+    uint64_t total = 0;
+    for (const auto& record : table) {
+        const uint64_t padded = (static_cast<uint64_t>(record.length) + 3) & ~uint64_t(3);
+        const uint64_t offset = (static_cast<uint64_t>(record.offsetHigh) << 32) | record.offsetLow;
+        total += padded;
+        if (!holds(size, offset, padded) || total > size || padded > INT32_MAX) {
+            std::puts("zlg read fail");
+            return -1;
+        }
+    }
+
+    data.layers.resize(table.size());
+    for (size_t i = 0; i < table.size(); ++i) {
+        const ZlgLayerRecord& record = table[i];
+        ZlgLayer& layer = data.layers[i];
+        layer.z = record.z;
+        layer.exposure = record.exposure;
+        layer.reserved = record.reserved;
+        const uint64_t padded = (static_cast<uint64_t>(record.length) + 3) & ~uint64_t(3);
+        const uint64_t offset = (static_cast<uint64_t>(record.offsetHigh) << 32) | record.offsetLow;
+        layer.data.resize(static_cast<size_t>(padded));
+        if (padded > 0 && !readAt(stream, offset, layer.data.data(), padded)) {
+            std::puts("zlg read fail");
+            return -1;
+        }
+        Math::encrypteDecrypteData(layer.data.data(), static_cast<int>(padded), header.key, static_cast<int>(i));
+        layer.data.resize(record.length);
+    }
+    return 0;
+}
+
+} // namespace zqmesh

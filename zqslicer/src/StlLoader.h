@@ -1,0 +1,24 @@
+#pragma once
+
+#include <istream>
+#include <memory>
+#include <vector>
+
+#include "IVirtualFile.h"
+#include "ZqsTriMesh.h"
+
+namespace zqslicer {
+
+// Reads ASCII and binary STL files into a welded TriMesh.
+class StlLoader {
+public:
+    static TriMesh load(const std::shared_ptr<IVirtualFile>& file);
+
+    // True for ASCII, false for binary; throws "read stl failed!" when neither fits.
+    static bool isAscii(std::istream& in);
+    static void loadBin(std::istream& in, std::vector<Point3i32>& points);
+    static void loadAscii(std::istream& in, std::vector<Point3i32>& points);
+    static size_t countAsciiVertex(std::istream& in);
+};
+
+} // namespace zqslicer
