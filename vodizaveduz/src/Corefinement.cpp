@@ -195,6 +195,10 @@ SolidPtr makeSolid(const BooleanMesh& mesh, std::string& error)
                                            return t[0] == t[1] || t[1] == t[2] || t[2] == t[0];
                                        }),
                         triangles.end());
+        if (triangles.empty()) {
+            error = "no face has three distinct corners";
+            return nullptr;
+        }
         // Most inputs are already one consistently wound surface: they are
         // built face by face, which refuses any face that does not fit. The
         // rest go through the soup orienter, which turns faces wound against
@@ -216,7 +220,7 @@ SolidPtr makeSolid(const BooleanMesh& mesh, std::string& error)
         if (!fits) {
             checked.clear();
             PMP::orient_polygon_soup(points, triangles);
-            if (triangles.empty() || !PMP::is_polygon_soup_a_polygon_mesh(triangles)) {
+            if (!PMP::is_polygon_soup_a_polygon_mesh(triangles)) {
                 error = "the mesh is not a manifold surface";
                 return nullptr;
             }

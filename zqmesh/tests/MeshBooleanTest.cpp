@@ -271,6 +271,9 @@ TEST_F(MeshBooleanOps, RefusedInputsFailCleanly)
     degenerate.vertices.push_back({1, 0, 0});
     degenerate.indices.erase(degenerate.indices.begin(), degenerate.indices.begin() + 3);
     degenerate.indices.insert(degenerate.indices.end(), {0, 2, 8, 8, 2, 1, 0, 8, 1});
+    testkit::IndexedMesh collapsed; // faces only, none with area
+    collapsed.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 0, 0}, {1, 0, 0}};
+    collapsed.indices = {0, 1, 2, 1, 3, 2};
     Matrix4 flat = Matrix4::identity; // w = 0 for every point
     flat[3][3] = 0;
 
@@ -284,6 +287,7 @@ TEST_F(MeshBooleanOps, RefusedInputsFailCleanly)
         {"not finite", notFinite, Matrix4::identity},
         {"index out of range", badIndex, Matrix4::identity},
         {"degenerate face", degenerate, Matrix4::identity},
+        {"collapsed to nothing", collapsed, Matrix4::identity},
         {"projected to infinity", cube, flat},
     };
     for (const auto& c : cases)
