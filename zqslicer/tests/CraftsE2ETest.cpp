@@ -101,9 +101,11 @@ TEST(CraftsE2E, SupportClearance)
             if (pieceArea(pieces[k]) > pieceArea(pieces[modelPiece]))
                 modelPiece = k;
         EXPECT_NEAR(pieceArea(pieces[modelPiece]), 100, 0.03);
-        for (size_t k = 0; k < pieces.size(); ++k)
-            if (k != modelPiece)
+        for (size_t k = 0; k < pieces.size(); ++k) {
+            if (k != modelPiece) {
                 EXPECT_GE(pieceDist(pieces[k], pieces[modelPiece]), 0.5 - 0.002) << i;
+            }
+        }
         EXPECT_LT(spaced.layers[i].area, plain.layers[i].area);
     }
 }
