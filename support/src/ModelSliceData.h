@@ -55,6 +55,14 @@ public:
     static void updateAABB(const std::vector<PathPolygon>& polygons, AABB2i& box);
     AABB2i layerAABB(int layer, int64_t margin) const;
 
+    // The inner surface of a wall of param.shellThickness inside the first
+    // mesh of `models`: world millimetres, faces pointing into the cavity,
+    // vertices and indices only, with the identity matrix. Reslices the cache
+    // (callers clearup afterwards). A ShellResult; `out` changes only on SR_DONE.
+    int makeInteriorShell(const ModelInfo& models, std::pair<std::shared_ptr<zqmesh::Mesh>, zqmesh::Matrix4>& out,
+                          const SimpleHollowParam& param, ProgressCallback callback, void* context, int progressBegin,
+                          int progressEnd);
+
     // Releases the slices, outlines and model references; the stored layer
     // height and derived sizes stay.
     void clearup();

@@ -119,6 +119,13 @@ struct SupportStructure {
 
 using SupportStructurePtr = std::shared_ptr<SupportStructure>;
 
+// Outcome of building the inner surface of a model for hollowing.
+enum ShellResult : int32_t {
+    SR_DONE = 0,        // a closed inner surface was made
+    SR_NO_INTERIOR = 1, // the model is too thin (or too low) for a cavity
+    SR_OPEN_SHELL = 2,  // the inner surface came out open; nothing is returned
+};
+
 // Progress of a long operation in percent, with the caller's context.
 using ProgressCallback = void (*)(int percent, void* context);
 

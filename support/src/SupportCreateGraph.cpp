@@ -1,0 +1,216 @@
+#include "SupportCreateGraph.h"
+
+#include <cmath>
+
+#include "BoostGeo.h"
+#include "MedialAxis.h"
+
+namespace support {
+
+using ClipperLib::Paths;
+
+void SupportCreateGraph::initVals(const SupportParam& param, int a, int b, int startLayer)
+{
+    m_a = a;
+    m_b = b;
+    const float s = static_cast<float>(std::llround(static_cast<double>(param.space) * 10000.0));
+    m_reach = static_cast<int32_t>(s * 0.75f);
+    m_outlineOpen = 500;
+    const float h = static_cast<float>(std::llround(static_cast<double>(param.layerHeight) * 10000.0));
+    const float open = std::tan(param.overhangAngle / 180.0f * 3.1415927f) * h * 0.5f;
+    // An angle at or past 90 degrees would open everything away; keep the value defined.
+    m_overhangOpen = std::isfinite(open) && std::fabs(open) < 1.0e9f ? static_cast<int32_t>(open) : 0;
+    m_minContactArea = 1000000;
+    m_minOverhangArea = 250000;
+    // Left unset in the design this follows; the overhang threshold is what it is meant to be.
+    m_minRemainingArea = 250000;
+    const double d = static_cast<double>(std::llround(static_cast<double>(param.structure.tipSize) * 10000.0));
+    m_tipArea = static_cast<int64_t>(0.7854 * d * d);
+    m_startLayer = startLayer;
+}
+
+void SupportCreateGraph::setProgressCallback(ProgressCallback callback, void* context, int begin, int end)
+{
+    m_callback = callback;
+    m_context = context;
+    m_progressBegin = begin;
+    m_progressRange = end - begin;
+}
+
+void SupportCreateGraph::createGraph(const SliceData& slices, support_part_garph_t& graph)
+{
+    createLayerNodes(slices, graph);
+    calcIntersectionAndOverhang(graph);
+    removeThinBottomNodes(graph);
+}
+
+void SupportCreateGraph::createLayerNodes(const SliceData& slices, support_part_garph_t& graph)
+{
+    const int count = static_cast<int>(slices.layers.size());
+    graph.clear();
+    graph.resize(slices.layers.size());
+    for (int layer = std::max(0, m_startLayer); layer < count; ++layer) {
+        for (const SliceRecord& record : slices.layers[static_cast<size_t>(layer)].parts) {
+            Paths opened;
+            Polygon::offset2AndOptimize(record.polygons, m_outlineOpen, opened, m_a, m_b);
+            std::vector<Paths> parts;
+            Polygon::split(opened, parts);
+            for (Paths& part : parts) {
+                part_graph_node_t node;
+                node.layer = layer;
+                node.modelIndex = record.id;
+                node.box = Polygon::aabb(part);
+                node.polygons = std::move(part);
+                graph[static_cast<size_t>(layer)].push_back(std::move(node));
+            }
+        }
+        if (m_callback)
+            m_callback(static_cast<int>(static_cast<float>(m_progressBegin) +
+                                        static_cast<float>(layer + 1 - m_startLayer) * (0.2f * m_progressRange) /
+                                            static_cast<float>(count - m_startLayer)),
+                       m_context);
+    }
+}
+
+bool SupportCreateGraph::intersectAndDiffLower(Paths& rest, AABB2i& box, const part_graph_node_t& lower,
+                                               Paths& contact) const
+{
+    if (!box.overlaps(lower.box))
+        return false;
+    Polygon::intersect(rest, lower.polygons, contact);
+    Polygon::removeTinyPolygon(contact, m_minContactArea);
+    if (contact.empty())
+        return false;
+    Polygon::difference(rest, lower.polygons, rest);
+    Polygon::removeTinyPolygon(rest, m_minOverhangArea);
+    if (!rest.empty())
+        Polygon::offset2AndOptimize(rest, m_overhangOpen, rest, m_a, m_b);
+    box = Polygon::aabb(rest);
+    return true;
+}
+
+void SupportCreateGraph::addIntersection(part_graph_node_t& upper, part_graph_node_t& lower,
+                                         const Paths& contact) const
+{
+    std::vector<Paths> parts;
+    Polygon::split(contact, parts);
+    for (Paths& part : parts) {
+        part_intersection_t record;
+        record.lower = &lower;
+        record.upper = &upper;
+        Polygon::offset(part, m_reach, record.grownPolygons);
+        Polygon::optimizePolygons(record.grownPolygons, m_a, m_b, 179.9f);
+        record.polygons = std::move(part);
+        upper.lowers.push_back(std::move(record));
+        lower.uppers.push_back(&upper.lowers.back());
+    }
+}
+
+void SupportCreateGraph::addOverhangs(part_graph_node_t& node, const Paths& overhang) const
+{
+    std::vector<Paths> parts;
+    Polygon::split(overhang, parts);
+    for (Paths& part : parts) {
+        Paths rest = part;
+        for (const part_intersection_t& contact : node.lowers) {
+            if (rest.empty())
+                break;
+            if (BoostGeo::getPolysPolysDist(rest, contact.polygons) < m_a) {
+                Polygon::difference(rest, contact.grownPolygons, rest);
+                Polygon::removeTinyPolygon(rest, m_minRemainingArea);
+            }
+        }
+        part_overhang_t o;
+        if (rest.empty()) {
+            // The whole rim lies within reach of the contacts it touches: its centre lines.
+            MedialAxis axis;
+            axis.construct(part, static_cast<int>(m_reach * 0.5), o.lines);
+        } else {
+            o.polygons = std::move(part);
+        }
+        node.overhangs.push_back(std::move(o));
+    }
+}
+
+void SupportCreateGraph::calcIntersectionAndOverhang(support_part_garph_t& graph)
+{
+    const int count = static_cast<int>(graph.size());
+    const int bottom = std::max(1, m_startLayer);
+    for (int layer = count - 1; layer >= bottom; --layer) {
+        auto& below = graph[static_cast<size_t>(layer - 1)];
+        for (part_graph_node_t& node : graph[static_cast<size_t>(layer)]) {
+            Paths rest = node.polygons;
+            AABB2i box = node.box;
+            for (part_graph_node_t& lower : below) {
+                Paths contact;
+                if (intersectAndDiffLower(rest, box, lower, contact))
+                    addIntersection(node, lower, contact);
+            }
+            if (!rest.empty())
+                addOverhangs(node, rest);
+        }
+        if (m_callback)
+            m_callback(static_cast<int>(static_cast<float>(m_progressBegin) + 0.2f * m_progressRange +
+                                        static_cast<float>(count - layer) * (0.8f * m_progressRange) /
+                                            static_cast<float>(count - bottom)),
+                       m_context);
+    }
+}
+
+double SupportCreateGraph::getUpperArea(const part_graph_node_t& node, int depth)
+{
+    double sum = 0;
+    if (depth <= 1) {
+        for (const part_intersection_t* u : node.uppers) sum += Polygon::area(u->upper->polygons);
+        return sum;
+    }
+    for (const part_intersection_t* u : node.uppers)
+        for (const part_intersection_t* v : u->upper->uppers) sum += getUpperArea(*v->upper, depth - 1);
+    return sum;
+}
+
+void SupportCreateGraph::recalcOverhangs(part_graph_node_t& node) const
+{
+    Paths rest = node.polygons;
+    for (const part_intersection_t& contact : node.lowers) {
+        Polygon::difference(rest, contact.polygons, rest);
+        Polygon::removeTinyPolygon(rest, m_minOverhangArea);
+        Polygon::offset2AndOptimize(rest, m_overhangOpen, rest, m_a, m_b);
+    }
+    node.overhangs.clear();
+    addOverhangs(node, rest);
+}
+
+void SupportCreateGraph::removeThinBottomNodes(support_part_garph_t& graph)
+{
+    const int count = static_cast<int>(graph.size());
+    for (int layer = std::max(0, m_startLayer); layer < count; ++layer) {
+        auto& nodes = graph[static_cast<size_t>(layer)];
+        for (auto it = nodes.begin(); it != nodes.end();) {
+            part_graph_node_t& node = *it;
+            const float area = static_cast<float>(Polygon::area(node.polygons));
+            bool remove = false;
+            if (node.lowers.empty() && area < static_cast<float>(m_tipArea)) {
+                remove = getUpperArea(node, 1) > 3.0 * area || getUpperArea(node, 2) > 9.0 * area ||
+                         getUpperArea(node, 3) > 27.0 * area;
+            }
+            if (!remove) {
+                ++it;
+                continue;
+            }
+            // The shape above gets supported instead of this stub.
+            for (part_intersection_t* record : node.uppers) {
+                part_graph_node_t* upper = record->upper;
+                for (auto l = upper->lowers.begin(); l != upper->lowers.end(); ++l)
+                    if (&*l == record) {
+                        upper->lowers.erase(l);
+                        break;
+                    }
+                recalcOverhangs(*upper);
+            }
+            it = nodes.erase(it);
+        }
+    }
+}
+
+} // namespace support

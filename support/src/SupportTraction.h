@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "SupportPartGraph.h"
+#include "SupportRecords.h"
+
+namespace support {
+
+// Estimates for every contact how much cross-section of the model above
+// pulls on it while the layers above are printed (the peel pull carried down
+// to the supports). Far pulls are reduced to the largest one, middle ones to
+// one per bucket of layers.
+class SupportTraction {
+public:
+    void initVals(const SupportParam& param, int a, int b, int startLayer);
+    void setProgressCallback(ProgressCallback callback, void* context, int begin, int end);
+    void analyzeTraction(support_part_garph_t& graph);
+
+    void addLowersTraction(part_graph_node_t& node, int layer, const ClipperLib::Paths& polygons) const;
+    void addDistantTraction(part_graph_node_t& node, const ClipperLib::Paths& polygons) const;
+    void mergeTractions(part_intersection_t& record, int layer) const;
+
+    int32_t nearRange() const { return m_nearRange; }
+    int32_t fineRange() const { return m_fineRange; }
+    const std::vector<int32_t>& bucketTable() const { return m_table; }
+
+private:
+    // Q minus the node's supported area.
+    static ClipperLib::Paths unsupported(const part_graph_node_t& node, const ClipperLib::Paths& polygons);
+
+    int64_t m_minTractionArea = 1000000;
+    int32_t m_startLayer = 0;
+    int32_t m_nearRange = 50;
+    int32_t m_fineRange = 16;
+    std::vector<int32_t> m_table;
+    int m_progressBegin = 0;
+    int m_progressRange = 0;
+    ProgressCallback m_callback = nullptr;
+    void* m_context = nullptr;
+};
+
+} // namespace support
