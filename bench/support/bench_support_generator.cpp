@@ -68,19 +68,25 @@ void BM_AutomaticSupports(benchmark::State& state)
     param.layerHeight = 0.1f;
     param.reserved = false;
 
-    Timeline t;
+    // The fastest of the runs counts: the machine may be shared.
+    Timeline t, best;
     size_t supports = 0;
-    double total = 0;
+    double total = 1e30;
     for (auto _ : state) {
         support::SupportGenerator().clearup();
         std::vector<std::vector<support::SupportStructurePtr>> out;
         t.reports.clear();
         t.start = Clock::now();
         support::SupportGenerator().generateSupport(out, {0}, models, param, {}, &Timeline::record, &t);
-        total = std::chrono::duration<double>(Clock::now() - t.start).count();
+        const double run = std::chrono::duration<double>(Clock::now() - t.start).count();
         supports = out.empty() ? 0 : out[0].size();
-        state.SetIterationTime(total);
+        state.SetIterationTime(run);
+        if (run < total) {
+            total = run;
+            best = t;
+        }
     }
+    t = best;
     state.counters["triangles"] = double(mesh->triangleCount());
     state.counters["supports"] = double(supports);
     state.counters["total_s"] = total;
@@ -94,7 +100,7 @@ void BM_AutomaticSupports(benchmark::State& state)
     for (const auto& s : stages) state.counters[s.name] = t.at(s.to, total) - t.at(s.from, 0.0);
     support::SupportGenerator().clearup();
 }
-BENCHMARK(BM_AutomaticSupports)->Arg(500)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_AutomaticSupports)->Arg(500)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
 
 double timeCommand(const std::string& command)
 {
@@ -124,11 +130,19 @@ void BM_PrusaSlicerReference(benchmark::State& state)
         return std::string("prusa-slicer --export-sla --printer-technology SLA --no-pad-enable ") + supports + " " +
                stl + " -o " + folder + "/out.sl1 > " + folder + "/log.txt 2>&1";
     };
-    double with = 0, without = 0;
+    // Alternating runs, the fastest of each: the difference of single runs
+    // drowns in the noise of a shared machine.
+    double with = 1e30, without = 1e30;
     for (auto _ : state) {
-        without = timeCommand(command("--no-supports-enable"));
-        with = timeCommand(command("--supports-enable"));
-        state.SetIterationTime(std::max(with - without, 1e-9));
+        const double w0 = timeCommand(command("--no-supports-enable"));
+        const double w1 = timeCommand(command("--supports-enable"));
+        if (w0 < 0 || w1 < 0) {
+            with = without = -1;
+            break;
+        }
+        without = std::min(without, w0);
+        with = std::min(with, w1);
+        state.SetIterationTime(std::max(w1 - w0, 1e-9));
     }
     std::system(("rm -rf " + folder).c_str());
     if (with < 0 || without < 0) {
@@ -141,6 +155,6 @@ void BM_PrusaSlicerReference(benchmark::State& state)
     if (g_ourTotal > 0)
         state.counters["reference_over_ours"] = (with - without) / g_ourTotal;
 }
-BENCHMARK(BM_PrusaSlicerReference)->Arg(500)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_PrusaSlicerReference)->Arg(500)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
 
 } // namespace
