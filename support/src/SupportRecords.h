@@ -113,11 +113,17 @@ struct SupportStructure {
     SupportStructureType type = SST_PILLAR;
     SupportData data;
     std::vector<MeshTypeInfo> meshes;
+    // A cross link and its pillars list each other here: a reference cycle.
+    // Whoever is done with a generated result calls releaseLinks on it.
     std::vector<std::shared_ptr<SupportStructure>> links;
     std::vector<int32_t> linkedIndices; // positions in the caller's list of existing supports
 };
 
 using SupportStructurePtr = std::shared_ptr<SupportStructure>;
+
+// Clears the links of every structure, so that the result can be freed.
+void releaseLinks(const std::vector<SupportStructurePtr>& structures);
+void releaseLinks(const std::vector<std::vector<SupportStructurePtr>>& result);
 
 // Outcome of building the inner surface of a model for hollowing.
 enum ShellResult : int32_t {

@@ -20,7 +20,14 @@ using zqmesh::Vector3;
 
 namespace {
 
-using Result = std::vector<std::vector<SupportStructurePtr>>;
+// A generated result that frees itself: pillars and their links list each other.
+struct Result : std::vector<std::vector<SupportStructurePtr>> {
+    using std::vector<std::vector<SupportStructurePtr>>::vector;
+    Result() = default;
+    Result(Result&&) = default;
+    Result& operator=(Result&&) = default;
+    ~Result() { releaseLinks(*this); }
+};
 
 SupportParam params()
 {
@@ -330,6 +337,10 @@ TEST_F(SupportGeneratorTest, OneClickSupportGrowsDownToThePlatform)
         existing.push_back(one[0]->data);
     }
     auto linked = gen.generateSinglePillarSupport_1(models, existing, Vector3(10, 12, 5), Vector3(0, 0, -1), p);
+    struct Release {
+        std::vector<SupportStructurePtr>& list;
+        ~Release() { releaseLinks(list); }
+    } release{linked};
     ASSERT_FALSE(linked.empty());
     EXPECT_EQ(linked[0]->type, SST_PILLAR);
     for (size_t i = 1; i < linked.size(); ++i) {
