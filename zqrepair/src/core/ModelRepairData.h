@@ -98,6 +98,31 @@ public:
     Vector3 calVertexNormalAngleAverage(int32_t vertexId);
     float getVertexAngleCos(const Face* face, int32_t vertexId) const;
 
+    // Vertices where surface parts only touch get one vertex per extra fan.
+    int removeNonManiflofVertex();
+    void separateVertexFaceLoop(int32_t vertexId, const std::vector<std::vector<uint32_t>>& groups);
+    static bool compareSortFaceLoop(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b);
+    // Editing of the picked face or the three picked vertices.
+    bool delSelFace();
+    void antiFaceNormal();
+    void addFace();
+    bool hideFace();
+    bool showAll();
+
+    // Deletes faces that cut through or fold onto others of their piece.
+    int removeSelfInterSectFace();
+    static bool compareSortIntersectFaceCount(const Face* a, const Face* b);
+
+    int getFacesCount() const;
+    std::string getPickedFaceInfo() const;
+    // Nearest live, shown face along the ray, from either side; remembered as the picked face.
+    bool pickFace(const Ray& ray, float& distance, Vector3& hitPoint, Vector3& hitNormal);
+    // Needs a current OpenGL context: picks a vertex near a window point by selection.
+    bool pickFacePnt(const Vector2& screenPoint, Vector3& point, float aspect, float zNear, float zFar,
+                     const Matrix4& modelView);
+    Face* pickedFace() const { return m_pickedFace; }
+    std::vector<int32_t>& pickedVertices() { return m_pickedVertices; }
+
     RepairArray<Vertex*>& vertices() { return m_vertices; }
     const RepairArray<Vertex*>& vertices() const { return m_vertices; }
     RepairArray<Face*>& faces() { return m_faces; }
