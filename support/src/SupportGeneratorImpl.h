@@ -19,6 +19,9 @@ public:
     int prepareForSupport(const ModelInfo& models, const SupportParam& param, ProgressCallback callback,
                           void* context);
     int clearup();
+    int makeInteriorShell(const ModelInfo& models, std::pair<std::shared_ptr<zqmesh::Mesh>, zqmesh::Matrix4>& out,
+                          const SimpleHollowParam& param, ProgressCallback callback, void* context, int progressBegin,
+                          int progressEnd);
 
     // Pieces of one stored polyline, with the tip direction (0, 0, -1).
     std::vector<MeshTypeInfo> getSupportMesh(SupportType type, const SupportData& data,
