@@ -402,7 +402,7 @@ TEST(ShellExtraction, VariedShapesGiveClosedInwardShells)
         {"tilted torus", torus(15, 6, 72, 36, 12, 0.6), 2.5f, 0.2f},
         {"flat torus", torus(15, 7, 64, 32, 8, 0.0), 1.7f, 0.35f},
         {"bumpy sphere", bumpySphere(12, 90, 45, 1), 2.5f, 0.2f},
-        {"bumpy sphere fine", bumpySphere(12, 70, 35, 2), 1.0f, 0.1f},
+        {"bumpy sphere fine", bumpySphere(12, 70, 35, 2), 1.0f, 0.15f},
         {"stairs", stairs(3), 2.5f, 0.2f},
         {"stairs thin wall", stairs(4), 1.5f, 0.1f},
         {"coarse cylinder", testkit::cylinder(0.3, 0, 0.37, 9, 17, 9), 3.2f, 0.2f},
