@@ -165,6 +165,63 @@ inline IndexedMesh welded(const IndexedMesh& m)
     return out;
 }
 
+// A mesh written point by point and face by face.
+struct RawMesh {
+    std::vector<zqrepair::Vector3> pts;
+    std::vector<uint32_t> idx;
+
+    uint32_t add(float x, float y, float z)
+    {
+        pts.emplace_back(x, y, z);
+        return static_cast<uint32_t>(pts.size() - 1);
+    }
+    uint32_t add(const zqrepair::Vector3& p)
+    {
+        pts.push_back(p);
+        return static_cast<uint32_t>(pts.size() - 1);
+    }
+    size_t face(uint32_t a, uint32_t b, uint32_t c)
+    {
+        idx.insert(idx.end(), {a, b, c});
+        return idx.size() / 3 - 1;
+    }
+    zqrepair::_s_mesh_data data() const
+    {
+        zqrepair::_s_mesh_data d;
+        for (const auto& p : pts) d.vertices.insert(d.vertices.end(), {p.x, p.y, p.z});
+        d.indices = idx;
+        return d;
+    }
+    IndexedMesh indexed() const
+    {
+        IndexedMesh m;
+        for (const auto& p : pts) m.vertices.push_back({p.x, p.y, p.z});
+        m.indices = idx;
+        return m;
+    }
+
+    // Gives each edge of the listed faces, except the edge a–b, a neighbour
+    // face outside it, so that no listed face hangs on a single edge.
+    void skirt(const std::vector<size_t>& faces, uint32_t a, uint32_t b)
+    {
+        for (size_t f : faces) {
+            uint32_t t[3] = {idx[3 * f], idx[3 * f + 1], idx[3 * f + 2]};
+            for (int k = 0; k < 3; ++k) {
+                uint32_t u = t[k], w = t[(k + 1) % 3], o = t[(k + 2) % 3];
+                if ((u == a && w == b) || (u == b && w == a))
+                    continue;
+                zqrepair::Vector3 mid = (pts[u] + pts[w]) * 0.5f;
+                zqrepair::Vector3 out = mid - pts[o];
+                float h = out.length();
+                out = out * (1.0f / h);
+                float half = (pts[w] - pts[u]).length() * 0.5f;
+                uint32_t x = add(mid + out * std::max(h, half));
+                face(w, u, x);
+            }
+        }
+    }
+};
+
 // Checks that every list of the repair mesh agrees with every other.
 inline void expectConsistent(const zqrepair::ModelRepairData& r)
 {

@@ -367,3 +367,31 @@ TEST(RepairPieces, PiecesTouchingAtOneVertexAreSeparate)
     EXPECT_EQ(r.removeIsolateFace(7), 12);
     EXPECT_EQ(r.removeIsolateFace(7), 0);
 }
+
+TEST(RepairIdList, GrowsOntoTheHeapAndBack)
+{
+    IdList<uint32_t, 3> list;
+    EXPECT_EQ(sizeof(list), 16u);
+    std::vector<uint32_t> mirror;
+    for (uint32_t i = 0; i < 40; ++i) {
+        list.push_back(i * 7);
+        mirror.push_back(i * 7);
+        ASSERT_EQ(std::vector<uint32_t>(list.begin(), list.end()), mirror) << i;
+    }
+    IdList<uint32_t, 3> copy = list;
+    EXPECT_TRUE(copy == list);
+    // Erasing down through the inline size moves the ids back into the record.
+    while (!mirror.empty()) {
+        size_t at = mirror.size() / 2;
+        list.erase(list.begin() + at);
+        mirror.erase(mirror.begin() + long(at));
+        ASSERT_EQ(std::vector<uint32_t>(list.begin(), list.end()), mirror);
+    }
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(copy.size(), 40u);
+    removeAll(copy, 14u);
+    EXPECT_EQ(copy.size(), 39u);
+    EXPECT_FALSE(listContains(copy, 14u));
+    copy = IdList<uint32_t, 3>();
+    EXPECT_TRUE(copy.empty());
+}

@@ -90,12 +90,12 @@ void OptParser::parseTokens(const std::vector<std::string>& args, opt_data_t& da
         data.material_name = vm["material-name"].as<std::string>();
     if (!vm.count("model"))
         quit("not specify any stl models.");
-    for (const auto& spec : vm["model"].as<std::vector<std::string>>()) {
+    for (const auto& value : vm["model"].as<std::vector<std::string>>()) {
         data.models.emplace_back();
-        parse_model(spec, data.models.back());
+        parse_model(value, data.models.back());
         // The loaders need a file; a model without one cannot be sliced.
         if (!data.models.back().file)
-            quit("model file not specified: " + spec);
+            quit("model file not specified: " + value);
     }
     if (vm.count("svg"))
         data.svg = std::make_shared<DiskFile>(vm["svg"].as<std::string>());

@@ -28,8 +28,13 @@ size_t tableSize(size_t items)
 TriMesh::TriMesh(std::vector<Point3i32>&& points)
 {
     const size_t triCount = points.size() / 3;
-    // Open addressing over vertex indices; equal points share the first index.
-    std::vector<uint32_t> slots(tableSize(points.size()), UINT32_MAX);
+    // Open addressing with the point stored in its slot, so a probe touches
+    // one cache line; equal points share the index of their first appearance.
+    struct Slot {
+        Point3i32 p;
+        uint32_t index;
+    };
+    std::vector<Slot> slots(tableSize(points.size()), Slot{{0, 0, 0}, UINT32_MAX});
     const size_t mask = slots.size() - 1;
     vertices.reserve(points.size() / 4 + 16);
     faces.resize(triCount);
@@ -41,15 +46,17 @@ TriMesh::TriMesh(std::vector<Point3i32>&& points)
             size_t s = h & mask;
             uint32_t idx;
             for (;;) {
-                idx = slots[s];
-                if (idx == UINT32_MAX) {
+                Slot& slot = slots[s];
+                if (slot.index == UINT32_MAX) {
                     idx = static_cast<uint32_t>(vertices.size());
-                    slots[s] = idx;
+                    slot = {p, idx};
                     vertices.push_back(p);
                     break;
                 }
-                if (vertices[idx] == p)
+                if (slot.p == p) {
+                    idx = slot.index;
                     break;
+                }
                 s = (s + 1) & mask;
             }
             faces[t].v[k] = static_cast<int32_t>(idx);
@@ -90,76 +97,73 @@ void TriMesh::makeAdjacent(std::vector<tri_face_t>& faces, int32_t a, int32_t b)
 void TriMesh::generateAdjacents()
 {
     for (auto& f : faces) f.adj[0] = f.adj[1] = f.adj[2] = tri_face_t::kNone;
-    // Waiting directed edges: one slot per distinct key, each key holding a
+    // Waiting directed edges: one slot per distinct (from, to) key holding a
     // first-in first-out list of the triangles that wait on it.
     struct Entry {
-        uint64_t key;
         int32_t face;
         int32_t next;
     };
-    struct Key {
+    struct Slot {
         uint64_t key;
         int32_t head;
         int32_t tail;
     };
+    const uint64_t kEmpty = UINT64_MAX;
     std::vector<Entry> entries;
     entries.reserve(faces.size() * 3 / 2 + 16);
-    std::vector<Key> keys;
-    keys.reserve(faces.size() * 3 / 2 + 16);
-    std::vector<int32_t> slots(tableSize(faces.size() * 3 / 2 + 16), -1);
+    std::vector<Slot> slots(tableSize(faces.size() * 3 / 2 + 16), Slot{kEmpty, -1, -1});
+    size_t used = 0;
     auto grow = [&]() {
-        std::vector<int32_t> bigger(slots.size() * 2, -1);
+        std::vector<Slot> bigger(slots.size() * 2, Slot{kEmpty, -1, -1});
         const size_t m2 = bigger.size() - 1;
-        for (size_t q = 0; q < keys.size(); ++q) {
-            size_t s2 = mix(keys[q].key) & m2;
-            while (bigger[s2] >= 0) s2 = (s2 + 1) & m2;
-            bigger[s2] = int32_t(q);
+        for (const Slot& old : slots) {
+            if (old.key == kEmpty)
+                continue;
+            size_t s2 = mix(old.key) & m2;
+            while (bigger[s2].key != kEmpty) s2 = (s2 + 1) & m2;
+            bigger[s2] = old;
         }
         slots.swap(bigger);
     };
-    auto find = [&](uint64_t key, bool create) -> int32_t {
-        if (create && keys.size() * 2 >= slots.size())
+    auto find = [&](uint64_t key, bool create) -> Slot* {
+        if (create && used * 2 >= slots.size())
             grow();
         const size_t mask = slots.size() - 1;
         size_t s = mix(key) & mask;
         for (;;) {
-            int32_t k = slots[s];
-            if (k < 0) {
+            Slot& slot = slots[s];
+            if (slot.key == key)
+                return &slot;
+            if (slot.key == kEmpty) {
                 if (!create)
-                    return -1;
-                slots[s] = int32_t(keys.size());
-                keys.push_back({key, -1, -1});
-                return slots[s];
+                    return nullptr;
+                slot.key = key;
+                ++used;
+                return &slot;
             }
-            if (keys[size_t(k)].key == key)
-                return k;
             s = (s + 1) & mask;
         }
     };
     for (size_t t = 0; t < faces.size(); ++t) {
         for (int k = 0; k < 3; ++k) {
-            uint32_t a = uint32_t(faces[t].v[k]), b = uint32_t(faces[t].v[(k + 1) % 3]);
-            uint64_t opposite = (uint64_t(b) << 32) | a;
-            int32_t ko = find(opposite, false);
-            if (ko >= 0 && keys[size_t(ko)].head >= 0) {
-                Key& key = keys[size_t(ko)];
-                const Entry& e = entries[size_t(key.head)];
+            const uint32_t a = uint32_t(faces[t].v[k]), b = uint32_t(faces[t].v[(k + 1) % 3]);
+            Slot* opposite = find((uint64_t(b) << 32) | a, false);
+            if (opposite && opposite->head >= 0) {
+                const Entry& e = entries[size_t(opposite->head)];
                 makeAdjacent(faces, e.face, int32_t(t));
-                key.head = e.next;
-                if (key.head < 0)
-                    key.tail = -1;
+                opposite->head = e.next;
+                if (opposite->head < 0)
+                    opposite->tail = -1;
                 continue;
             }
-            uint64_t own = (uint64_t(a) << 32) | b;
-            int32_t kk = find(own, true);
-            int32_t ei = int32_t(entries.size());
-            entries.push_back({own, int32_t(t), -1});
-            Key& key = keys[size_t(kk)];
-            if (key.tail >= 0)
-                entries[size_t(key.tail)].next = ei;
+            Slot* own = find((uint64_t(a) << 32) | b, true);
+            const int32_t ei = int32_t(entries.size());
+            entries.push_back({int32_t(t), -1});
+            if (own->tail >= 0)
+                entries[size_t(own->tail)].next = ei;
             else
-                key.head = ei;
-            key.tail = ei;
+                own->head = ei;
+            own->tail = ei;
         }
     }
 }

@@ -338,3 +338,28 @@ TEST(SlicerE2E, OptionFileAndMessages)
     auto abbr = zqtest::runEngine({"--conf", cfg, "--mod", model, "--sv", out});
     EXPECT_EQ(abbr.status, 0) << abbr.out;
 }
+
+TEST(SlicerE2E, StagesWithoutWorkKeepTheirLines)
+{
+    TempDir dir;
+    std::vector<zqtest::SlcLayerIn> layers(20, {zqtest::slcSquare(0, 0, 5)});
+    zqtest::writeFile(dir.file("s.slc"), zqtest::slcBytes(layers, 0, 0.1f));
+    auto r = zqtest::runEngine({"-C", writeConfig(dir, baseConfig()), "-M", "file:" + dir.file("s.slc") + "*format:slc",
+                                "-S", dir.file("o.svg")});
+    ASSERT_EQ(r.status, 0) << r.out;
+    // Only SLC input: the slice stage has no weight, its only progress line
+    // repeats the value reached after loading (10 / 41).
+    auto at = [&](const std::string& line) {
+        return size_t(std::find(r.lines.begin(), r.lines.end(), line) - r.lines.begin());
+    };
+    const size_t s = at("slice start!");
+    ASSERT_LT(s + 2, r.lines.size());
+    EXPECT_EQ(r.lines[s + 1], "progress: 0.243902");
+    EXPECT_EQ(r.lines[s - 2], "progress: 0.243902");
+    EXPECT_EQ(r.lines[s + 2].rfind("slice finished! ", 0), 0u);
+    EXPECT_EQ(r.lines.back().rfind("export finished! ", 0), 0u);
+    EXPECT_NEAR(progressValues(r).back(), 1.0, 1e-5);
+    auto doc = zqtest::parseSvg(zqtest::readFile(dir.file("o.svg")));
+    EXPECT_EQ(doc.layerCount, 11);
+    for (const auto& L : doc.layers) EXPECT_NEAR(L.area * 100, 25, 0.01);
+}

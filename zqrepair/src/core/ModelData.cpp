@@ -41,9 +41,9 @@ void ModelData::clear()
     deleteLists(m_outlineDisplayLists);
     std::vector<unsigned>().swap(m_normalDisplayLists);
     std::vector<unsigned>().swap(m_outlineDisplayLists);
-    std::vector<Vector3>().swap(m_points);
-    std::vector<Vector3>().swap(m_normals);
-    std::vector<unsigned>().swap(m_indices);
+    PointArray().swap(m_points);
+    RepairArray<Vector3>().swap(m_normals);
+    RepairArray<unsigned>().swap(m_indices);
 }
 
 void ModelData::updateBoundingBox()
@@ -224,7 +224,7 @@ int ModelData::merge(const ModelDataInfo& info)
     assert(info.data);
     const ModelData& src = *info.data;
     const size_t base = m_points.size();
-    std::vector<Vector3> moved;
+    PointArray moved;
     moved.reserve(src.m_points.size());
     for (const Vector3& p : src.m_points) moved.push_back(info.matrix * p);
     const size_t faces = src.faceCount();
@@ -233,7 +233,7 @@ int ModelData::merge(const ModelDataInfo& info)
     for (size_t i = 0; i < faces * 3; ++i)
         if (src.m_indices[i] >= moved.size())
             throw std::out_of_range("ModelData::merge: index outside the point array");
-    std::vector<unsigned> srcIndices(src.m_indices.begin(), src.m_indices.begin() + faces * 3);
+    RepairArray<unsigned> srcIndices(src.m_indices.begin(), src.m_indices.begin() + faces * 3);
     m_points.insert(m_points.end(), moved.begin(), moved.end());
     for (size_t f = 0; f < faces; ++f) {
         const Vector3& a = moved[srcIndices[3 * f]];

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RepairAABB.h"
+#include "RepairBlockAllocator.h"
 #include "RepairTriangle.h"
 #include "RepairUtil.h"
 #include "RepairVector.h"
@@ -46,12 +47,12 @@ public:
 
     AABB& aabb() { return m_aabb; }
     const AABB& aabb() const { return m_aabb; }
-    std::vector<Vector3>& points() { return m_points; }
-    const std::vector<Vector3>& points() const { return m_points; }
-    std::vector<Vector3>& normals() { return m_normals; }
-    const std::vector<Vector3>& normals() const { return m_normals; }
-    std::vector<unsigned>& indices() { return m_indices; }
-    const std::vector<unsigned>& indices() const { return m_indices; }
+    PointArray& points() { return m_points; }
+    const PointArray& points() const { return m_points; }
+    RepairArray<Vector3>& normals() { return m_normals; }
+    const RepairArray<Vector3>& normals() const { return m_normals; }
+    RepairArray<unsigned>& indices() { return m_indices; }
+    const RepairArray<unsigned>& indices() const { return m_indices; }
     size_t faceCount() const { return m_indices.size() / 3; }
 
 protected:
@@ -63,9 +64,9 @@ protected:
     AABB m_aabb;
     std::vector<unsigned> m_normalDisplayLists;
     std::vector<unsigned> m_outlineDisplayLists;
-    std::vector<Vector3> m_points;
-    std::vector<Vector3> m_normals;
-    std::vector<unsigned> m_indices;
+    PointArray m_points;
+    RepairArray<Vector3> m_normals;
+    RepairArray<unsigned> m_indices;
 };
 
 } // namespace zqrepair

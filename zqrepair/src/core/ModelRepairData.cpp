@@ -5,34 +5,19 @@
 #include <cstdio>
 #include <new>
 #include <stdexcept>
-#include <unordered_map>
 
 namespace zqrepair {
 
 namespace {
 
+// A face of the input: its corners sorted ascending, and where it stands.
 struct FaceEntry {
     int32_t sorted[3];
-    int32_t input[3];
-};
-
-// Edge key of two vertex ids, smaller first.
-struct EdgeKey {
-    int32_t a;
-    int32_t b;
-    bool operator==(const EdgeKey& o) const { return a == o.a && b == o.b; }
-};
-
-struct EdgeKeyHash {
-    size_t operator()(const EdgeKey& k) const
-    {
-        uint32_t h = static_cast<uint32_t>(k.a) * 2147483587u + static_cast<uint32_t>(k.b);
-        return static_cast<size_t>(static_cast<int64_t>(static_cast<int32_t>(h)));
-    }
+    uint32_t position;
 };
 
 template <class T, class... Args>
-T* construct(boost::pool<>& pool, Args&&... args)
+T* construct(boost::pool<RepairBlockAllocator>& pool, Args&&... args)
 {
     void* mem = pool.malloc();
     if (!mem)
@@ -131,9 +116,9 @@ void ModelRepairData::releaseRecords()
     for (Vertex* v : m_vertices) v->~Vertex();
     for (Face* f : m_faces) f->~Face();
     for (Edge* e : m_edges) e->~Edge();
-    std::vector<Vertex*>().swap(m_vertices);
-    std::vector<Face*>().swap(m_faces);
-    std::vector<Edge*>().swap(m_edges);
+    RepairArray<Vertex*>().swap(m_vertices);
+    RepairArray<Face*>().swap(m_faces);
+    RepairArray<Edge*>().swap(m_edges);
     m_vertexPool.purge_memory();
     m_edgePool.purge_memory();
     m_facePool.purge_memory();
@@ -181,11 +166,14 @@ void ModelRepairData::init()
             if (m_indices[i] >= m_points.size())
                 throw std::out_of_range("ModelRepairData::init: index outside the points");
 
-        std::vector<FaceEntry> entries(faceCount);
+        RepairArray<FaceEntry> entries;
+        entries.reserve(faceCount);
         for (size_t f = 0; f < faceCount; ++f) {
-            FaceEntry& e = entries[f];
-            for (int k = 0; k < 3; ++k) e.input[k] = e.sorted[k] = static_cast<int32_t>(m_indices[3 * f + k]);
+            FaceEntry e;
+            for (int k = 0; k < 3; ++k) e.sorted[k] = static_cast<int32_t>(m_indices[3 * f + k]);
             std::sort(e.sorted, e.sorted + 3);
+            e.position = static_cast<uint32_t>(f);
+            entries.push_back(e);
         }
         std::sort(entries.begin(), entries.end(), [](const FaceEntry& x, const FaceEntry& y) {
             if (x.sorted[2] != y.sorted[2])
@@ -195,15 +183,22 @@ void ModelRepairData::init()
             return x.sorted[0] < y.sorted[0];
         });
 
+        // The counts are known here: one block of the right size for each
+        // pool instead of doubling blocks, whose last one would be up to
+        // twice too large. Later records still come in doubling blocks.
+        if (faceCount > 0)
+            m_facePool.set_next_size(faceCount);
         m_faces.reserve(faceCount);
         for (const FaceEntry& e : entries) {
             if (e.sorted[0] == e.sorted[1] || e.sorted[1] == e.sorted[2])
                 continue; // degenerate
-            Face* face = newFace(&m_points, e.input[0], e.input[1], e.input[2]);
+            const unsigned* input = &m_indices[3 * size_t(e.position)];
+            Face* face = newFace(&m_points, int32_t(input[0]), int32_t(input[1]), int32_t(input[2]));
             m_faces.push_back(face);
             face->calNormal();
             calPerimeter(face);
         }
+        m_facePool.set_next_size(32);
         std::printf("ModelRepairData::init --- facesize=%d\n", static_cast<int>(m_faces.size()));
         createTopology();
     } catch (...) {
@@ -223,6 +218,7 @@ void ModelRepairData::createTopology()
     std::printf("ModelRepairData::createTopology --- 4");
     createVertexToEdge();
     std::printf("ModelRepairData::createTopology --- 5\n");
+    m_initialFaultyEdges = countFaultyEdges();
     checkFaceNormal();
 }
 
@@ -231,10 +227,13 @@ void ModelRepairData::createFaceVertexTopology()
     for (Vertex* v : m_vertices) deleteVertex(v);
     m_vertices.clear();
     m_vertices.reserve(m_points.size());
+    if (!m_points.empty())
+        m_vertexPool.set_next_size(m_points.size());
     for (size_t i = 0; i < m_points.size(); ++i) {
         Vertex* v = newVertex(&m_points, static_cast<uint32_t>(i), static_cast<int32_t>(i));
         m_vertices.push_back(v);
     }
+    m_vertexPool.set_next_size(32);
     for (size_t i = 0; i < m_faces.size(); ++i) {
         Face* f = m_faces[i];
         f->id = static_cast<int32_t>(i);
@@ -246,31 +245,55 @@ void ModelRepairData::createFaceEdgeTopology()
 {
     for (Edge* e : m_edges) deleteEdge(e);
     m_edges.clear();
-    const size_t reserve = m_indices.size() + m_faces.size();
-    m_edges.reserve(reserve);
-    std::unordered_map<EdgeKey, int32_t, EdgeKeyHash> known;
-    known.max_load_factor(1.0f);
-    known.reserve(reserve);
+
+    // First number the edges (order of first use) with plain arrays: edges
+    // already seen are chained per smaller end vertex, and a vertex has a
+    // handful of edges, so a lookup is a short walk. Then the records are
+    // made in one pool block of the exact size.
+    RepairArray<int32_t> firstOf(m_vertices.size(), -1);
+    RepairArray<int32_t> nextOf;
+    RepairArray<int32_t> lowOf, highOf;
+    const size_t expected = m_faces.size() * 3 / 2 + 16;
+    nextOf.reserve(expected);
+    lowOf.reserve(expected);
+    highOf.reserve(expected);
     for (Face* f : m_faces) {
         for (int j = 0; j < 3; ++j) {
-            int32_t a = f->vertexIds[j];
-            int32_t b = f->vertexIds[(j + 1) % 3];
-            EdgeKey key{std::min(a, b), std::max(a, b)};
-            auto found = known.find(key);
-            if (found != known.end()) {
-                Edge* e = m_edges[found->second];
-                appendUnique(e->faceIds, uint32_t(f->id));
-                f->edgeIds[j] = e->id;
-                continue;
+            const int32_t a = f->vertexIds[j];
+            const int32_t b = f->vertexIds[(j + 1) % 3];
+            const int32_t lo = std::min(a, b), hi = std::max(a, b);
+            int32_t found = -1;
+            for (int32_t id = firstOf[static_cast<size_t>(lo)]; id >= 0; id = nextOf[static_cast<size_t>(id)])
+                if (highOf[static_cast<size_t>(id)] == hi) {
+                    found = id;
+                    break;
+                }
+            if (found < 0) {
+                found = static_cast<int32_t>(highOf.size());
+                lowOf.push_back(lo);
+                highOf.push_back(hi);
+                nextOf.push_back(firstOf[static_cast<size_t>(lo)]);
+                firstOf[static_cast<size_t>(lo)] = found;
             }
-            Edge* e = newEdge(&m_points, a, b);
-            e->id = static_cast<int32_t>(m_edges.size());
-            m_edges.push_back(e);
-            e->faceIds.push_back(uint32_t(f->id));
-            known.emplace(key, e->id);
-            f->edgeIds[j] = e->id;
+            f->edgeIds[j] = found;
         }
     }
+    RepairArray<int32_t>().swap(firstOf);
+    RepairArray<int32_t>().swap(nextOf);
+
+    const size_t edgeCount = highOf.size();
+    if (edgeCount > 0)
+        m_edgePool.set_next_size(edgeCount);
+    m_edges.reserve(edgeCount);
+    for (size_t i = 0; i < edgeCount; ++i) {
+        Edge* e = newEdge(&m_points, lowOf[i], highOf[i]);
+        e->id = static_cast<int32_t>(i);
+        m_edges.push_back(e);
+    }
+    // Records added by the repair steps come in small, doubling blocks.
+    m_edgePool.set_next_size(32);
+    for (Face* f : m_faces)
+        for (int j = 0; j < 3; ++j) appendUnique(m_edges[static_cast<size_t>(f->edgeIds[j])]->faceIds, uint32_t(f->id));
 }
 
 void ModelRepairData::createFace2FaceTopology()
@@ -479,5 +502,44 @@ int ModelRepairData::removeIsolateFace(int limit)
 }
 
 void ModelRepairData::subModel() { walkPieces(nullptr, 0); }
+
+} // namespace zqrepair
+
+namespace zqrepair {
+
+size_t ModelRepairData::countFaultyEdges() const
+{
+    // Edges are grouped by their vertex pair, so parallel edges (a split
+    // edge, a face attached across a full edge) count as the one edge they
+    // are in the written mesh.
+    size_t faulty = 0;
+    for (const Edge* e : m_edges) {
+        if (e->faceIds.empty())
+            continue;
+        const int32_t lo = std::min(e->vertexIds[0], e->vertexIds[1]);
+        const int32_t hi = std::max(e->vertexIds[0], e->vertexIds[1]);
+        bool first = true;
+        int uses = 0, forward = 0;
+        for (int32_t other : m_vertices[static_cast<size_t>(lo)]->edgeIds) {
+            const Edge* p = m_edges[static_cast<size_t>(other)];
+            if (p->faceIds.empty() || !p->joins(lo, hi))
+                continue;
+            if (other < e->id) {
+                first = false;
+                break;
+            }
+            for (uint32_t fid : p->faceIds) {
+                const Face* f = m_faces[fid];
+                const int c = f->cornerOf(lo);
+                ++uses;
+                if (c >= 0 && f->vertexIds[(c + 1) % 3] == hi)
+                    ++forward;
+            }
+        }
+        if (first && (uses != 2 || forward != 1))
+            ++faulty;
+    }
+    return faulty;
+}
 
 } // namespace zqrepair

@@ -4,13 +4,11 @@
 #include <cstdint>
 #include <vector>
 
-#include <boost/container/small_vector.hpp>
-
+#include "RepairBlockAllocator.h"
+#include "RepairIdList.h"
 #include "RepairVector.h"
 
 namespace zqrepair {
-
-using PointArray = std::vector<Vector3>;
 
 enum FaceFlag : uint32_t {
     FACE_VISITED = 0x01,
@@ -36,11 +34,11 @@ enum VertexFlag : uint32_t {
 };
 
 // Short id lists live inside the record; most faces have three neighbours,
-// most edges two faces and most vertices six.
-using FaceIdList = boost::container::small_vector<uint32_t, 3>;
-using EdgeFaceList = boost::container::small_vector<uint32_t, 2>;
-using VertexEdgeList = boost::container::small_vector<int32_t, 8>;
-using VertexFaceList = boost::container::small_vector<uint32_t, 8>;
+// most edges two faces and most vertices six or seven.
+using FaceIdList = IdList<uint32_t, 3>;
+using EdgeFaceList = IdList<uint32_t, 3>;
+using VertexEdgeList = IdList<int32_t, 7>;
+using VertexFaceList = IdList<uint32_t, 7>;
 
 template <class List, class T>
 inline bool listContains(const List& list, T value)
@@ -107,7 +105,7 @@ struct Face {
     int32_t subModelId = 0;
     FaceIdList adjFaceIds;
     PointArray* points;
-    std::vector<uint32_t> intersectFaceIds;
+    IdList<uint32_t, 3> intersectFaceIds;
 };
 
 // The smaller vertex id comes first.

@@ -1,0 +1,220 @@
+// Repair of a large sphere with many holes, against admesh on the same mesh.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "RepairModel.h"
+
+namespace {
+
+struct Mesh {
+    std::vector<float> points; // x, y, z
+    std::vector<uint32_t> indices;
+};
+
+// Latitude-band sphere of 2·slices·(stacks−1) triangles.
+Mesh sphere(int slices, int stacks)
+{
+    Mesh m;
+    const double pi = 3.14159265358979323846, r = 50.0;
+    auto add = [&](double x, double y, double z) {
+        m.points.insert(m.points.end(), {float(x), float(y), float(z)});
+    };
+    add(0, 0, r);
+    for (int i = 1; i < stacks; ++i)
+        for (int j = 0; j < slices; ++j) {
+            double phi = pi * i / stacks, th = 2 * pi * j / slices;
+            add(r * std::sin(phi) * std::cos(th), r * std::sin(phi) * std::sin(th), r * std::cos(phi));
+        }
+    add(0, 0, -r);
+    const uint32_t south = uint32_t(m.points.size() / 3 - 1);
+    auto ring = [&](int i, int j) { return uint32_t(1 + (i - 1) * slices + (j % slices)); };
+    for (int j = 0; j < slices; ++j) m.indices.insert(m.indices.end(), {0u, ring(1, j), ring(1, j + 1)});
+    for (int i = 1; i < stacks - 1; ++i)
+        for (int j = 0; j < slices; ++j) {
+            m.indices.insert(m.indices.end(), {ring(i, j), ring(i + 1, j), ring(i + 1, j + 1)});
+            m.indices.insert(m.indices.end(), {ring(i, j), ring(i + 1, j + 1), ring(i, j + 1)});
+        }
+    for (int j = 0; j < slices; ++j) m.indices.insert(m.indices.end(), {ring(stacks - 1, j), south, ring(stacks - 1, j + 1)});
+    return m;
+}
+
+// Removes every face around `holes` random vertices, at least three rings apart.
+Mesh punchHoles(const Mesh& in, int slices, int stacks, int holes, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    std::set<uint32_t> centres;
+    std::vector<std::pair<int, int>> placed;
+    while (int(centres.size()) < holes) {
+        int i = 3 + int(rng() % unsigned(stacks - 6)), j = int(rng() % unsigned(slices));
+        bool farEnough = true;
+        for (auto& p : placed)
+            if (std::abs(p.first - i) < 4 && std::min(std::abs(p.second - j), slices - std::abs(p.second - j)) < 4)
+                farEnough = false;
+        if (!farEnough)
+            continue;
+        placed.push_back({i, j});
+        centres.insert(uint32_t(1 + (i - 1) * slices + j));
+    }
+    Mesh out;
+    out.points = in.points;
+    for (size_t t = 0; t < in.indices.size(); t += 3)
+        if (!centres.count(in.indices[t]) && !centres.count(in.indices[t + 1]) && !centres.count(in.indices[t + 2]))
+            out.indices.insert(out.indices.end(), in.indices.begin() + long(t), in.indices.begin() + long(t) + 3);
+    return out;
+}
+
+size_t openEdges(const std::vector<uint32_t>& idx)
+{
+    std::map<std::pair<uint32_t, uint32_t>, int> uses;
+    for (size_t t = 0; t + 2 < idx.size(); t += 3)
+        for (int k = 0; k < 3; ++k) {
+            uint32_t a = idx[t + k], b = idx[t + (k + 1) % 3];
+            ++uses[{std::min(a, b), std::max(a, b)}];
+        }
+    size_t open = 0;
+    for (auto& u : uses) open += u.second == 1;
+    return open;
+}
+
+bool writeStl(const std::string& path, const Mesh& m)
+{
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    char head[80] = "repair benchmark";
+    std::fwrite(head, 1, 80, f);
+    uint32_t n = uint32_t(m.indices.size() / 3);
+    std::fwrite(&n, 4, 1, f);
+    for (size_t t = 0; t < m.indices.size(); t += 3) {
+        float rec[12] = {0, 0, 0};
+        for (int k = 0; k < 3; ++k)
+            for (int c = 0; c < 3; ++c) rec[3 + 3 * k + c] = m.points[3 * m.indices[t + k] + c];
+        std::fwrite(rec, 4, 12, f);
+        uint16_t attr = 0;
+        std::fwrite(&attr, 2, 1, f);
+    }
+    return std::fclose(f) == 0;
+}
+
+// Reads a binary STL and welds equal coordinates, as admesh does.
+bool readStl(const std::string& path, Mesh& m)
+{
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return false;
+    char head[80];
+    uint32_t n = 0;
+    bool ok = std::fread(head, 1, 80, f) == 80 && std::fread(&n, 4, 1, f) == 1;
+    std::map<std::tuple<float, float, float>, uint32_t> ids;
+    for (uint32_t t = 0; ok && t < n; ++t) {
+        float rec[12];
+        uint16_t attr;
+        if (std::fread(rec, 4, 12, f) != 12 || std::fread(&attr, 2, 1, f) != 1) {
+            ok = false;
+            break;
+        }
+        for (int k = 0; k < 3; ++k) {
+            auto key = std::make_tuple(rec[3 + 3 * k], rec[4 + 3 * k], rec[5 + 3 * k]);
+            auto it = ids.find(key);
+            if (it == ids.end()) {
+                it = ids.emplace(key, uint32_t(m.points.size() / 3)).first;
+                m.points.insert(m.points.end(), {rec[3 + 3 * k], rec[4 + 3 * k], rec[5 + 3 * k]});
+            }
+            m.indices.push_back(it->second);
+        }
+    }
+    std::fclose(f);
+    return ok;
+}
+
+constexpr int kSlices = 500, kStacks = 501; // 500,000 triangles
+
+const Mesh& holedSphere()
+{
+    static const Mesh m = punchHoles(sphere(kSlices, kStacks), kSlices, kStacks, 200, 12345);
+    return m;
+}
+
+// Both repairs of the same mesh, alternating, so that both see the same
+// machine load. The time reported is ours; the counters hold both times
+// (best of the runs), their ratio and the open edges each leaves.
+void BM_RepairVsAdmesh(benchmark::State& state)
+{
+    const Mesh& m = holedSphere();
+    zqrepair::_s_mesh_data in;
+    in.vertices = m.points;
+    in.indices = m.indices;
+    in.normals.assign(m.indices.size(), 0.0f);
+    zqrepair::_s_mesh_data out;
+
+    char dir[] = "/tmp/zqrepair-bench-XXXXXX";
+    if (!mkdtemp(dir)) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::string inPath = std::string(dir) + "/in.stl", outPath = std::string(dir) + "/out.stl";
+    if (!writeStl(inPath, m)) {
+        state.SkipWithError("cannot write the STL");
+        return;
+    }
+    const std::string cmd = "admesh --fill-holes --normal-directions --remove-unconnected -b " + outPath + " " +
+                            inPath + " > /dev/null 2>&1";
+    // Our log lines would drown the table.
+    std::fflush(stdout);
+    const int savedOut = dup(1);
+    const int devNull = open("/dev/null", O_WRONLY);
+
+    double best = 1e30, bestAdmesh = 1e30;
+    bool admeshOk = true;
+    for (auto _ : state) {
+        dup2(devNull, 1);
+        auto t0 = std::chrono::steady_clock::now();
+        {
+            zqrepair::RepairModel repair(in);
+            repair.repairAuto(out, nullptr, nullptr);
+        }
+        double ours = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        std::fflush(stdout);
+        dup2(savedOut, 1);
+        state.SetIterationTime(ours);
+        best = std::min(best, ours);
+
+        auto t1 = std::chrono::steady_clock::now();
+        if (std::system(cmd.c_str()) != 0)
+            admeshOk = false;
+        bestAdmesh = std::min(bestAdmesh, std::chrono::duration<double>(std::chrono::steady_clock::now() - t1).count());
+    }
+    close(devNull);
+    close(savedOut);
+
+    state.counters["triangles"] = double(m.indices.size() / 3);
+    state.counters["open_before"] = double(openEdges(m.indices));
+    state.counters["open_after"] = double(openEdges(out.indices));
+    state.counters["best_s"] = best;
+    Mesh back;
+    if (admeshOk && readStl(outPath, back)) {
+        state.counters["admesh_best_s"] = bestAdmesh;
+        state.counters["admesh_open_after"] = double(openEdges(back.indices));
+        state.counters["ratio_to_admesh"] = best / bestAdmesh;
+    } else {
+        state.SetLabel("admesh not run (apt-get install admesh)");
+    }
+    std::remove(inPath.c_str());
+    std::remove(outPath.c_str());
+    rmdir(dir);
+}
+BENCHMARK(BM_RepairVsAdmesh)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+
+} // namespace

@@ -1,0 +1,334 @@
+#include "PillarSupport.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ModelSliceData.h"
+#include "SupportCombination.h"
+#include "SupportLink.h"
+#include "SupportUtils.h"
+
+namespace support {
+
+using ClipperLib::IntPoint;
+
+namespace {
+
+// Graze layers in a row (after the first) that end a post.
+constexpr int kGrazeRun = 5;
+
+IntPoint xy(const SupportPoint& p) { return IntPoint(p.X, p.Y); }
+
+int64_t roundUnits(double mm)
+{
+    const double v = std::round(mm * 10000.0);
+    const double limit = 4.0e15;
+    if (!(v == v))
+        return 0;
+    return static_cast<int64_t>(std::max(-limit, std::min(limit, v)));
+}
+
+IntPoint interpolate(const SupportPoint& a, const SupportPoint& b, int layer)
+{
+    return SupportUtils::calcInterPoint(xy(a), a.layer, xy(b), b.layer, layer);
+}
+
+} // namespace
+
+PillarSupport::PillarSupport(ModelSliceData* sliceData) : m_sliceData(sliceData) {}
+
+bool PillarSupport::inModel(const IntPoint& p, int layer) const
+{
+    int id = -1;
+    return m_sliceData && m_sliceData->isPointInPolygon(p, layer, false, id);
+}
+
+bool PillarSupport::inClearance(const IntPoint& p, int layer) const
+{
+    int id = -1;
+    return m_sliceData && m_sliceData->isPointInPolygon(p, layer, true, id);
+}
+
+void PillarSupport::report(int begin, int end, float fraction) const
+{
+    SupportUtils::updateProgress(m_callback, m_context, begin, end, fraction);
+}
+
+int PillarSupport::generatePaths(std::vector<PathNodePtr>& out, const std::vector<SupportPath>& paths,
+                                 const SupportParam& param, ProgressCallback callback, void* context, int begin,
+                                 int end)
+{
+    m_callback = callback;
+    m_context = context;
+    const float h = param.layerHeight;
+    // Without a usable layer height there are no layers to grow posts in.
+    if (!(h > 0.0f) || !std::isfinite(h)) {
+        report(begin, end, 1.0f);
+        return 0;
+    }
+    const bool yJoin = param.yConnection;
+    const int p1 = SupportUtils::calcEndProcess(begin, end, 0.05f);
+    const int p2 = SupportUtils::calcEndProcess(begin, end, yJoin ? 0.35f : 0.7f);
+    const int p3 = SupportUtils::calcEndProcess(begin, end, yJoin ? 0.8f : 0.7f);
+    const int p4 = SupportUtils::calcEndProcess(begin, end, yJoin ? 0.85f : 0.8f);
+
+    const SupportStructureParam& s = param.structure;
+    m_tipLayers = std::max(SupportUtils::mmToLayerCount(s.postSize * 0.5f, h),
+                           SupportUtils::mmToLayerCount(SupportUtils::calcTipLength(s), h));
+    m_baseLayers = SupportUtils::mmToLayerCount(s.baseHeight, h);
+    std::vector<SupportPath> work = paths;
+
+    makeSupportTop(work, param, begin, p1);
+    makeSupportPath(work, param, p1, p2);
+
+    std::vector<SupportPath> branches;
+    if (yJoin) {
+        SupportCombination combination(m_sliceData, param);
+        combination.combinateSupports(work, branches, 25.0f, callback, context, p2, p3);
+    }
+
+    makeSupportBase(work, param, p3, p4);
+    removeAttachedSupport(work, param, p4, end);
+    removeSamePoints(work);
+
+    std::vector<PathNodePtr> pillars;
+    for (const SupportPath& path : work)
+        if (path.points.size() >= 2)
+            pillars.push_back(std::make_shared<PathNode>(path));
+
+    if (param.linkPosts && work.size() > 1) {
+        SupportLink link;
+        link.init(m_sliceData, param);
+        link.linkSupports(pillars, out);
+    } else {
+        out.insert(out.end(), pillars.begin(), pillars.end());
+    }
+    for (const SupportPath& branch : branches) out.push_back(std::make_shared<PathNode>(branch));
+    report(begin, end, 1.0f);
+    return 0;
+}
+
+void PillarSupport::makeSupportTop(std::vector<SupportPath>& paths, const SupportParam& param, int begin, int end)
+{
+    const float h = param.layerHeight;
+    const float post = param.structure.postSize;
+    const size_t count = paths.size();
+    std::vector<SupportPath> kept;
+    kept.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        SupportPath& path = paths[i];
+        if (!path.points.empty() && path.points.front().layer > 0 && path.normal.z < -0.001f) {
+            const zqmesh::Vector3& n = path.normal;
+            float s = static_cast<float>(m_tipLayers) * h;
+            float ox = n.x * s;
+            float oy = n.y * s;
+            // The tip never leans out by more than one post diameter.
+            if (ox * ox + oy * oy > post * post) {
+                s = post / std::sqrt(n.x * n.x + n.y * n.y);
+                ox = n.x * s;
+                oy = n.y * s;
+            }
+            int drop = static_cast<int>(-n.z * s / h + 0.5f);
+            if (drop < 3)
+                drop = 3;
+            const SupportPoint first = path.points.front();
+            const SupportPoint last = path.points.back();
+            path.points.push_back(SupportPoint{first.X + roundUnits(ox), first.Y + roundUnits(oy),
+                                               std::max(0, last.layer - drop)});
+            kept.push_back(std::move(path));
+        }
+        report(begin, end, static_cast<float>(i + 1) / static_cast<float>(count));
+    }
+    paths.swap(kept);
+    report(begin, end, 1.0f);
+}
+
+void PillarSupport::endOnModel(SupportPath& path, int k, const IntPoint& touch) const
+{
+    SupportPoint& last = path.points.back();
+    const int L = last.layer;
+    if (k + m_tipLayers < L)
+        path.points.push_back(SupportPoint{last.X, last.Y, k + m_tipLayers});
+    else
+        last.layer = (L + k) / 2;
+    path.bottomEnd = true;
+    path.points.push_back(SupportPoint{touch.X, touch.Y, k});
+}
+
+void PillarSupport::makeSupportPath(std::vector<SupportPath>& paths, const SupportParam& param, int begin, int end)
+{
+    const size_t count = paths.size();
+    for (size_t i = 0; i < count; ++i) {
+        SupportPath& path = paths[i];
+        if (path.points.size() >= 2 && path.points.back().layer > 0) {
+            const IntPoint cur = xy(path.points.back());
+            int run = 0;
+            IntPoint probe;
+            for (int k = path.points.back().layer - 1; k > m_baseLayers; --k) {
+                if (inModel(cur, k)) {
+                    endOnModel(path, k, cur);
+                    break;
+                }
+                IntPoint found;
+                if (inClearance(cur, k) && getPointInPolygon(cur, k, param, found)) {
+                    if (run == 0) {
+                        run = 1;
+                        probe = found;
+                    } else if (run >= kGrazeRun) {
+                        // The post has run along the model's side for six
+                        // layers: rest it on the model where it first grazed.
+                        endOnModel(path, k, probe);
+                        break;
+                    } else {
+                        ++run;
+                    }
+                } else {
+                    run = 0;
+                }
+            }
+        }
+        report(begin, end, static_cast<float>(i + 1) / static_cast<float>(count));
+    }
+    report(begin, end, 1.0f);
+}
+
+void PillarSupport::makeSupportBase(std::vector<SupportPath>& paths, const SupportParam&, int begin, int end)
+{
+    const size_t count = paths.size();
+    for (size_t i = 0; i < count; ++i) {
+        SupportPath& path = paths[i];
+        if (!path.points.empty() && path.points.size() <= 2 && path.points.back().layer > 0) {
+            const SupportPoint last = path.points.back();
+            const IntPoint cur = xy(last);
+            bool stopped = false;
+            bool nearModel = false;
+            for (int n = std::min(last.layer, m_baseLayers); n >= 1; --n) {
+                if (inModel(cur, n)) {
+                    endOnModel(path, n, cur);
+                    stopped = true;
+                    break;
+                }
+                if (!nearModel && inClearance(cur, n))
+                    nearModel = true;
+            }
+            if (!stopped) {
+                // A base cone would cut into the model: the post stands on
+                // the platform without one.
+                if (!nearModel) {
+                    path.points.push_back(SupportPoint{cur.X, cur.Y, std::min(m_baseLayers, last.layer)});
+                    path.bottomEnd = true;
+                }
+                path.points.push_back(SupportPoint{cur.X, cur.Y, 0});
+            }
+        }
+        report(begin, end, static_cast<float>(i + 1) / static_cast<float>(count));
+    }
+    report(begin, end, 1.0f);
+}
+
+void PillarSupport::removeAttachedSupport(std::vector<SupportPath>& paths, const SupportParam& param, int begin,
+                                          int end)
+{
+    const float radius = param.structure.postSize * 0.5f;
+    const size_t count = paths.size();
+    std::vector<bool> removed(count, false);
+    for (size_t v = 0; v < count; ++v) {
+        const size_t i = count - 1 - v;
+        const SupportPath& path = paths[i];
+        if (path.points.empty() || path.points.back().layer >= path.points.front().layer - 1) {
+            removed[i] = true;
+        } else {
+            // A post that runs within half a post diameter of the model all
+            // the way down is useless: it would merge with the model.
+            bool outside = false;
+            int id = -1;
+            for (int j = path.points.front().layer - 1; j > path.points.back().layer; j -= 2) {
+                const IntPoint p = getIinterpolationPoint(path.points, j);
+                if (!m_sliceData || !m_sliceData->isPointInPolygon(p, j, radius, id)) {
+                    outside = true;
+                    break;
+                }
+            }
+            removed[i] = !outside;
+        }
+        report(begin, end, static_cast<float>(v + 1) / static_cast<float>(count));
+    }
+    size_t w = 0;
+    for (size_t i = 0; i < count; ++i)
+        if (!removed[i]) {
+            if (w != i)
+                paths[w] = std::move(paths[i]);
+            ++w;
+        }
+    paths.resize(w);
+    report(begin, end, 1.0f);
+}
+
+void PillarSupport::removeSamePoints(std::vector<SupportPath>& paths)
+{
+    for (SupportPath& path : paths) {
+        auto& pts = path.points;
+        if (pts.size() < 2)
+            continue;
+        std::vector<SupportPoint> kept;
+        kept.reserve(pts.size());
+        kept.push_back(pts.front());
+        for (size_t i = 1; i < pts.size(); ++i)
+            if (pts[i].layer != pts[i - 1].layer)
+                kept.push_back(pts[i]);
+        pts.swap(kept);
+    }
+}
+
+bool PillarSupport::getPointInPolygon(const IntPoint& point, int layer, const SupportParam& param,
+                                      IntPoint& out) const
+{
+    static const float kSin45 = std::sin(3.14159265f * 0.25f);
+    static const float kCos22 = std::cos(3.14159265f * 0.125f);
+    static const float kSin22 = std::sin(3.14159265f * 0.125f);
+    const int64_t r = roundUnits(std::min(0.25f, param.structure.tipSize * 0.5f));
+    const float rf = static_cast<float>(r);
+    const int64_t a = static_cast<int64_t>(rf * kSin45);
+    const int64_t c = static_cast<int64_t>(rf * kCos22);
+    const int64_t s = static_cast<int64_t>(rf * kSin22);
+    const IntPoint offsets[16] = {{r, 0},   {-r, 0},  {0, r},   {0, -r},  {a, a},  {-a, a},  {-a, -a}, {a, -a},
+                                  {c, s},   {s, c},   {-s, c},  {-c, s},  {-c, -s}, {-s, -c}, {s, -c}, {c, -s}};
+    for (const IntPoint& o : offsets) {
+        const IntPoint p(point.X + o.X, point.Y + o.Y);
+        if (inModel(p, layer)) {
+            out = p;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PillarSupport::checkPath(const SupportPath& path) const
+{
+    const auto& pts = path.points;
+    if (pts.empty())
+        return true;
+    const size_t n = pts.size();
+    size_t s = 0;
+    for (int j = pts.front().layer - 1; j > pts.back().layer; --j) {
+        if (s + 1 < n && pts[s + 1].layer >= j + 1)
+            ++s;
+        if (s + 1 >= n)
+            break;
+        if (inModel(interpolate(pts[s], pts[s + 1], j), j))
+            return false;
+    }
+    return true;
+}
+
+IntPoint PillarSupport::getIinterpolationPoint(const std::vector<SupportPoint>& points, int layer)
+{
+    if (points.empty())
+        return IntPoint(0, 0);
+    for (size_t s = 0; s + 1 < points.size(); ++s)
+        if (points[s + 1].layer < layer)
+            return interpolate(points[s], points[s + 1], layer);
+    return xy(points.front());
+}
+
+} // namespace support

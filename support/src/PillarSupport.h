@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "PathNode.h"
+#include "SupportRecords.h"
+#include "clipper.hpp"
+
+namespace support {
+
+class ModelSliceData;
+
+// Grows every tip into a pillar, layer by layer: a short tip segment leaning
+// along the surface normal, a vertical post that keeps clear of the model,
+// and either a bottom tip on the model below or a base on the platform.
+// Optionally joins the posts into Y shapes and braces them with cross links.
+// Every geometric question goes to the slice cache, which must hold the
+// slices and outlines of the same models and settings.
+class PillarSupport {
+public:
+    explicit PillarSupport(ModelSliceData* sliceData);
+
+    // The whole stage; `out` receives the pillars (after their cross links
+    // when posts are linked) followed by the Y branches. Always 0.
+    int generatePaths(std::vector<PathNodePtr>& out, const std::vector<SupportPath>& paths,
+                      const SupportParam& param, ProgressCallback callback, void* context, int begin, int end);
+
+    // The steps of generatePaths, each on the list in place.
+    void makeSupportTop(std::vector<SupportPath>& paths, const SupportParam& param, int begin, int end);
+    void makeSupportPath(std::vector<SupportPath>& paths, const SupportParam& param, int begin, int end);
+    void makeSupportBase(std::vector<SupportPath>& paths, const SupportParam& param, int begin, int end);
+    void removeAttachedSupport(std::vector<SupportPath>& paths, const SupportParam& param, int begin, int end);
+    static void removeSamePoints(std::vector<SupportPath>& paths);
+
+    // Looks round a grazing post for a point inside the model at the layer.
+    bool getPointInPolygon(const ClipperLib::IntPoint& point, int layer, const SupportParam& param,
+                           ClipperLib::IntPoint& out) const;
+    // True when no layer of the path's straight segments lies inside the model.
+    bool checkPath(const SupportPath& path) const;
+    // Position of the polyline at a layer, on the first segment that reaches
+    // below it; the first point when none does.
+    static ClipperLib::IntPoint getIinterpolationPoint(const std::vector<SupportPoint>& points, int layer);
+
+    int32_t tipLayers() const { return m_tipLayers; }
+    int32_t baseLayers() const { return m_baseLayers; }
+
+private:
+    bool inModel(const ClipperLib::IntPoint& p, int layer) const;
+    bool inClearance(const ClipperLib::IntPoint& p, int layer) const;
+    // Ends a post that met the model at layer k: a bottom tip of tipLayers
+    // above the touch point, or the post's lower end moved halfway down when
+    // it is too short for one.
+    void endOnModel(SupportPath& path, int k, const ClipperLib::IntPoint& touch) const;
+    void report(int begin, int end, float fraction) const;
+
+    int32_t m_tipLayers = 1;
+    int32_t m_baseLayers = 0;
+    ModelSliceData* m_sliceData = nullptr;
+    ProgressCallback m_callback = nullptr;
+    void* m_context = nullptr;
+};
+
+} // namespace support
