@@ -75,6 +75,15 @@ std::vector<MeshTypeInfo> SupportGenerator::getSupportMeshInfo(SupportType type,
     return impl.getSupportMesh(type, data, param);
 }
 
+int SupportGenerator::makeInteriorShell(const ModelInfo& models,
+                                        std::pair<std::shared_ptr<zqmesh::Mesh>, zqmesh::Matrix4>& out,
+                                        const SimpleHollowParam& param, ProgressCallback callback, void* context,
+                                        int progressBegin, int progressEnd)
+{
+    SupportGeneratorImpl impl;
+    return impl.makeInteriorShell(models, out, param, callback, context, progressBegin, progressEnd);
+}
+
 int SupportGenerator::clearup()
 {
     std::lock_guard<std::mutex> lock(sliceCacheMutex());

@@ -45,6 +45,14 @@ public:
     // fewer than two points.
     std::vector<MeshTypeInfo> getSupportMeshInfo(SupportType type, const SupportData& data,
                                                  const SupportStructureParam& param);
+    // The inner surface of the first mesh of `models` at the shell thickness,
+    // in world millimetres with faces pointing into the cavity and the
+    // identity matrix, reporting progress from progressBegin towards
+    // progressEnd. A ShellResult: SR_DONE (0) fills `out`; on a failure `out`
+    // is left as it was. Reslices the cache: call clearup afterwards.
+    int makeInteriorShell(const ModelInfo& models, std::pair<std::shared_ptr<zqmesh::Mesh>, zqmesh::Matrix4>& out,
+                          const SimpleHollowParam& param, ProgressCallback callback, void* context, int progressBegin,
+                          int progressEnd);
     // Drops the cached slices and unit shapes. Always 0.
     int clearup();
 };

@@ -93,6 +93,15 @@ int SupportGeneratorImpl::prepareForSupport(const ModelInfo& models, const Suppo
     return 0;
 }
 
+int SupportGeneratorImpl::makeInteriorShell(const ModelInfo& models,
+                                            std::pair<std::shared_ptr<zqmesh::Mesh>, zqmesh::Matrix4>& out,
+                                            const SimpleHollowParam& param, ProgressCallback callback, void* context,
+                                            int progressBegin, int progressEnd)
+{
+    return Singleton<ModelSliceData>::instance()->makeInteriorShell(models, out, param, callback, context,
+                                                                     progressBegin, progressEnd);
+}
+
 int SupportGeneratorImpl::clearup()
 {
     Singleton<ModelSliceData>::instance()->clearup();

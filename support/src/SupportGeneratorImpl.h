@@ -20,6 +20,9 @@ public:
     int prepareForSupport(const ModelInfo& models, const SupportParam& param, ProgressCallback callback,
                           void* context);
     int clearup();
+    int makeInteriorShell(const ModelInfo& models, std::pair<std::shared_ptr<zqmesh::Mesh>, zqmesh::Matrix4>& out,
+                          const SimpleHollowParam& param, ProgressCallback callback, void* context, int progressBegin,
+                          int progressEnd);
 
     // Automatic pillar supports; -1 (out untouched) for a type other than pillars.
     int generateSupport(std::vector<std::vector<SupportStructurePtr>>& out, const std::vector<int>& modelIndices,

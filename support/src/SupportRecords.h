@@ -129,7 +129,8 @@ void releaseLinks(const std::vector<std::vector<SupportStructurePtr>>& result);
 enum ShellResult : int32_t {
     SR_DONE = 0,        // a closed inner surface was made
     SR_NO_INTERIOR = 1, // the model is too thin (or too low) for a cavity
-    SR_OPEN_SHELL = 2,  // the inner surface came out open; nothing is returned
+    SR_BROKEN_SHELL = 2, // the inner surface came out open or inside out; nothing is returned
+    SR_BAD_PARAM = 3,    // precision or thickness not a positive size
 };
 
 // Progress of a long operation in percent, with the caller's context.
