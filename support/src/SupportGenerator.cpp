@@ -80,6 +80,8 @@ int SupportGenerator::makeInteriorShell(const ModelInfo& models,
                                         const SimpleHollowParam& param, ProgressCallback callback, void* context,
                                         int progressBegin, int progressEnd)
 {
+    // Hollowing reslices into the shared slice cache.
+    std::lock_guard<std::mutex> lock(sliceCacheMutex());
     SupportGeneratorImpl impl;
     return impl.makeInteriorShell(models, out, param, callback, context, progressBegin, progressEnd);
 }
