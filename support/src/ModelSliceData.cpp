@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "SupportParallel.h"
 #include "SupportSlicer.h"
 #include "SupportTriMesh.h"
 
@@ -107,34 +108,39 @@ int ModelSliceData::optimizeData(const SupportParam& param, ProgressCallback cal
     m_outlines.resize(n);
     m_grownOutlines.resize(n);
     m_layerBoxes.assign(n, AABB2i());
-    for (size_t j = 0; j < n; ++j) {
-        const LayerData& layer = m_sliceData.layers[j];
-        std::vector<ModelOutline>& exact = m_outlines[j];
-        std::vector<ModelOutline>& grown = m_grownOutlines[j];
-        exact.clear();
-        grown.clear();
-        if (layer.parts.empty())
-            continue;
-        exact.resize(layer.parts.size());
-        grown.resize(layer.parts.size());
-        const int64_t d = static_cast<int64_t>(j) < m_baseLayers ? m_baseOffset : m_postOffset;
-        for (size_t k = 0; k < layer.parts.size(); ++k) {
-            const SliceRecord& record = layer.parts[k];
-            exact[k].id = record.id;
-            updatePathPolygons(record.polygons, exact[k].polygons);
-            updateAABB(exact[k].polygons, exact[k].aabb);
-            m_layerBoxes[j].merge(exact[k].aabb);
-            grown[k].id = record.id;
-            ClipperLib::Paths offset;
-            Polygon::offset(record.polygons, static_cast<int>(d), offset);
-            updatePathPolygons(offset, grown[k].polygons);
-            updateAABB(grown[k].polygons, grown[k].aabb);
-        }
-        if (callback)
-            callback(begin + static_cast<int>(static_cast<int64_t>(end - begin) * static_cast<int64_t>(j + 1) /
-                                              static_cast<int64_t>(n)),
-                     context);
-    }
+    // Layers are independent: built side by side, reported in order as they finish.
+    parallelFor(
+        n,
+        [&](size_t j) {
+            const LayerData& layer = m_sliceData.layers[j];
+            std::vector<ModelOutline>& exact = m_outlines[j];
+            std::vector<ModelOutline>& grown = m_grownOutlines[j];
+            exact.clear();
+            grown.clear();
+            if (layer.parts.empty())
+                return;
+            exact.resize(layer.parts.size());
+            grown.resize(layer.parts.size());
+            const int64_t d = static_cast<int64_t>(j) < m_baseLayers ? m_baseOffset : m_postOffset;
+            for (size_t k = 0; k < layer.parts.size(); ++k) {
+                const SliceRecord& record = layer.parts[k];
+                exact[k].id = record.id;
+                updatePathPolygons(record.polygons, exact[k].polygons);
+                updateAABB(exact[k].polygons, exact[k].aabb);
+                m_layerBoxes[j].merge(exact[k].aabb);
+                grown[k].id = record.id;
+                ClipperLib::Paths offset;
+                Polygon::offset(record.polygons, static_cast<int>(d), offset);
+                updatePathPolygons(offset, grown[k].polygons);
+                updateAABB(grown[k].polygons, grown[k].aabb);
+            }
+        },
+        [&](size_t done) {
+            if (callback)
+                callback(begin + static_cast<int>(static_cast<int64_t>(end - begin) * static_cast<int64_t>(done) /
+                                                  static_cast<int64_t>(n)),
+                         context);
+        });
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "BoostGeo.h"
+#include "SupportParallel.h"
 
 namespace support {
 
@@ -87,8 +88,12 @@ void SupportAddPoint::diffSupportedPolys(part_graph_node_t& node) const
         Polygon::union_(node.supportedArea, carried, node.supportedArea);
     }
     limitThinNodeSupportPolys(node);
+    // The pulls from above lose what is now carried; each entry on its own.
+    std::vector<Paths*> entries;
     for (part_intersection_t* up : node.uppers)
-        for (auto& entry : up->tractions) Polygon::difference(entry.second, node.supportedArea, entry.second);
+        for (auto& entry : up->tractions) entries.push_back(&entry.second);
+    parallelFor(entries.size(),
+                [&](size_t i) { Polygon::difference(*entries[i], node.supportedArea, *entries[i]); });
     std::vector<Paths> parts;
     Polygon::split(node.supportedArea, parts);
     for (part_overhang_t& o : node.overhangs) {

@@ -4,6 +4,7 @@
 
 #include "BoostGeo.h"
 #include "MedialAxis.h"
+#include "SupportParallel.h"
 
 namespace support {
 
@@ -49,27 +50,36 @@ void SupportCreateGraph::createLayerNodes(const SliceData& slices, support_part_
     const int count = static_cast<int>(slices.layers.size());
     graph.clear();
     graph.resize(slices.layers.size());
-    for (int layer = std::max(0, m_startLayer); layer < count; ++layer) {
-        for (const SliceRecord& record : slices.layers[static_cast<size_t>(layer)].parts) {
-            Paths opened;
-            Polygon::offset2AndOptimize(record.polygons, m_outlineOpen, opened, m_a, m_b);
-            std::vector<Paths> parts;
-            Polygon::split(opened, parts);
-            for (Paths& part : parts) {
-                part_graph_node_t node;
-                node.layer = layer;
-                node.modelIndex = record.id;
-                node.box = Polygon::aabb(part);
-                node.polygons = std::move(part);
-                graph[static_cast<size_t>(layer)].push_back(std::move(node));
+    const int first = std::max(0, m_startLayer);
+    if (first >= count)
+        return;
+    // Each layer fills its own list.
+    parallelFor(
+        static_cast<size_t>(count - first),
+        [&](size_t i) {
+            const int layer = first + static_cast<int>(i);
+            for (const SliceRecord& record : slices.layers[static_cast<size_t>(layer)].parts) {
+                Paths opened;
+                Polygon::offset2AndOptimize(record.polygons, m_outlineOpen, opened, m_a, m_b);
+                std::vector<Paths> parts;
+                Polygon::split(opened, parts);
+                for (Paths& part : parts) {
+                    part_graph_node_t node;
+                    node.layer = layer;
+                    node.modelIndex = record.id;
+                    node.box = Polygon::aabb(part);
+                    node.polygons = std::move(part);
+                    graph[static_cast<size_t>(layer)].push_back(std::move(node));
+                }
             }
-        }
-        if (m_callback)
-            m_callback(static_cast<int>(static_cast<float>(m_progressBegin) +
-                                        static_cast<float>(layer + 1 - m_startLayer) * (0.2f * m_progressRange) /
-                                            static_cast<float>(count - m_startLayer)),
-                       m_context);
-    }
+        },
+        [&](size_t done) {
+            if (m_callback)
+                m_callback(static_cast<int>(static_cast<float>(m_progressBegin) +
+                                            static_cast<float>(done + static_cast<size_t>(first - m_startLayer)) *
+                                                (0.2f * m_progressRange) / static_cast<float>(count - m_startLayer)),
+                           m_context);
+        });
 }
 
 bool SupportCreateGraph::intersectAndDiffLower(Paths& rest, AABB2i& box, const part_graph_node_t& lower,
@@ -136,25 +146,35 @@ void SupportCreateGraph::calcIntersectionAndOverhang(support_part_garph_t& graph
 {
     const int count = static_cast<int>(graph.size());
     const int bottom = std::max(1, m_startLayer);
-    for (int layer = count - 1; layer >= bottom; --layer) {
-        auto& below = graph[static_cast<size_t>(layer - 1)];
-        for (part_graph_node_t& node : graph[static_cast<size_t>(layer)]) {
-            Paths rest = node.polygons;
-            AABB2i box = node.box;
-            for (part_graph_node_t& lower : below) {
-                Paths contact;
-                if (intersectAndDiffLower(rest, box, lower, contact))
-                    addIntersection(node, lower, contact);
+    if (bottom >= count)
+        return;
+    // A layer writes its own nodes' contacts and overhangs and the upper
+    // lists of the layer below, and only reads the polygons of that layer, so
+    // layers run side by side; each layer keeps its node order.
+    parallelFor(
+        static_cast<size_t>(count - bottom),
+        [&](size_t i) {
+            const int layer = count - 1 - static_cast<int>(i);
+            auto& below = graph[static_cast<size_t>(layer - 1)];
+            for (part_graph_node_t& node : graph[static_cast<size_t>(layer)]) {
+                Paths rest = node.polygons;
+                AABB2i box = node.box;
+                for (part_graph_node_t& lower : below) {
+                    Paths contact;
+                    if (intersectAndDiffLower(rest, box, lower, contact))
+                        addIntersection(node, lower, contact);
+                }
+                if (!rest.empty())
+                    addOverhangs(node, rest);
             }
-            if (!rest.empty())
-                addOverhangs(node, rest);
-        }
-        if (m_callback)
-            m_callback(static_cast<int>(static_cast<float>(m_progressBegin) + 0.2f * m_progressRange +
-                                        static_cast<float>(count - layer) * (0.8f * m_progressRange) /
-                                            static_cast<float>(count - bottom)),
-                       m_context);
-    }
+        },
+        [&](size_t done) {
+            if (m_callback)
+                m_callback(static_cast<int>(static_cast<float>(m_progressBegin) + 0.2f * m_progressRange +
+                                            static_cast<float>(done) * (0.8f * m_progressRange) /
+                                                static_cast<float>(count - bottom)),
+                           m_context);
+        });
 }
 
 double SupportCreateGraph::getUpperArea(const part_graph_node_t& node, int depth)

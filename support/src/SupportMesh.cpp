@@ -38,6 +38,7 @@ SupportMesh::~SupportMesh()
 
 void SupportMesh::destory()
 {
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_cuboid.reset();
     m_cylinder.reset();
     m_sphere.reset();
@@ -116,6 +117,7 @@ std::shared_ptr<zqmesh::Mesh> SupportMesh::frustum(float top, float bottom) cons
 
 std::shared_ptr<zqmesh::Mesh> SupportMesh::getMesh(const SupportMeshType& type, const SupportStructureParam& s) const
 {
+    std::lock_guard<std::mutex> lock(m_mutex);
     switch (type) {
     case SMT_TOP_TIP:
     case SMT_BOTTOM_TIP:

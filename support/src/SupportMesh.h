@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,8 @@ public:
 private:
     std::shared_ptr<zqmesh::Mesh> frustum(float top, float bottom) const;
 
+    // Pieces are rebuilt on the interface thread while generation runs on the task thread.
+    mutable std::mutex m_mutex;
     mutable std::shared_ptr<zqmesh::Mesh> m_cuboid;
     mutable std::shared_ptr<zqmesh::Mesh> m_cylinder;
     mutable std::shared_ptr<zqmesh::Mesh> m_sphere;

@@ -97,8 +97,15 @@ public:
         m_ny = w >= h ? std::max(1, static_cast<int>(side * h / w)) : side;
         m_cw = w / m_nx;
         m_ch = h / m_ny;
-        m_cells.assign(size_t(m_nx) * size_t(m_ny), {});
-        const size_t bigLimit = std::max<size_t>(64, m_cells.size() / 16);
+        // Cells as one array of triangle indices with offsets (two passes):
+        // far cheaper to build than a list per cell on big meshes.
+        const size_t cells = size_t(m_nx) * size_t(m_ny);
+        const size_t bigLimit = std::max<size_t>(64, cells / 16);
+        m_offsets.assign(cells + 1, 0);
+        struct Span {
+            int cx0, cx1, cy0, cy1;
+        };
+        std::vector<Span> spans(tris, Span{0, -1, 0, -1});
         for (size_t t = 0; t < tris; ++t) {
             const uint32_t i0 = idx[3 * t], i1 = idx[3 * t + 1], i2 = idx[3 * t + 2];
             if (i0 >= n || i1 >= n || i2 >= n)
@@ -111,14 +118,23 @@ public:
                 y0 = std::min(y0, double(p[k]->y));
                 y1 = std::max(y1, double(p[k]->y));
             }
-            const int cx0 = cellX(x0 - m_eps), cx1 = cellX(x1 + m_eps);
-            const int cy0 = cellY(y0 - m_eps), cy1 = cellY(y1 + m_eps);
-            if (size_t(cx1 - cx0 + 1) * size_t(cy1 - cy0 + 1) > bigLimit) {
+            const Span sp{cellX(x0 - m_eps), cellX(x1 + m_eps), cellY(y0 - m_eps), cellY(y1 + m_eps)};
+            if (size_t(sp.cx1 - sp.cx0 + 1) * size_t(sp.cy1 - sp.cy0 + 1) > bigLimit) {
                 m_big.push_back(static_cast<uint32_t>(t));
                 continue;
             }
-            for (int cy = cy0; cy <= cy1; ++cy)
-                for (int cx = cx0; cx <= cx1; ++cx) m_cells[size_t(cy) * size_t(m_nx) + size_t(cx)].push_back(uint32_t(t));
+            spans[t] = sp;
+            for (int cy = sp.cy0; cy <= sp.cy1; ++cy)
+                for (int cx = sp.cx0; cx <= sp.cx1; ++cx) ++m_offsets[size_t(cy) * size_t(m_nx) + size_t(cx) + 1];
+        }
+        for (size_t c = 1; c <= cells; ++c) m_offsets[c] += m_offsets[c - 1];
+        m_items.resize(m_offsets[cells]);
+        std::vector<size_t> fill(m_offsets.begin(), m_offsets.end() - 1);
+        for (size_t t = 0; t < tris; ++t) {
+            const Span& sp = spans[t];
+            for (int cy = sp.cy0; cy <= sp.cy1; ++cy)
+                for (int cx = sp.cx0; cx <= sp.cx1; ++cx)
+                    m_items[fill[size_t(cy) * size_t(m_nx) + size_t(cx)]++] = static_cast<uint32_t>(t);
         }
         m_built = true;
     }
@@ -131,9 +147,11 @@ public:
         out.clear();
         if (!m_built || x < m_minX || y < m_minY || x > m_minX + m_cw * m_nx || y > m_minY + m_ch * m_ny)
             return;
-        const auto& cell = m_cells[size_t(cellY(y)) * size_t(m_nx) + size_t(cellX(x))];
-        out.resize(cell.size() + m_big.size());
-        std::merge(cell.begin(), cell.end(), m_big.begin(), m_big.end(), out.begin());
+        const size_t c = size_t(cellY(y)) * size_t(m_nx) + size_t(cellX(x));
+        const auto first = m_items.begin() + static_cast<long>(m_offsets[c]);
+        const auto last = m_items.begin() + static_cast<long>(m_offsets[c + 1]);
+        out.resize(static_cast<size_t>(last - first) + m_big.size());
+        std::merge(first, last, m_big.begin(), m_big.end(), out.begin());
     }
 
 private:
@@ -143,7 +161,8 @@ private:
     bool m_built = false;
     double m_eps = 0, m_minX = 0, m_minY = 0, m_cw = 1, m_ch = 1;
     int m_nx = 1, m_ny = 1;
-    std::vector<std::vector<uint32_t>> m_cells;
+    std::vector<size_t> m_offsets;  // per cell, into m_items
+    std::vector<uint32_t> m_items;  // triangle indices, ascending within a cell
     std::vector<uint32_t> m_big;
 };
 

@@ -113,17 +113,24 @@ struct SupportStructure {
     SupportStructureType type = SST_PILLAR;
     SupportData data;
     std::vector<MeshTypeInfo> meshes;
+    // A cross link and its pillars list each other here: a reference cycle.
+    // Whoever is done with a generated result calls releaseLinks on it.
     std::vector<std::shared_ptr<SupportStructure>> links;
     std::vector<int32_t> linkedIndices; // positions in the caller's list of existing supports
 };
 
 using SupportStructurePtr = std::shared_ptr<SupportStructure>;
 
+// Clears the links of every structure, so that the result can be freed.
+void releaseLinks(const std::vector<SupportStructurePtr>& structures);
+void releaseLinks(const std::vector<std::vector<SupportStructurePtr>>& result);
+
 // Outcome of building the inner surface of a model for hollowing.
 enum ShellResult : int32_t {
     SR_DONE = 0,        // a closed inner surface was made
     SR_NO_INTERIOR = 1, // the model is too thin (or too low) for a cavity
-    SR_OPEN_SHELL = 2,  // the inner surface came out open; nothing is returned
+    SR_BROKEN_SHELL = 2, // the inner surface came out open or inside out; nothing is returned
+    SR_BAD_PARAM = 3,    // precision or thickness not a positive size
 };
 
 // Progress of a long operation in percent, with the caller's context.

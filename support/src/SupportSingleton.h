@@ -1,21 +1,23 @@
 #pragma once
 
+#include <mutex>
+
 namespace support {
 
-// Process-wide instance created on first use and never destroyed. Not locked:
-// support operations run one at a time (the facade serialises its callers).
+// Process-wide instance created on first use and never destroyed. Creation
+// is guarded, so the interface thread and the task thread may meet here.
 template <class T>
 class Singleton {
 public:
     static T* instance()
     {
-        if (!s_instance)
-            s_instance = new T();
+        std::call_once(s_once, [] { s_instance = new T(); });
         return s_instance;
     }
 
 private:
     static inline T* s_instance = nullptr;
+    static inline std::once_flag s_once;
 };
 
 } // namespace support

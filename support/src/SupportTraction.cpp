@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "SupportParallel.h"
+
 namespace support {
 
 using ClipperLib::Paths;
@@ -118,19 +120,50 @@ void SupportTraction::mergeTractions(part_intersection_t& record, int b) const
 
 void SupportTraction::analyzeTraction(support_part_garph_t& graph)
 {
+    // One pull handed to the node's contacts: its own cross-section, a near
+    // entry of a contact above, or a distant one.
+    struct Pull {
+        int layer;
+        bool distant;
+        const Paths* polygons;
+    };
     const int count = static_cast<int>(graph.size());
     for (int layer = count - 1; layer >= std::max(0, m_startLayer); --layer) {
         for (part_graph_node_t& node : graph[static_cast<size_t>(layer)]) {
-            addLowersTraction(node, layer, node.polygons);
-            for (part_intersection_t* up : node.uppers) {
-                for (const auto& entry : up->tractions) {
-                    if (entry.first - layer < m_nearRange)
-                        addLowersTraction(node, entry.first, entry.second);
-                    else
-                        addDistantTraction(node, entry.second);
+            std::vector<Pull> pulls{{layer, false, &node.polygons}};
+            for (part_intersection_t* up : node.uppers)
+                for (const auto& entry : up->tractions)
+                    pulls.push_back({entry.first, entry.first - layer >= m_nearRange, &entry.second});
+            // The cuts are independent of each other; they are computed side by
+            // side and then stored in the order the pulls come in.
+            const size_t contacts = node.lowers.size();
+            std::vector<std::vector<Paths>> cut(pulls.size(), std::vector<Paths>(contacts));
+            std::vector<const part_intersection_t*> lowers;
+            for (const part_intersection_t& c : node.lowers) lowers.push_back(&c);
+            parallelFor(pulls.size(), [&](size_t i) {
+                const Paths pull = unsupported(node, *pulls[i].polygons);
+                for (size_t k = 0; k < contacts; ++k) {
+                    Polygon::intersect(lowers[k]->grownPolygons, pull, cut[i][k]);
+                    Polygon::removeTinyPolygon(cut[i][k], m_minTractionArea);
                 }
-                mergeTractions(*up, layer + 1);
+            });
+            for (size_t i = 0; i < pulls.size(); ++i) {
+                size_t k = 0;
+                for (part_intersection_t& contact : node.lowers) {
+                    Paths& x = cut[i][k++];
+                    if (x.empty())
+                        continue;
+                    const int key = pulls[i].distant ? node.layer + m_nearRange : pulls[i].layer;
+                    auto it = contact.tractions.find(key);
+                    if (it == contact.tractions.end())
+                        contact.tractions.emplace(key, std::move(x));
+                    else if (!pulls[i].distant)
+                        Polygon::union_(it->second, x, it->second);
+                    else if (Polygon::area(x) > Polygon::area(it->second))
+                        it->second = std::move(x);
+                }
             }
+            for (part_intersection_t* up : node.uppers) mergeTractions(*up, layer + 1);
         }
         if (m_callback)
             m_callback(m_progressBegin + (count - layer) * m_progressRange / (count - m_startLayer), m_context);

@@ -171,8 +171,9 @@ TEST_F(ModelSliceDataTest, PointQueriesOnExactGrownAndOffsetOutlines)
     for (const Case& c : cases) {
         int id = -1;
         EXPECT_EQ(data.isPointInPolygon(c.point, c.layer, false, id), c.exact) << c.name;
-        if (c.exact)
+        if (c.exact) {
             EXPECT_EQ(id, c.id) << c.name;
+        }
         id = -1;
         EXPECT_EQ(data.isPointInPolygon(c.point, c.layer, true, id), c.grown) << c.name;
         EXPECT_EQ(id, c.grown ? c.id : -1) << c.name;

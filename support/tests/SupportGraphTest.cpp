@@ -205,8 +205,9 @@ TEST(SupportGraph, LeaningWallsOverhangOnlyPastTheAngle)
         const auto graph = graphOf(slicesOf({squareFrustum(0, 0, 0, 10, 5, c.topSide)}));
         const auto count = countOverhangs(graph);
         EXPECT_EQ(count.nodes > 0, c.overhangs) << c.name;
-        if (c.overhangs)
+        if (c.overhangs) {
             EXPECT_GT(count.nodes, 40) << c.name; // strips on nearly every layer
+        }
     }
 }
 

@@ -1,0 +1,160 @@
+// Automatic supports for a 500,000-triangle sphere of radius 20 mm raised
+// 5 mm: total time and the time of each stage (from the progress reports),
+// and, in the same run, PrusaSlicer's SLA support generation on the same mesh
+// (export with supports minus export without, pad off) as the reference.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "Mesh.h"
+#include "SupportGenerator.h"
+#include "TestMeshes.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Our total, for the ratio printed with the reference.
+double g_ourTotal = 0;
+
+// 2·side² triangles: side 500 gives 500,000.
+testkit::IndexedMesh sphereMesh(int side) { return testkit::uvSphere({0, 0, 25}, 20, side, side + 1); }
+
+std::shared_ptr<zqmesh::Mesh> toMesh(const testkit::IndexedMesh& im)
+{
+    auto m = std::make_shared<zqmesh::Mesh>("sphere");
+    for (const auto& v : im.vertices) m->vertices().emplace_back(float(v[0]), float(v[1]), float(v[2]));
+    m->indices().assign(im.indices.begin(), im.indices.end());
+    m->generateNormal();
+    m->updateBoundingBox();
+    return m;
+}
+
+struct Timeline {
+    Clock::time_point start;
+    std::vector<std::pair<int, double>> reports; // percent, seconds since start
+    static void record(int percent, void* ctx)
+    {
+        auto* t = static_cast<Timeline*>(ctx);
+        t->reports.emplace_back(percent, std::chrono::duration<double>(Clock::now() - t->start).count());
+    }
+    // Time of the first report at or above the percentage (the end when none).
+    double at(int percent, double end) const
+    {
+        for (const auto& r : reports)
+            if (r.first >= percent)
+                return r.second;
+        return end;
+    }
+};
+
+void BM_AutomaticSupports(benchmark::State& state)
+{
+    const auto im = sphereMesh(int(state.range(0)));
+    auto mesh = toMesh(im);
+    support::ModelInfo models;
+    support::MeshInfo entry;
+    entry.model = {mesh, zqmesh::Matrix4::identity};
+    entry.aabb = mesh->box();
+    models.meshes.push_back(entry);
+    models.aabb = mesh->box();
+    support::SupportParam param;
+    param.layerHeight = 0.1f;
+    param.reserved = false;
+
+    // The fastest of the runs counts: the machine may be shared.
+    Timeline t, best;
+    size_t supports = 0;
+    double total = 1e30;
+    for (auto _ : state) {
+        support::SupportGenerator().clearup();
+        std::vector<std::vector<support::SupportStructurePtr>> out;
+        t.reports.clear();
+        t.start = Clock::now();
+        support::SupportGenerator().generateSupport(out, {0}, models, param, {}, &Timeline::record, &t);
+        const double run = std::chrono::duration<double>(Clock::now() - t.start).count();
+        supports = out.empty() ? 0 : out[0].size();
+        state.SetIterationTime(run);
+        if (run < total) {
+            total = run;
+            best = t;
+        }
+    }
+    t = best;
+    state.counters["triangles"] = double(mesh->triangleCount());
+    state.counters["supports"] = double(supports);
+    state.counters["total_s"] = total;
+    g_ourTotal = total;
+    // Stage boundaries as the pipeline reports them.
+    const struct {
+        const char* name;
+        int from, to;
+    } stages[] = {{"slice_s", 0, 9},     {"outlines_s", 9, 11}, {"graph_s", 11, 37}, {"traction_s", 37, 66},
+                  {"points_s", 66, 85},  {"normals_s", 85, 88}, {"pillars_s", 88, 99}, {"structures_s", 99, 100}};
+    for (const auto& s : stages) state.counters[s.name] = t.at(s.to, total) - t.at(s.from, 0.0);
+    support::SupportGenerator().clearup();
+}
+BENCHMARK(BM_AutomaticSupports)->Arg(500)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
+
+double timeCommand(const std::string& command)
+{
+    const auto start = Clock::now();
+    const int rc = std::system(command.c_str());
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    return rc == 0 ? seconds : -1.0;
+}
+
+// PrusaSlicer (Debian package) on the same mesh: SLA export with supports and
+// without, pad off; the difference is its support generation.
+void BM_PrusaSlicerReference(benchmark::State& state)
+{
+    if (std::system("command -v prusa-slicer > /dev/null 2>&1") != 0) {
+        state.SkipWithError("prusa-slicer is not installed");
+        return;
+    }
+    char dir[] = "/tmp/zq_support_bench_XXXXXX";
+    if (!mkdtemp(dir)) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::string folder = dir;
+    const std::string stl = folder + "/sphere.stl";
+    testkit::writeBinaryStl(stl, sphereMesh(int(state.range(0))));
+    auto command = [&](const char* supports) {
+        return std::string("prusa-slicer --export-sla --printer-technology SLA --no-pad-enable ") + supports + " " +
+               stl + " -o " + folder + "/out.sl1 > " + folder + "/log.txt 2>&1";
+    };
+    // Alternating runs, the fastest of each: the difference of single runs
+    // drowns in the noise of a shared machine.
+    double with = 1e30, without = 1e30;
+    for (auto _ : state) {
+        const double w0 = timeCommand(command("--no-supports-enable"));
+        const double w1 = timeCommand(command("--supports-enable"));
+        if (w0 < 0 || w1 < 0) {
+            with = without = -1;
+            break;
+        }
+        without = std::min(without, w0);
+        with = std::min(with, w1);
+        state.SetIterationTime(std::max(w1 - w0, 1e-9));
+    }
+    std::system(("rm -rf " + folder).c_str());
+    if (with < 0 || without < 0) {
+        state.SkipWithError("prusa-slicer failed");
+        return;
+    }
+    state.counters["with_supports_s"] = with;
+    state.counters["without_supports_s"] = without;
+    state.counters["support_generation_s"] = with - without;
+    if (g_ourTotal > 0)
+        state.counters["reference_over_ours"] = (with - without) / g_ourTotal;
+}
+BENCHMARK(BM_PrusaSlicerReference)->Arg(500)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
+
+} // namespace
