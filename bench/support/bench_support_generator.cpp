@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include "Mesh.h"
 #include "SupportGenerator.h"
 #include "TestMeshes.h"
+#include "../../support/tests/SupportResultHash.h"
 
 namespace {
 
@@ -71,6 +73,7 @@ void BM_AutomaticSupports(benchmark::State& state)
     // The fastest of the runs counts: the machine may be shared.
     Timeline t, best;
     size_t supports = 0;
+    uint64_t hash = 0;
     double total = 1e30;
     for (auto _ : state) {
         support::SupportGenerator().clearup();
@@ -80,6 +83,8 @@ void BM_AutomaticSupports(benchmark::State& state)
         support::SupportGenerator().generateSupport(out, {0}, models, param, {}, &Timeline::record, &t);
         const double run = std::chrono::duration<double>(Clock::now() - t.start).count();
         supports = out.empty() ? 0 : out[0].size();
+        hash = supporttest::hashResult(out);
+        support::releaseLinks(out);
         state.SetIterationTime(run);
         if (run < total) {
             total = run;
@@ -89,6 +94,10 @@ void BM_AutomaticSupports(benchmark::State& state)
     t = best;
     state.counters["triangles"] = double(mesh->triangleCount());
     state.counters["supports"] = double(supports);
+    // Speed work must not change what is generated.
+    char label[40];
+    std::snprintf(label, sizeof label, "result %016llx", static_cast<unsigned long long>(hash));
+    state.SetLabel(label);
     state.counters["total_s"] = total;
     g_ourTotal = total;
     // Stage boundaries as the pipeline reports them.
