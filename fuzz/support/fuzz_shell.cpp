@@ -1,7 +1,6 @@
 // Arbitrary meshes (crossing, touching, open and folded surfaces, hostile
 // coordinates) through hollowing: never a crash, and a shell reported as
 // made is closed and points inward.
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -28,14 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::memcpy(c, data + pos, 6);
         pos += 6;
         if (hostile && pos + 4 <= size) {
-            // Any float bits for x, folded into ±400 mm when finite (wider
-            // models are the slicer's own concern); heights kept small so the
-            // layer count stays low.
+            // Any float bits for x (the slicer clamps them to its range);
+            // heights kept small so the layer count stays low.
             float x;
             std::memcpy(&x, data + pos, 4);
             pos += 4;
-            if (std::isfinite(x))
-                x = std::fmod(x, 400.0f);
             mesh->vertices().emplace_back(x, c[1] / 500.0f, (c[2] % 4000) / 200.0f);
         } else {
             // A coarse grid: many coincident points and collinear edges.

@@ -1,8 +1,9 @@
 #pragma once
 
 // Operations on open polylines and polygon distances that ClipperLib lacks,
-// through boost.geometry. A Paths read as a polygon is one part: the first path
-// the outer ring, the others its holes.
+// through boost.geometry (exact integers for inputs within 166 mm, long double
+// beyond, where the integer computation would overflow). A Paths read as a
+// polygon is one part: the first path the outer ring, the others its holes.
 
 #include "clipper.hpp"
 
@@ -26,7 +27,8 @@ public:
     static ClipperLib::IntPoint getLinestrsCentroid(const ClipperLib::Paths& lines);
     // 0 when the polygons touch or overlap; throws boost::geometry::empty_input_exception on empty input.
     static double getPolysPolysDist(const ClipperLib::Paths& a, const ClipperLib::Paths& b);
-    // True when no point of the path lies outside the area the ring bounds (either orientation).
+    // True when no point of the closed path lies outside the area the ring bounds
+    // (either orientation), decided exactly for any coordinate (see RingCover).
     static bool isCoveredByRing(const ClipperLib::Path& path, const ClipperLib::Path& ring);
 };
 
