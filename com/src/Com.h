@@ -184,6 +184,12 @@ protected:
   // Announces a file with M28 and reads the printer's answer (14/16/13 as defined).
   com_errno announce_upload(int64_t size, const std::string& remote_name, int timeout_ms,
                             const char* prefix);
+  // The steps every upload starts with: clears the cancel flag, checks the
+  // names, opens `file`, gets its size and announces it. The network link
+  // logs a file it cannot open or size (`log_file_failure`); USB does not.
+  com_errno begin_upload(FileHandle& file, int64_t& size, const std::string& remote_name,
+                         const std::string& end_text, int timeout_ms, const char* prefix,
+                         bool log_file_failure);
   // The M29 exchange that ends every upload that got past its announcement.
   com_errno end_upload(const std::string& end_text, int first_timeout_ms, int timeout_ms);
   // Progress bookkeeping shared by the uploads.

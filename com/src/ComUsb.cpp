@@ -237,14 +237,9 @@ com_errno ComUsb::com_clear_buffer(int timeout_ms) {
 com_errno ComUsb::com_send_file(const std::string& local_path, const std::string& remote_name,
                                 progress_callback progress, void* ctx, int max_percent,
                                 const std::string& end_text, int timeout_ms) {
-  reset_cancel();
-  com_errno rc = check_upload_names(remote_name, end_text);
-  if (rc != COM_SUCCESS) return rc;
   FileHandle file(local_path, true, false);
-  if (!file.open()) return COM_FILE_FAILURE;
-  const int64_t size = file.get_file_size();
-  if (size < 0) return COM_FILE_FAILURE;
-  rc = announce_upload(size, remote_name, timeout_ms, kSend);
+  int64_t size = 0;
+  com_errno rc = begin_upload(file, size, remote_name, end_text, timeout_ms, kSend, false);
   if (rc != COM_SUCCESS) return rc;
 
   Progress prog;

@@ -363,20 +363,9 @@ com_errno ComWifi::com_send_file_new(const std::string& local_path,
                                      const std::string& remote_name, progress_callback progress,
                                      void* ctx, int max_percent, const std::string& end_text,
                                      int timeout_ms) {
-  reset_cancel();
-  com_errno rc = check_upload_names(remote_name, end_text);
-  if (rc != COM_SUCCESS) return rc;
   FileHandle file(local_path, true, false);
-  if (!file.open()) {
-    log_event("%s: open file failed", kSend);
-    return COM_FILE_FAILURE;
-  }
-  const int64_t size = file.get_file_size();
-  if (size < 0) {
-    log_event("%s: get file size failed", kSend);
-    return COM_FILE_FAILURE;
-  }
-  rc = announce_upload(size, remote_name, timeout_ms, kSend);
+  int64_t size = 0;
+  com_errno rc = begin_upload(file, size, remote_name, end_text, timeout_ms, kSend, true);
   if (rc != COM_SUCCESS) return rc;
 
   Progress prog;
@@ -584,20 +573,9 @@ com_errno ComWifi::com_send_file_new(const std::string& local_path,
 com_errno ComWifi::com_send_file_old(const std::string& local_path,
                                      const std::string& remote_name, progress_callback progress,
                                      void* ctx, int max_percent, int timeout_ms) {
-  reset_cancel();
-  com_errno rc = check_upload_names(remote_name, std::string());
-  if (rc != COM_SUCCESS) return rc;
   FileHandle file(local_path, true, false);
-  if (!file.open()) {
-    log_event("%s: open file failed", kSend);
-    return COM_FILE_FAILURE;
-  }
-  const int64_t size = file.get_file_size();
-  if (size < 0) {
-    log_event("%s: get file size failed", kSend);
-    return COM_FILE_FAILURE;
-  }
-  rc = announce_upload(size, remote_name, timeout_ms, kSend);
+  int64_t size = 0;
+  com_errno rc = begin_upload(file, size, remote_name, std::string(), timeout_ms, kSend, true);
   if (rc != COM_SUCCESS) return rc;
 
   Progress prog;
