@@ -272,22 +272,12 @@ int STLParser::loadMesh(Mesh& mesh, const std::string& path, ProgressCallback pr
 size_t STLParser::getAsciiFacetNumber()
 {
     MeshLineReader reader(m_stream);
-    char text[MeshLineReader::maxText + 1];
     size_t count = 0;
-    for (;;) {
-        int length = 0;
-        MeshLineReader::Result r = reader.next(text, length);
-        if (r == MeshLineReader::LR_END)
-            break;
-        if (r == MeshLineReader::LR_TOO_LONG) {
-            reader.skipLine();
-            continue;
-        }
+    reader.forEachLine([&](char* text) {
         if (startsWithNoCase(MeshUtils::leftTrim(text), "FACET"))
             ++count;
-        if (r == MeshLineReader::LR_LAST)
-            break;
-    }
+        return true;
+    });
     reader.rewind();
     return count;
 }
@@ -309,19 +299,8 @@ int STLParser::loadAsciiMesh(Mesh& mesh, ProgressCallback progress)
     ProgressSteps steps(progress, m_user, 100.0 / (3.0 * static_cast<double>(facets)));
 
     MeshLineReader reader(m_stream);
-    char text[MeshLineReader::maxText + 1];
     char* tokens[4];
-    for (;;) {
-        int length = 0;
-        MeshLineReader::Result r = reader.next(text, length);
-        if (r == MeshLineReader::LR_END)
-            break;
-        if (m_stream.bad())
-            return -1;
-        if (r == MeshLineReader::LR_TOO_LONG) {
-            reader.skipLine();
-            continue;
-        }
+    const bool read = reader.forEachLine([&](char* text) {
         if (tokenize(text, tokens, 4) >= 4) {
             if (startsWithNoCase(tokens[0], "VERTEX") && tokens[0][6] == '\0') {
                 insertVertex(vertices, indices, map,
@@ -329,12 +308,13 @@ int STLParser::loadAsciiMesh(Mesh& mesh, ProgressCallback progress)
                                      MeshNumbers::toFloat(tokens[3])));
                 steps.advance();
             } else if (startsWithNoCase(tokens[0], "ENDSOLID") && tokens[0][8] == '\0') {
-                break;
+                return false;
             }
         }
-        if (r == MeshLineReader::LR_LAST)
-            break;
-    }
+        return true;
+    });
+    if (!read)
+        return -1;
 
     // Corners are grouped in threes in file order; a last incomplete group
     // names no triangle.
