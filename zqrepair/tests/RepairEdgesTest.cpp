@@ -36,13 +36,6 @@ const Edge* edgeBetween(const ModelRepairData& r, int a, int b, bool added = fal
     return nullptr;
 }
 
-int liveFaces(const ModelRepairData& r)
-{
-    int n = 0;
-    for (const Face* f : r.faces()) n += !f->is(FACE_DELETED);
-    return n;
-}
-
 } // namespace
 
 TEST(RepairEdges, FiveFacesAreReducedToThreeThenSplit)

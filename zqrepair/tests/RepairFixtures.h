@@ -41,6 +41,14 @@ inline IndexedMesh fromMeshData(const zqrepair::_s_mesh_data& d)
     return m;
 }
 
+// How many faces of a repair mesh are not deleted.
+inline int liveFaces(const zqrepair::ModelRepairData& r)
+{
+    int n = 0;
+    for (const zqrepair::Face* f : r.faces()) n += !f->is(zqrepair::FACE_DELETED);
+    return n;
+}
+
 // The live faces of a repair mesh as an indexed mesh over all its points.
 inline IndexedMesh liveMesh(const zqrepair::ModelRepairData& r)
 {

@@ -10,13 +10,6 @@ using namespace repairtest;
 
 namespace {
 
-int liveFaces(const ModelRepairData& r)
-{
-    int n = 0;
-    for (const Face* f : r.faces()) n += !f->is(FACE_DELETED);
-    return n;
-}
-
 // Two faces of the sphere that share exactly one corner and no edge.
 std::pair<size_t, size_t> facesSharingOneCorner(const IndexedMesh& m, size_t from)
 {
