@@ -5,10 +5,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "ConfigParser.h"
+#include "DiskFile.h"
 #include "ProgramRun.h"
 #include "TestFiles.h"
 
@@ -19,6 +22,23 @@ struct RunResult {
     std::string out;
     std::vector<std::string> lines;
 };
+
+// The engine's defaults without the raft, so layers hold the model alone.
+inline zqslicer::slicer_config_t configWithoutRaft()
+{
+    zqslicer::slicer_config_t c;
+    zqslicer::ConfigParser::set_default(c);
+    c.raft.enable = false;
+    return c;
+}
+
+// Saves the configuration as `name` in the folder and gives its path.
+inline std::string writeConfig(const TempDir& dir, const zqslicer::slicer_config_t& c,
+                               const std::string& name = "job.cfg")
+{
+    zqslicer::ConfigParser().save(std::make_shared<zqslicer::DiskFile>(dir.file(name)), c);
+    return dir.file(name);
+}
 
 // Standard error goes to /dev/null so that only standard output is seen.
 inline RunResult runEngine(const std::vector<std::string>& args)
