@@ -36,15 +36,6 @@ IndexedMesh boxWithDivingFace(double zOut)
     return m;
 }
 
-// F of boxWithDivingFace: the face on point 8.
-const Face* divingFace(const ModelRepairData& r)
-{
-    for (const Face* f : r.faces())
-        if (f->cornerOf(8) >= 0)
-            return f;
-    return nullptr;
-}
-
 } // namespace
 
 TEST(RepairIntersect, PairTestsByTheCornersShared)
@@ -173,7 +164,7 @@ TEST(RepairIntersect, CrossingFacesInsideOneShellAreRemoved)
         IndexedMesh m = boxWithDivingFace(0.6);
         ModelRepairData r(toMeshData(m));
         EXPECT_EQ(r.removeSelfInterSectFace(), 1);
-        const Face* diving = divingFace(r);
+        const Face* diving = faceOnPoint(r, 8); // F
         ASSERT_NE(diving, nullptr);
         EXPECT_TRUE(diving->is(FACE_DELETED));
         EXPECT_EQ(diving->intersectFaceIds.size(), 2u);
@@ -190,7 +181,7 @@ TEST(RepairIntersect, CrossingFacesInsideOneShellAreRemoved)
         IndexedMesh m = boxWithDivingFace(0.95);
         ModelRepairData r(toMeshData(m));
         EXPECT_EQ(r.removeSelfInterSectFace(), 1);
-        const Face* diving = divingFace(r);
+        const Face* diving = faceOnPoint(r, 8); // F
         ASSERT_NE(diving, nullptr);
         EXPECT_TRUE(diving->is(FACE_DELETED));
         ASSERT_EQ(diving->intersectFaceIds.size(), 1u);
