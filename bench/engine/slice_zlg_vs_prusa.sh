@@ -15,29 +15,19 @@ convert="$build/bench/bench_zlg_convert"
 for f in "$engine" "$convert"; do
   [[ -x "$f" ]] || { echo "build first: $f is missing (cmake --build build --target zqslicer-dlp bench_zlg_convert)"; exit 1; }
 done
-command -v prusa-slicer >/dev/null || { echo "install the reference: apt-get install prusa-slicer"; exit 1; }
+source "$root/bench/sphere_vs_prusa.sh"
+need_prusa
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# 500 slices x 501 stacks: 2 * 500 * (501 - 1) = 500,000 triangles.
-python3 "$root/bench/zqslicer/make_sphere.py" "$work/sphere.stl" 20 500 501 >/dev/null
-cat > "$work/job.cfg" <<CFG
-precision = 0.1
-layerHeight = 0.05
+sphere_job "$work"
 
-[raft]
-enable = false
-CFG
-
-now() { date +%s.%N; }
 t0=$(now)
-"$engine" -C "$work/job.cfg" -M "file:$work/sphere.stl" -S "$work/sphere.svg" >"$work/engine.log"
+slice_engine "$engine" "$work"
 t1=$(now)
 ZQ_BENCH_SVG="$work/sphere.svg" "$convert" --benchmark_format=json >"$work/convert.json" 2>"$work/convert.log"
 t2=$(now)
-prusa-slicer --export-sla --printer-technology SLA --layer-height 0.05 --display-width 120 --display-height 68 \
-  --display-pixels-x 2560 --display-pixels-y 1440 --no-supports-enable --no-pad-enable \
-  --output "$work/sphere.sl1" "$work/sphere.stl" >"$work/prusa.log" 2>&1
+slice_prusa "$work"
 t3=$(now)
 
 layers=$(grep -o 'layercount="[0-9]*"' "$work/sphere.svg" | grep -o '[0-9]*')

@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include "RepairModel.h"
+#include "TestMeshes.h"
 
 namespace {
 
@@ -23,30 +24,13 @@ struct Mesh {
     std::vector<uint32_t> indices;
 };
 
-// Latitude-band sphere of 2·slices·(stacks−1) triangles.
+// Latitude-band sphere of radius 50 and 2·slices·(stacks−1) triangles.
 Mesh sphere(int slices, int stacks)
 {
+    const testkit::IndexedMesh s = testkit::uvSphere({0, 0, 0}, 50.0, slices, stacks);
     Mesh m;
-    const double pi = 3.14159265358979323846, r = 50.0;
-    auto add = [&](double x, double y, double z) {
-        m.points.insert(m.points.end(), {float(x), float(y), float(z)});
-    };
-    add(0, 0, r);
-    for (int i = 1; i < stacks; ++i)
-        for (int j = 0; j < slices; ++j) {
-            double phi = pi * i / stacks, th = 2 * pi * j / slices;
-            add(r * std::sin(phi) * std::cos(th), r * std::sin(phi) * std::sin(th), r * std::cos(phi));
-        }
-    add(0, 0, -r);
-    const uint32_t south = uint32_t(m.points.size() / 3 - 1);
-    auto ring = [&](int i, int j) { return uint32_t(1 + (i - 1) * slices + (j % slices)); };
-    for (int j = 0; j < slices; ++j) m.indices.insert(m.indices.end(), {0u, ring(1, j), ring(1, j + 1)});
-    for (int i = 1; i < stacks - 1; ++i)
-        for (int j = 0; j < slices; ++j) {
-            m.indices.insert(m.indices.end(), {ring(i, j), ring(i + 1, j), ring(i + 1, j + 1)});
-            m.indices.insert(m.indices.end(), {ring(i, j), ring(i + 1, j + 1), ring(i, j + 1)});
-        }
-    for (int j = 0; j < slices; ++j) m.indices.insert(m.indices.end(), {ring(stacks - 1, j), south, ring(stacks - 1, j + 1)});
+    for (const auto& v : s.vertices) m.points.insert(m.points.end(), {float(v[0]), float(v[1]), float(v[2])});
+    m.indices = s.indices;
     return m;
 }
 

@@ -1,6 +1,5 @@
 // Self-intersection removal on spheres of growing size, each with ten faces
 // that dive through the sphere: the sweep should stay near linear.
-#include <cmath>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,32 +8,21 @@
 #include <benchmark/benchmark.h>
 
 #include "ModelRepairData.h"
+#include "TestMeshes.h"
 
 namespace {
 
 zqrepair::_s_mesh_data divedSphere(int slices, int stacks)
 {
     zqrepair::_s_mesh_data d;
-    const double pi = 3.14159265358979323846, r = 50.0;
+    const testkit::IndexedMesh s = testkit::uvSphere({0, 0, 0}, 50.0, slices, stacks);
+    for (const auto& v : s.vertices) d.vertices.insert(d.vertices.end(), {float(v[0]), float(v[1]), float(v[2])});
+    d.indices = s.indices;
     auto add = [&](double x, double y, double z) {
         d.vertices.insert(d.vertices.end(), {float(x), float(y), float(z)});
         return uint32_t(d.vertices.size() / 3 - 1);
     };
-    add(0, 0, r);
-    for (int i = 1; i < stacks; ++i)
-        for (int j = 0; j < slices; ++j) {
-            double phi = pi * i / stacks, th = 2 * pi * j / slices;
-            add(r * std::sin(phi) * std::cos(th), r * std::sin(phi) * std::sin(th), r * std::cos(phi));
-        }
-    const uint32_t south = add(0, 0, -r);
     auto ring = [&](int i, int j) { return uint32_t(1 + (i - 1) * slices + (j % slices)); };
-    for (int j = 0; j < slices; ++j) d.indices.insert(d.indices.end(), {0u, ring(1, j), ring(1, j + 1)});
-    for (int i = 1; i < stacks - 1; ++i)
-        for (int j = 0; j < slices; ++j) {
-            d.indices.insert(d.indices.end(), {ring(i, j), ring(i + 1, j), ring(i + 1, j + 1)});
-            d.indices.insert(d.indices.end(), {ring(i, j), ring(i + 1, j + 1), ring(i, j + 1)});
-        }
-    for (int j = 0; j < slices; ++j) d.indices.insert(d.indices.end(), {ring(stacks - 1, j), south, ring(stacks - 1, j + 1)});
     // Ten faces hanging on sphere edges whose far corner lies just outside
     // the opposite side: each crosses the surface there.
     for (int k = 0; k < 10; ++k) {

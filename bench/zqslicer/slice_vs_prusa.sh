@@ -9,27 +9,17 @@ root=$(cd "$here/../.." && pwd)
 build=${1:-$root/build}
 engine="$build/bin/engine/zqslicer-dlp"
 [[ -x "$engine" ]] || { echo "build the engine first: $engine is missing"; exit 1; }
-command -v prusa-slicer >/dev/null || { echo "install the reference: apt-get install prusa-slicer"; exit 1; }
+source "$root/bench/sphere_vs_prusa.sh"
+need_prusa
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# 500 slices x 501 stacks: 2 * 500 * (501 - 1) = 500,000 triangles.
-python3 "$here/make_sphere.py" "$work/sphere.stl" 20 500 501 >/dev/null
-cat > "$work/job.cfg" <<CFG
-precision = 0.1
-layerHeight = 0.05
+sphere_job "$work"
 
-[raft]
-enable = false
-CFG
-
-now() { date +%s.%N; }
 t0=$(now)
-"$engine" -C "$work/job.cfg" -M "file:$work/sphere.stl" -S "$work/sphere.svg" >"$work/engine.log"
+slice_engine "$engine" "$work"
 t1=$(now)
-prusa-slicer --export-sla --printer-technology SLA --layer-height 0.05 --display-width 120 --display-height 68 \
-  --display-pixels-x 2560 --display-pixels-y 1440 --no-supports-enable --no-pad-enable \
-  --output "$work/sphere.sl1" "$work/sphere.stl" >"$work/prusa.log" 2>&1
+slice_prusa "$work"
 t2=$(now)
 
 layers=$(grep -o 'layercount="[0-9]*"' "$work/sphere.svg")

@@ -305,6 +305,23 @@ com_errno Com::announce_upload(int64_t size, const std::string& remote_name, int
   return COM_EXECUTE_FAILURE;
 }
 
+com_errno Com::begin_upload(FileHandle& file, int64_t& size, const std::string& remote_name,
+                            const std::string& end_text, int timeout_ms, bool log_file_failure) {
+  reset_cancel();
+  com_errno rc = check_upload_names(remote_name, end_text);
+  if (rc != COM_SUCCESS) return rc;
+  if (!file.open()) {
+    if (log_file_failure) log_event("%s: open file failed", prefix_send);
+    return COM_FILE_FAILURE;
+  }
+  size = file.get_file_size();
+  if (size < 0) {
+    if (log_file_failure) log_event("%s: get file size failed", prefix_send);
+    return COM_FILE_FAILURE;
+  }
+  return announce_upload(size, remote_name, timeout_ms, prefix_send);
+}
+
 com_errno Com::end_upload(const std::string& end_text, int first_timeout_ms, int timeout_ms) {
   std::this_thread::sleep_for(std::chrono::milliseconds(std::max(m_timing.end_pause_ms, 0)));
   char line[line_max];

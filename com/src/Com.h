@@ -140,6 +140,12 @@ public:
   static bool is_line_safe(const std::string& text);
 
 protected:
+  // Log prefixes of the transport operations, the same on every transport.
+  static constexpr const char* prefix_write = "com_write: ";
+  static constexpr const char* prefix_readline = "com_readline: ";
+  static constexpr const char* prefix_clear = "com_clear_buffer: ";
+  static constexpr const char* prefix_send = "com_send_file: ";
+
   // Throws std::runtime_error("open log file failure") when logging is on and
   // the log cannot be created in a private folder.
   Com(const std::string& log_dir, bool log_enabled);
@@ -184,6 +190,11 @@ protected:
   // Announces a file with M28 and reads the printer's answer (14/16/13 as defined).
   com_errno announce_upload(int64_t size, const std::string& remote_name, int timeout_ms,
                             const char* prefix);
+  // The steps every upload starts with: clears the cancel flag, checks the
+  // names, opens `file`, gets its size and announces it. The network link
+  // logs a file it cannot open or size (`log_file_failure`); USB does not.
+  com_errno begin_upload(FileHandle& file, int64_t& size, const std::string& remote_name,
+                         const std::string& end_text, int timeout_ms, bool log_file_failure);
   // The M29 exchange that ends every upload that got past its announcement.
   com_errno end_upload(const std::string& end_text, int first_timeout_ms, int timeout_ms);
   // Progress bookkeeping shared by the uploads.

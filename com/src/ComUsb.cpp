@@ -8,15 +8,6 @@
 
 namespace com {
 
-namespace {
-
-const char* const kWrite = "com_write: ";
-const char* const kReadline = "com_readline: ";
-const char* const kClear = "com_clear_buffer: ";
-const char* const kSend = "com_send_file: ";
-
-}  // namespace
-
 #define ZQ_ROW(maker, model, vid, pid) {maker, model, "", vid, pid}
 const dev_info zq_device_list[zq_device_rows] = {
     ZQ_ROW("Quorane", "Quorane Vandrel", zq_vendor_id, 1),
@@ -194,9 +185,9 @@ com_errno ComUsb::com_write(const char* data, int length, int& count, int timeou
   int r = m_usb.bulk_transfer(m_handle, m_ep_cmd_out,
                               reinterpret_cast<unsigned char*>(const_cast<char*>(data)), length,
                               &transferred, static_cast<unsigned>(timeout_ms > 0 ? timeout_ms : 0));
-  if (r != LIBUSB_SUCCESS) return transfer_result(r, Use::write, m_ep_cmd_out, kWrite);
+  if (r != LIBUSB_SUCCESS) return transfer_result(r, Use::write, m_ep_cmd_out, prefix_write);
   count = transferred;
-  log_bytes(kWrite, data, transferred);
+  log_bytes(prefix_write, data, transferred);
   return COM_SUCCESS;
 }
 
@@ -213,11 +204,11 @@ com_errno ComUsb::com_read(char* buffer, int size, int& length, int timeout_ms) 
 com_errno ComUsb::com_readline(char* buffer, int size, int& length, int timeout_ms) {
   if (!m_handle) return COM_UNKNOWN_ERROR;
   return read_line_buffered(
-      buffer, size, length, timeout_ms, kReadline, [this](char* dst, int room, int& got, int wait) {
+      buffer, size, length, timeout_ms, prefix_readline, [this](char* dst, int room, int& got, int wait) {
         got = 0;
         int r = m_usb.bulk_transfer(m_handle, m_ep_cmd_in, reinterpret_cast<unsigned char*>(dst),
                                     room, &got, static_cast<unsigned>(wait > 0 ? wait : 0));
-        if (r != LIBUSB_SUCCESS) return transfer_result(r, Use::readline, m_ep_cmd_in, kReadline);
+        if (r != LIBUSB_SUCCESS) return transfer_result(r, Use::readline, m_ep_cmd_in, prefix_readline);
         return COM_SUCCESS;
       });
 }
@@ -229,22 +220,17 @@ com_errno ComUsb::com_clear_buffer(int timeout_ms) {
   int got = 0;
   int r = m_usb.bulk_transfer(m_handle, m_ep_cmd_in, scratch, sizeof scratch, &got,
                               static_cast<unsigned>(timeout_ms > 0 ? timeout_ms : 0));
-  if (r != LIBUSB_SUCCESS) return transfer_result(r, Use::clear, m_ep_cmd_in, kClear);
-  log_bytes(kClear, reinterpret_cast<char*>(scratch), got);
+  if (r != LIBUSB_SUCCESS) return transfer_result(r, Use::clear, m_ep_cmd_in, prefix_clear);
+  log_bytes(prefix_clear, reinterpret_cast<char*>(scratch), got);
   return COM_SUCCESS;
 }
 
 com_errno ComUsb::com_send_file(const std::string& local_path, const std::string& remote_name,
                                 progress_callback progress, void* ctx, int max_percent,
                                 const std::string& end_text, int timeout_ms) {
-  reset_cancel();
-  com_errno rc = check_upload_names(remote_name, end_text);
-  if (rc != COM_SUCCESS) return rc;
   FileHandle file(local_path, true, false);
-  if (!file.open()) return COM_FILE_FAILURE;
-  const int64_t size = file.get_file_size();
-  if (size < 0) return COM_FILE_FAILURE;
-  rc = announce_upload(size, remote_name, timeout_ms, kSend);
+  int64_t size = 0;
+  com_errno rc = begin_upload(file, size, remote_name, end_text, timeout_ms, false);
   if (rc != COM_SUCCESS) return rc;
 
   Progress prog;
@@ -269,7 +255,7 @@ com_errno ComUsb::com_send_file(const std::string& local_path, const std::string
                                            static_cast<unsigned>(timeout_ms > 0 ? timeout_ms : 0))
                      : LIBUSB_ERROR_NO_DEVICE;
     if (r != LIBUSB_SUCCESS) {
-      data_result = transfer_result(r, Use::upload, m_ep_data_out, kSend);
+      data_result = transfer_result(r, Use::upload, m_ep_data_out, prefix_send);
       break;
     }
     if (taken < got) {

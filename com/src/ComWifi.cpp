@@ -18,10 +18,6 @@ namespace com {
 
 namespace {
 
-const char* const kWrite = "com_write: ";
-const char* const kReadline = "com_readline: ";
-const char* const kClear = "com_clear_buffer: ";
-const char* const kSend = "com_send_file: ";
 const char* const kReconnect = "reconnect: ";
 
 // Linux has no SO_NOSIGPIPE: every send asks for no SIGPIPE itself.
@@ -178,7 +174,7 @@ com_errno ComWifi::reconnect(int timeout_ms) {
 
 com_errno ComWifi::com_write(const char* data, int length, int& count, int timeout_ms) {
   if (m_sock < 0) {
-    log_event("%s: invalid socket", kWrite);
+    log_event("%s: invalid socket", prefix_write);
     return COM_UNKNOWN_ERROR;
   }
   count = 0;
@@ -187,21 +183,21 @@ com_errno ComWifi::com_write(const char* data, int length, int& count, int timeo
   while (done < length) {
     int r = wait_socket(POLLOUT, poll_timeout(timeout_ms));
     if (r < 0) {
-      log_event("%s: selecet socket failure", kWrite);
+      log_event("%s: selecet socket failure", prefix_write);
       return COM_UNKNOWN_ERROR;
     }
     if (r == 0) {
-      log_event("%s: timeout", kWrite);
+      log_event("%s: timeout", prefix_write);
       return COM_TIMEOUT;
     }
     ssize_t n = ::send(m_sock, data + done, static_cast<size_t>(length - done),
                        kSendFlags | MSG_DONTWAIT);
     if (n < 0) {
       if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) continue;
-      log_event("%s: send failure", kWrite);
+      log_event("%s: send failure", prefix_write);
       return COM_UNKNOWN_ERROR;
     }
-    log_bytes(kWrite, data + done, static_cast<int>(n));
+    log_bytes(prefix_write, data + done, static_cast<int>(n));
     done += static_cast<int>(n);
   }
   count = length;
@@ -210,11 +206,11 @@ com_errno ComWifi::com_write(const char* data, int length, int& count, int timeo
 
 com_errno ComWifi::com_readline(char* buffer, int size, int& length, int timeout_ms) {
   if (m_sock < 0) {
-    log_event("%s: invalid socket", kReadline);
+    log_event("%s: invalid socket", prefix_readline);
     return COM_UNKNOWN_ERROR;
   }
   return read_line_buffered(
-      buffer, size, length, timeout_ms, kReadline,
+      buffer, size, length, timeout_ms, prefix_readline,
       [this](char* dst, int room, int& got, int wait) {
         got = 0;
         // Take what is already there without a wait; poll only when empty.
@@ -225,22 +221,22 @@ com_errno ComWifi::com_readline(char* buffer, int size, int& length, int timeout
         }
         int r = wait_socket(POLLIN, poll_timeout(wait));
         if (r < 0) {
-          log_event("%s: selecet socket failure", kReadline);
+          log_event("%s: selecet socket failure", prefix_readline);
           return COM_UNKNOWN_ERROR;
         }
         if (r == 0) {
-          log_event("%s: timeout", kReadline);
+          log_event("%s: timeout", prefix_readline);
           return COM_TIMEOUT;
         }
         ssize_t n = ::recv(m_sock, dst, static_cast<size_t>(room), MSG_DONTWAIT);
         if (n < 0) {
           if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) return COM_SUCCESS;
-          log_event("%s: recv failure", kReadline);
+          log_event("%s: recv failure", prefix_readline);
           return COM_UNKNOWN_ERROR;
         }
         if (n == 0) {
           // The printer closed the connection: no line will ever come.
-          log_event("%s: connection closed", kReadline);
+          log_event("%s: connection closed", prefix_readline);
           return COM_UNKNOWN_ERROR;
         }
         got = static_cast<int>(n);
@@ -250,23 +246,23 @@ com_errno ComWifi::com_readline(char* buffer, int size, int& length, int timeout
 
 com_errno ComWifi::com_clear_buffer(int timeout_ms) {
   if (m_sock < 0) {
-    log_event("%s: invalid socket", kClear);
+    log_event("%s: invalid socket", prefix_clear);
     return COM_UNKNOWN_ERROR;
   }
   int r = wait_socket(POLLIN, poll_timeout(timeout_ms));
   if (r < 0) {
-    log_event("%s: select failure", kClear);
+    log_event("%s: select failure", prefix_clear);
     return COM_UNKNOWN_ERROR;
   }
   if (r == 0) {
-    log_event("%s: timeout", kClear);
+    log_event("%s: timeout", prefix_clear);
     return COM_TIMEOUT;
   }
   drop_held_bytes();
   char scratch[4096];
   ssize_t n = ::recv(m_sock, scratch, sizeof scratch, MSG_DONTWAIT);
   if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
-    log_event("%s: recv failure", kClear);
+    log_event("%s: recv failure", prefix_clear);
     return COM_UNKNOWN_ERROR;
   }
   return COM_SUCCESS;
@@ -363,20 +359,9 @@ com_errno ComWifi::com_send_file_new(const std::string& local_path,
                                      const std::string& remote_name, progress_callback progress,
                                      void* ctx, int max_percent, const std::string& end_text,
                                      int timeout_ms) {
-  reset_cancel();
-  com_errno rc = check_upload_names(remote_name, end_text);
-  if (rc != COM_SUCCESS) return rc;
   FileHandle file(local_path, true, false);
-  if (!file.open()) {
-    log_event("%s: open file failed", kSend);
-    return COM_FILE_FAILURE;
-  }
-  const int64_t size = file.get_file_size();
-  if (size < 0) {
-    log_event("%s: get file size failed", kSend);
-    return COM_FILE_FAILURE;
-  }
-  rc = announce_upload(size, remote_name, timeout_ms, kSend);
+  int64_t size = 0;
+  com_errno rc = begin_upload(file, size, remote_name, end_text, timeout_ms, true);
   if (rc != COM_SUCCESS) return rc;
 
   Progress prog;
@@ -393,7 +378,7 @@ com_errno ComWifi::com_send_file_new(const std::string& local_path,
 
   for (;;) {
     if (canceled()) {
-      log_event("%s: be canceled", kSend);
+      log_event("%s: be canceled", prefix_send);
       data_result = COM_CANCELED;
       break;
     }
@@ -401,7 +386,7 @@ com_errno ComWifi::com_send_file_new(const std::string& local_path,
       int want = static_cast<int>(std::min<int64_t>(remaining, static_cast<int64_t>(ahead.size())));
       int read = 0;
       if (!file.read_data(ahead.data(), want, read)) {
-        log_event("%s: read file failed", kSend);
+        log_event("%s: read file failed", prefix_send);
         data_result = COM_FILE_FAILURE;
         break;
       }
@@ -446,7 +431,7 @@ com_errno ComWifi::com_send_file_new(const std::string& local_path,
     while (step == Step::send || step == Step::ack) {
       if (step == Step::send) {
         if ((reconnects > 0 || resends > 0) && canceled()) {
-          log_event("%s: be canceled", kSend);
+          log_event("%s: be canceled", prefix_send);
           fail = COM_CANCELED;
           step = Step::failed;
           break;
@@ -460,7 +445,7 @@ com_errno ComWifi::com_send_file_new(const std::string& local_path,
         if (!sent && (m_sock < 0 || (err == EAGAIN && partial == 0))) {
           int r = m_sock < 0 ? -1 : wait_socket(POLLOUT, poll_timeout(m_timing.send_wait_ms));
           if (r <= 0) {
-            log_event(r < 0 ? "%s: select failed" : "%s: wait send data timeout", kSend);
+            log_event(r < 0 ? "%s: select failed" : "%s: wait send data timeout", prefix_send);
             step = reopen(r < 0 ? COM_UNKNOWN_ERROR : COM_TIMEOUT) ? Step::send : Step::failed;
             continue;
           }
@@ -470,7 +455,7 @@ com_errno ComWifi::com_send_file_new(const std::string& local_path,
           step = Step::ack;
           continue;
         }
-        log_event("%s: %s, send size: %lld", kSend, std::strerror(err),
+        log_event("%s: %s, send size: %lld", prefix_send, std::strerror(err),
                   static_cast<long long>(prog.sent));
         // A broken connection, or a block cut short, needs a fresh stream.
         if (breaks_connection(err) || partial > 0) {
@@ -487,7 +472,7 @@ com_errno ComWifi::com_send_file_new(const std::string& local_path,
             step = Step::failed;
             continue;
           }
-          log_event("%s: send %d again", kSend, static_cast<int>(index));
+          log_event("%s: send %d again", prefix_send, static_cast<int>(index));
           ++resends;
           continue;
         }
@@ -501,7 +486,7 @@ com_errno ComWifi::com_send_file_new(const std::string& local_path,
       if (!has_held_bytes()) {
         ssize_t n = ::recv(m_sock, line_buffer(), line_buffer_size(), 0);
         if (n > 0) {
-          note_received(kReadline, static_cast<uint32_t>(n));
+          note_received(prefix_readline, static_cast<uint32_t>(n));
         } else if (n == 0) {
           r = -1;  // the printer closed the connection
         } else {
@@ -509,23 +494,23 @@ com_errno ComWifi::com_send_file_new(const std::string& local_path,
         }
       }
       if (r < 0) {
-        log_event("%s: select failed", kSend);
+        log_event("%s: select failed", prefix_send);
         if (!reopen(COM_UNKNOWN_ERROR)) {
           step = Step::failed;
           continue;
         }
-        log_event("%s: send %d again", kSend, static_cast<int>(index));
+        log_event("%s: send %d again", prefix_send, static_cast<int>(index));
         step = Step::send;
         continue;
       }
       if (r == 0) {
-        log_event("%s: wait for ack timeout", kSend);
+        log_event("%s: wait for ack timeout", prefix_send);
         if (resends > 2) {
           fail = COM_TIMEOUT;
           step = Step::failed;
           continue;
         }
-        log_event("%s: send %d again", kSend, static_cast<int>(index));
+        log_event("%s: send %d again", prefix_send, static_cast<int>(index));
         ++resends;
         step = Step::send;
         continue;
@@ -534,7 +519,7 @@ com_errno ComWifi::com_send_file_new(const std::string& local_path,
       line[0] = '\0';
       com_errno lr = com_readline(line, line_max, len, timeout_ms);
       if (lr != COM_SUCCESS) {
-        log_event("%s: recv data send ack failed", kSend);
+        log_event("%s: recv data send ack failed", prefix_send);
         if (lr == COM_UNKNOWN_ERROR) {
           // The printer dropped the connection: reopen and send the block again.
           if (!reopen(COM_UNKNOWN_ERROR)) {
@@ -559,7 +544,7 @@ com_errno ComWifi::com_send_file_new(const std::string& local_path,
         step = Step::failed;
         continue;
       }
-      log_event("%s: send %d again", kSend, static_cast<int>(index));
+      log_event("%s: send %d again", prefix_send, static_cast<int>(index));
       ++resends;
       step = Step::send;
     }
@@ -584,20 +569,9 @@ com_errno ComWifi::com_send_file_new(const std::string& local_path,
 com_errno ComWifi::com_send_file_old(const std::string& local_path,
                                      const std::string& remote_name, progress_callback progress,
                                      void* ctx, int max_percent, int timeout_ms) {
-  reset_cancel();
-  com_errno rc = check_upload_names(remote_name, std::string());
-  if (rc != COM_SUCCESS) return rc;
   FileHandle file(local_path, true, false);
-  if (!file.open()) {
-    log_event("%s: open file failed", kSend);
-    return COM_FILE_FAILURE;
-  }
-  const int64_t size = file.get_file_size();
-  if (size < 0) {
-    log_event("%s: get file size failed", kSend);
-    return COM_FILE_FAILURE;
-  }
-  rc = announce_upload(size, remote_name, timeout_ms, kSend);
+  int64_t size = 0;
+  com_errno rc = begin_upload(file, size, remote_name, std::string(), timeout_ms, true);
   if (rc != COM_SUCCESS) return rc;
 
   Progress prog;
@@ -607,14 +581,14 @@ com_errno ComWifi::com_send_file_old(const std::string& local_path,
   com_errno data_result = COM_SUCCESS;
   for (;;) {
     if (canceled()) {
-      log_event("%s: be canceled", kSend);
+      log_event("%s: be canceled", prefix_send);
       data_result = COM_CANCELED;
       break;
     }
     int got = 0;
     int want = static_cast<int>(std::min<int64_t>(remaining, block_data));
     if (want > 0 && !file.read_data(data.data(), want, got)) {
-      log_event("%s: read file failed", kSend);
+      log_event("%s: read file failed", prefix_send);
       data_result = COM_FILE_FAILURE;
       break;
     }
@@ -623,14 +597,14 @@ com_errno ComWifi::com_send_file_old(const std::string& local_path,
     while (done < got) {
       int r = wait_socket(POLLOUT, poll_timeout(m_timing.send_wait_ms));
       if (r <= 0) {
-        log_event(r < 0 ? "%s: select failed" : "%s: select timeout", kSend);
+        log_event(r < 0 ? "%s: select failed" : "%s: select timeout", prefix_send);
         return r < 0 ? COM_UNKNOWN_ERROR : COM_TIMEOUT;
       }
       ssize_t n = ::send(m_sock, data.data() + done, static_cast<size_t>(got - done),
                          kSendFlags | MSG_DONTWAIT);
       if (n < 0) {
         if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) continue;
-        log_event("%s: %s, send size: %lld", kSend, std::strerror(errno),
+        log_event("%s: %s, send size: %lld", prefix_send, std::strerror(errno),
                   static_cast<long long>(prog.sent));
         return COM_UNKNOWN_ERROR;
       }

@@ -2,35 +2,18 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include <QDir>
 #include <QFile>
 
 #include "MeshUtils.h"
+#include "PrintFileWords.h"
 
 namespace engine {
 
 namespace {
 
 constexpr int kGxHeaderSize = 58;
-
-// Truncates towards zero into the u32 range; what does not fit saturates.
-uint32_t toWord(float value)
-{
-    if (!(value > 0.0f))
-        return 0;
-    if (value >= 4294967296.0f)
-        return UINT32_MAX;
-    return static_cast<uint32_t>(value);
-}
-
-void putWord(char* at, uint32_t v)
-{
-    const unsigned char bytes[4] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
-                                    static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24)};
-    std::memcpy(at, bytes, 4);
-}
 
 } // namespace
 
@@ -55,9 +38,9 @@ int Utils::updatePrintTimeAndMaterial(const QString& path, float printTime, floa
     file.read(header, kGxHeaderSize);
     if (file.gcount() != kGxHeaderSize)
         return -1;
-    putWord(header + 28, toWord(printTime * 60.0f));
-    putWord(header + 32, toWord(material1 * 1000.0f));
-    putWord(header + 36, toWord(material2 * 1000.0f));
+    putWord(header + 28, saturatedWord(printTime * 60.0f));
+    putWord(header + 32, saturatedWord(material1 * 1000.0f));
+    putWord(header + 36, saturatedWord(material2 * 1000.0f));
     file.clear();
     file.seekp(0, std::ios::beg);
     file.write(header, kGxHeaderSize);

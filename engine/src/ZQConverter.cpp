@@ -21,6 +21,7 @@
 #include <QtEndian>
 
 #include "Maths.h"
+#include "PrintFileWords.h"
 #include "SvgParser.h"
 #include "Utils.h"
 
@@ -45,24 +46,9 @@ constexpr qint64 kCopyPiece = 4096;
 const char kDlpMagic[] = "DLP-II 1.1\n";
 constexpr int kDlpHeaderSize = 28;
 
-// Truncates towards zero into the u32 range, saturating.
-uint32_t truncWord(float value)
-{
-    if (!(value > 0.0f))
-        return 0;
-    if (value >= 4294967296.0f)
-        return UINT32_MAX;
-    return static_cast<uint32_t>(value);
-}
-
 bool writeAll(QIODevice& out, const void* data, qint64 size)
 {
     return size == 0 || out.write(static_cast<const char*>(data), size) == size;
-}
-
-void putWord(char* at, uint32_t value)
-{
-    qToLittleEndian(value, at);
 }
 
 // Size of a preview file as the container will hold it: 0 for no path or
@@ -308,7 +294,7 @@ void ZQConverter::makeZlgHeader(zqmesh::ZlgHeader& header, const SliceProfile& r
     header.layerHeight = param.layerHeight;
     header.baseExposure = param.baseTime;
     header.attachExposure = param.attachTime;
-    header.printTime = param.layerCount == 0 ? 0 : truncWord(calcZlgTime(param));
+    header.printTime = param.layerCount == 0 ? 0 : saturatedWord(calcZlgTime(param));
     header.layerCountMultiplier = 1;
     header.reserved64 = 0x00FF00FFu;
     header.projectionX = request.projectionX;

@@ -1,8 +1,6 @@
 // The engine program slices generated meshes; its layer SVG is converted and
 // the sliced-layer file read back with the mesh library's reader and codec.
 
-#include <sys/wait.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +13,7 @@
 #include "ConfigParser.h"
 #include "DiskFile.h"
 #include "EngineTestKit.h"
+#include "ProgramRun.h"
 #include "TestMeshes.h"
 #include "ZQConverter.h"
 
@@ -23,33 +22,10 @@ using namespace enginetest;
 
 namespace {
 
-std::string shellQuote(const std::string& s)
+// The engine's log (standard output and error) comes back in `out`.
+testkit::ProgramRun runEngine(const std::vector<std::string>& args)
 {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-struct Sliced {
-    int status = -1;
-    std::string log;
-};
-
-Sliced runEngine(const std::vector<std::string>& args)
-{
-    std::string cmd = shellQuote(ZQSLICER_DLP);
-    for (const auto& a : args) cmd += " " + shellQuote(a);
-    cmd += " 2>&1";
-    Sliced r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p)
-        return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof(buf), p)) > 0) r.log.append(buf, n);
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+    return testkit::runProgram(ZQSLICER_DLP, args, true);
 }
 
 zqslicer::slicer_config_t config(const std::string& colour)
@@ -76,8 +52,8 @@ QString slice(const QTemporaryDir& dir, const std::string& name, const testkit::
     if (!testkit::writeBinaryStl(stl, mesh))
         return QString();
     zqslicer::ConfigParser().save(std::make_shared<zqslicer::DiskFile>(cfg), config(colour));
-    const Sliced r = runEngine({"-C", cfg, "-M", "file:" + stl, "-S", svg.toStdString()});
-    EXPECT_EQ(r.status, 0) << r.log;
+    const testkit::ProgramRun r = runEngine({"-C", cfg, "-M", "file:" + stl, "-S", svg.toStdString()});
+    EXPECT_EQ(r.status, 0) << r.out;
     return r.status == 0 ? svg : QString();
 }
 

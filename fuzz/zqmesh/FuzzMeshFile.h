@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "Mesh.h"
+#include "MeshLoader.h"
 
 namespace fuzzmesh {
 
@@ -43,6 +44,17 @@ inline void checkMesh(const zqmesh::Mesh& mesh)
     for (uint32_t i : mesh.indices())
         if (i >= mesh.vertices().size())
             __builtin_trap();
+}
+
+// The input as a file of the extension, through the one file entry; a mesh
+// that loads must be usable.
+inline void loadMeshFile(const char* ext, const uint8_t* data, size_t size)
+{
+    const std::string path = scratchPath(ext);
+    if (!writeScratch(path, data, size))
+        return;
+    if (auto mesh = zqmesh::MeshLoader::loadMesh(path, nullptr, nullptr))
+        checkMesh(*mesh);
 }
 
 } // namespace fuzzmesh

@@ -1,38 +1,11 @@
 // The layer and preview decoders on any bytes, and the fast grey encoder and
 // scrambler against their rules written out byte by byte.
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "Maths.h"
-
-namespace {
-
-std::vector<uint8_t> referenceEncode(const uint8_t* in, int len, int width, bool grey)
-{
-    std::vector<uint8_t> out;
-    out.push_back(in[0] < 128 ? 0x80 : 0x00);
-    int previous = in[0];
-    int run = 0;
-    for (int k = 1; k < len; ++k) {
-        const int v = grey ? in[k] : (in[k] >= 128 ? 255 : 0);
-        if (k % width == width / 2 || k % width == 0 || std::abs(previous - v) > 2) {
-            if (run > 0)
-                out.push_back(uint8_t(run));
-            out.push_back(uint8_t(0x80 | (v * 124 / 255)));
-            previous = v;
-            run = 0;
-        } else if (++run == 125) {
-            out.push_back(125);
-            run = 0;
-        }
-    }
-    out.push_back(uint8_t(run));
-    return out;
-}
-
-} // namespace
+#include "ZlgTestImages.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -61,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!zqmesh::Math::compressZlgData(code.data(), n, body, len, width, grey))
         __builtin_trap();
     code.resize(size_t(n));
-    if (n > len + 1 || code != referenceEncode(body, len, width, grey))
+    if (n > len + 1 || code != zlgimages::referenceEncode(body, len, width, grey))
         __builtin_trap();
 
     // Scrambler: twice restores, over every length.

@@ -1,6 +1,5 @@
 // The ZQM reader on any file, through the one file entry.
 #include "FuzzMeshFile.h"
-#include "MeshLoader.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -10,10 +9,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string path = fuzzmesh::scratchPath("zqm");
-    if (!fuzzmesh::writeScratch(path, data, size))
-        return 0;
-    if (auto mesh = zqmesh::MeshLoader::loadMesh(path, nullptr, nullptr))
-        fuzzmesh::checkMesh(*mesh);
+    fuzzmesh::loadMeshFile("zqm", data, size);
     return 0;
 }

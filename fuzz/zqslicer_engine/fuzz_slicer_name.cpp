@@ -1,17 +1,10 @@
 // The engine reads a raft-name glyph file from outside; any bytes must either load or be
 // refused with an exception, never read past the data or crash.
-#include <exception>
-#include <memory>
-
-#include "../zqslicer_core/FuzzMemoryFile.h"
+#include "FuzzLoader.h"
 #include "NameLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    try {
-        auto result = zqslicer::NameLoader::load(std::make_shared<FuzzMemoryFile>(data, size));
-        (void)result;
-    } catch (const std::exception&) {
-    }
+    fuzzloader::load<zqslicer::NameLoader>(data, size);
     return 0;
 }

@@ -63,16 +63,7 @@ void ObjParser::getStatCount(std::fstream& stream, int64_t& lines, int64_t& vert
 {
     lines = vertices = triangles = 0;
     MeshLineReader reader(stream);
-    char text[MeshLineReader::maxText + 1];
-    for (;;) {
-        int length = 0;
-        MeshLineReader::Result r = reader.next(text, length);
-        if (r == MeshLineReader::LR_END)
-            break;
-        if (r == MeshLineReader::LR_TOO_LONG) {
-            reader.skipLine();
-            continue;
-        }
+    reader.forEachLine([&](char* text) {
         ++lines;
         const char* line = MeshUtils::leftTrim(text);
         if (line[0] != '\0' && line[1] == ' ' && line[2] != '\0') {
@@ -83,9 +74,8 @@ void ObjParser::getStatCount(std::fstream& stream, int64_t& lines, int64_t& vert
                 triangles += tokens == 3 ? 1 : (tokens == 4 ? 2 : 0);
             }
         }
-        if (r == MeshLineReader::LR_LAST)
-            break;
-    }
+        return true;
+    });
     reader.rewind();
 }
 
@@ -156,18 +146,7 @@ int ObjParser::loadMesh(const std::string& path, Mesh& mesh, ProgressCallback pr
     ProgressSteps steps(progress, m_user, lines > 0 ? static_cast<double>(100.0f / static_cast<float>(lines)) : 0.0);
 
     MeshLineReader reader(stream);
-    char text[MeshLineReader::maxText + 1];
-    for (;;) {
-        int length = 0;
-        MeshLineReader::Result r = reader.next(text, length);
-        if (r == MeshLineReader::LR_END)
-            break;
-        if (stream.bad())
-            return -1;
-        if (r == MeshLineReader::LR_TOO_LONG) {
-            reader.skipLine();
-            continue;
-        }
+    const bool read = reader.forEachLine([&](char* text) {
         if (std::strlen(text) >= 3) {
             if (text[1] == ' ') {
                 if (text[0] == 'v' || text[0] == 'V')
@@ -177,9 +156,10 @@ int ObjParser::loadMesh(const std::string& path, Mesh& mesh, ProgressCallback pr
             }
             steps.advance();
         }
-        if (r == MeshLineReader::LR_LAST)
-            break;
-    }
+        return true;
+    });
+    if (!read)
+        return -1;
     stream.close();
 
     if (vertices.empty() || indices.empty())

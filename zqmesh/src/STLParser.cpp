@@ -272,22 +272,12 @@ int STLParser::loadMesh(Mesh& mesh, const std::string& path, ProgressCallback pr
 size_t STLParser::getAsciiFacetNumber()
 {
     MeshLineReader reader(m_stream);
-    char text[MeshLineReader::maxText + 1];
     size_t count = 0;
-    for (;;) {
-        int length = 0;
-        MeshLineReader::Result r = reader.next(text, length);
-        if (r == MeshLineReader::LR_END)
-            break;
-        if (r == MeshLineReader::LR_TOO_LONG) {
-            reader.skipLine();
-            continue;
-        }
+    reader.forEachLine([&](char* text) {
         if (startsWithNoCase(MeshUtils::leftTrim(text), "FACET"))
             ++count;
-        if (r == MeshLineReader::LR_LAST)
-            break;
-    }
+        return true;
+    });
     reader.rewind();
     return count;
 }
@@ -309,19 +299,8 @@ int STLParser::loadAsciiMesh(Mesh& mesh, ProgressCallback progress)
     ProgressSteps steps(progress, m_user, 100.0 / (3.0 * static_cast<double>(facets)));
 
     MeshLineReader reader(m_stream);
-    char text[MeshLineReader::maxText + 1];
     char* tokens[4];
-    for (;;) {
-        int length = 0;
-        MeshLineReader::Result r = reader.next(text, length);
-        if (r == MeshLineReader::LR_END)
-            break;
-        if (m_stream.bad())
-            return -1;
-        if (r == MeshLineReader::LR_TOO_LONG) {
-            reader.skipLine();
-            continue;
-        }
+    const bool read = reader.forEachLine([&](char* text) {
         if (tokenize(text, tokens, 4) >= 4) {
             if (startsWithNoCase(tokens[0], "VERTEX") && tokens[0][6] == '\0') {
                 insertVertex(vertices, indices, map,
@@ -329,12 +308,13 @@ int STLParser::loadAsciiMesh(Mesh& mesh, ProgressCallback progress)
                                      MeshNumbers::toFloat(tokens[3])));
                 steps.advance();
             } else if (startsWithNoCase(tokens[0], "ENDSOLID") && tokens[0][8] == '\0') {
-                break;
+                return false;
             }
         }
-        if (r == MeshLineReader::LR_LAST)
-            break;
-    }
+        return true;
+    });
+    if (!read)
+        return -1;
 
     // Corners are grouped in threes in file order; a last incomplete group
     // names no triangle.
@@ -443,12 +423,6 @@ void STLParser::generateNormals(Mesh& mesh)
     mesh.generateNormal();
 }
 
-void STLParser::transformVertex(std::vector<Vector3>& out, const std::vector<Vector3>& vertices, const Matrix4& m)
-{
-    out.resize(vertices.size());
-    for (size_t i = 0; i < vertices.size(); ++i) out[i] = m * vertices[i];
-}
-
 int STLParser::saveMesh(const std::string& path, const MeshList& list, bool binary, ProgressCallback progress)
 {
     if (!isSTLFile(path) || list.empty())
@@ -463,6 +437,33 @@ int STLParser::saveMesh(const std::string& path, const MeshList& list, bool bina
     return result == 0 && closed ? 0 : -1;
 }
 
+void STLParser::transformVertex(std::vector<Vector3>& out, const std::vector<Vector3>& vertices, const Matrix4& m)
+{
+    out.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) out[i] = m * vertices[i];
+}
+
+template <class Visit>
+bool STLParser::forEachWorldFacet(const MeshList& list, Visit visit)
+{
+    std::vector<Vector3> world;
+    for (const auto& entry : list) {
+        if (!entry.first || entry.first->indices().size() < 3)
+            continue;
+        const auto& idx = entry.first->indices();
+        transformVertex(world, entry.first->vertices(), entry.second);
+        const bool mirrored = entry.second.determinant() < 0.0f;
+        for (size_t t = 0; t + 2 < idx.size(); t += 3) {
+            const Vector3& a = world[idx[t]];
+            const Vector3& b = world[idx[t + (mirrored ? 2 : 1)]];
+            const Vector3& c = world[idx[t + (mirrored ? 1 : 2)]];
+            if (!visit(facetNormal(a, b, c), a, b, c))
+                return false;
+        }
+    }
+    return true;
+}
+
 int STLParser::writeAsciiMesh(const MeshList& list, ProgressCallback progress)
 {
     if (list.empty() || !m_stream.is_open())
@@ -472,27 +473,17 @@ int STLParser::writeAsciiMesh(const MeshList& list, ProgressCallback progress)
     ProgressSteps steps(progress, m_user, total ? 100.0 / static_cast<double>(total) : 0.0);
 
     m_stream << "solid Tavrenholm_EXPORT_STL\n";
-    std::vector<Vector3> scratch;
-    for (const auto& entry : list) {
-        if (!entry.first || entry.first->indices().size() < 3)
-            continue;
-        const auto& idx = entry.first->indices();
-        transformVertex(scratch, entry.first->vertices(), entry.second);
-        const bool mirrored = entry.second.determinant() < 0.0f;
-        for (size_t t = 0; t + 2 < idx.size(); t += 3) {
-            const Vector3& a = scratch[idx[t]];
-            const Vector3& b = scratch[idx[t + (mirrored ? 2 : 1)]];
-            const Vector3& c = scratch[idx[t + (mirrored ? 1 : 2)]];
-            const Vector3 n = facetNormal(a, b, c);
-            m_stream << "  facet normal " << n.x << ' ' << n.y << ' ' << n.z << "\n    outer loop\n";
-            for (const Vector3* v : {&a, &b, &c})
-                m_stream << "      vertex " << v->x << ' ' << v->y << ' ' << v->z << '\n';
-            m_stream << "    endloop\n  endfacet\n";
-            steps.advance();
-        }
-        if (!m_stream.good())
-            return -1;
-    }
+    const bool written = forEachWorldFacet(list, [&](const Vector3& n, const Vector3& a, const Vector3& b,
+                                                     const Vector3& c) {
+        m_stream << "  facet normal " << n.x << ' ' << n.y << ' ' << n.z << "\n    outer loop\n";
+        for (const Vector3* v : {&a, &b, &c})
+            m_stream << "      vertex " << v->x << ' ' << v->y << ' ' << v->z << '\n';
+        m_stream << "    endloop\n  endfacet\n";
+        steps.advance();
+        return m_stream.good();
+    });
+    if (!written)
+        return -1;
     m_stream << "endsolid Tavrenholm_EXPORT_STL\n";
     steps.report(100);
     return streamWritten(m_stream) ? 0 : -1;
@@ -522,32 +513,22 @@ int STLParser::writeBinaryMesh(const MeshList& list, ProgressCallback progress)
         return m_stream.good();
     };
 
-    std::vector<Vector3> scratch;
-    for (const auto& entry : list) {
-        if (!entry.first || entry.first->indices().size() < 3)
-            continue;
-        const auto& idx = entry.first->indices();
-        transformVertex(scratch, entry.first->vertices(), entry.second);
-        const bool mirrored = entry.second.determinant() < 0.0f;
-        for (size_t t = 0; t + 2 < idx.size(); t += 3) {
-            const Vector3& a = scratch[idx[t]];
-            const Vector3& b = scratch[idx[t + (mirrored ? 2 : 1)]];
-            const Vector3& c = scratch[idx[t + (mirrored ? 1 : 2)]];
-            const Vector3 n = facetNormal(a, b, c);
-            unsigned char* rec = block.data() + inBlock * binaryRecordSize;
-            const Vector3* parts[4] = {&n, &a, &b, &c};
-            for (int k = 0; k < 4; ++k) {
-                writeFloat(rec + 12 * k, parts[k]->x);
-                writeFloat(rec + 12 * k + 4, parts[k]->y);
-                writeFloat(rec + 12 * k + 8, parts[k]->z);
-            }
-            rec[48] = rec[49] = 0;
-            if (++inBlock == recordsPerBlock && !flushBlock())
-                return -1;
-            steps.advance();
+    const bool written = forEachWorldFacet(list, [&](const Vector3& n, const Vector3& a, const Vector3& b,
+                                                     const Vector3& c) {
+        unsigned char* rec = block.data() + inBlock * binaryRecordSize;
+        const Vector3* parts[4] = {&n, &a, &b, &c};
+        for (int k = 0; k < 4; ++k) {
+            writeFloat(rec + 12 * k, parts[k]->x);
+            writeFloat(rec + 12 * k + 4, parts[k]->y);
+            writeFloat(rec + 12 * k + 8, parts[k]->z);
         }
-    }
-    if (inBlock > 0 && !flushBlock())
+        rec[48] = rec[49] = 0;
+        if (++inBlock == recordsPerBlock && !flushBlock())
+            return false;
+        steps.advance();
+        return true;
+    });
+    if (!written || (inBlock > 0 && !flushBlock()))
         return -1;
     steps.report(100);
     return streamWritten(m_stream) ? 0 : -1;

@@ -63,6 +63,11 @@ private:
     int writeBinaryMesh(const MeshList& list, ProgressCallback progress);
     static void transformVertex(std::vector<Vector3>& out, const std::vector<Vector3>& vertices,
                                 const Matrix4& m);
+    // Hands visit(normal, a, b, c) every facet of the list in world space; a
+    // mirroring transform would turn the facets inside out, so their winding
+    // is turned back. Stops early, giving false, when visit does.
+    template <class Visit>
+    static bool forEachWorldFacet(const MeshList& list, Visit visit);
     bool openStream(const std::string& path, bool binary, bool write);
     void closeStream();
 

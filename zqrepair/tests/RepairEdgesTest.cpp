@@ -36,13 +36,6 @@ const Edge* edgeBetween(const ModelRepairData& r, int a, int b, bool added = fal
     return nullptr;
 }
 
-int liveFaces(const ModelRepairData& r)
-{
-    int n = 0;
-    for (const Face* f : r.faces()) n += !f->is(FACE_DELETED);
-    return n;
-}
-
 } // namespace
 
 TEST(RepairEdges, FiveFacesAreReducedToThreeThenSplit)
@@ -145,14 +138,9 @@ TEST(RepairEdges, NeedleOnThreeFaceEdgeIsDeleted)
 TEST(RepairEdges, HangingFaceOnThreeFaceEdgeGoesFirst)
 {
     // A fin on a box edge: the fin touches the box only through that edge.
-    IndexedMesh fin = testkit::box({0, 0, 0}, {1, 1, 1});
-    fin.vertices.push_back({1.5, 1.5, 0.5});
-    fin.indices.insert(fin.indices.end(), {3u, 8u, 7u});
+    IndexedMesh fin = boxWithFin();
     ModelRepairData r(toMeshData(fin));
-    const Face* finFace = nullptr;
-    for (const Face* f : r.faces())
-        if (f->cornerOf(8) >= 0)
-            finFace = f;
+    const Face* finFace = faceOnPoint(r, 8);
     ASSERT_NE(finFace, nullptr);
     const Edge* e = edgeBetween(r, 3, 7);
     EXPECT_TRUE(r.isHangUpFace(finFace, e->id));
@@ -256,9 +244,7 @@ TEST(RepairEdges, ThinFlapsGoUpToThreeLayersDeep)
 
 TEST(RepairEdges, DetectionListsAndLines)
 {
-    IndexedMesh fin = testkit::box({0, 0, 0}, {1, 1, 1});
-    fin.vertices.push_back({1.5, 1.5, 0.5});
-    fin.indices.insert(fin.indices.end(), {3u, 8u, 7u});
+    IndexedMesh fin = boxWithFin();
     ModelRepairData r(toMeshData(fin));
     EXPECT_EQ(r.detectErrEdge(), 3); // two open fin edges, one edge of three faces
     EXPECT_EQ(r.boundaryEdges().size(), 2u);

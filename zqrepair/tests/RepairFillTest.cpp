@@ -15,13 +15,6 @@ using namespace repairtest;
 
 namespace {
 
-int liveFaces(const ModelRepairData& r)
-{
-    int n = 0;
-    for (const Face* f : r.faces()) n += !f->is(FACE_DELETED);
-    return n;
-}
-
 int deletions = 0;
 void countingDelete(void* p)
 {

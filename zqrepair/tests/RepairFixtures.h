@@ -41,6 +41,33 @@ inline IndexedMesh fromMeshData(const zqrepair::_s_mesh_data& d)
     return m;
 }
 
+// How many faces of a repair mesh are not deleted.
+inline int liveFaces(const zqrepair::ModelRepairData& r)
+{
+    int n = 0;
+    for (const zqrepair::Face* f : r.faces()) n += !f->is(zqrepair::FACE_DELETED);
+    return n;
+}
+
+// The unit box with a fin, one face on its edge (1,1,0)–(1,1,1) reaching
+// out to `tip` (point 8).
+inline IndexedMesh boxWithFin(const Vec3& tip = {1.5, 1.5, 0.5})
+{
+    IndexedMesh fin = testkit::box({0, 0, 0}, {1, 1, 1});
+    fin.vertices.push_back(tip);
+    fin.indices.insert(fin.indices.end(), {3u, 8u, 7u});
+    return fin;
+}
+
+// The first face with `point` among its corners, or nullptr.
+inline const zqrepair::Face* faceOnPoint(const zqrepair::ModelRepairData& r, int32_t point)
+{
+    for (const zqrepair::Face* f : r.faces())
+        if (f->cornerOf(point) >= 0)
+            return f;
+    return nullptr;
+}
+
 // The live faces of a repair mesh as an indexed mesh over all its points.
 inline IndexedMesh liveMesh(const zqrepair::ModelRepairData& r)
 {

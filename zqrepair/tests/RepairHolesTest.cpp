@@ -10,13 +10,6 @@ using namespace repairtest;
 
 namespace {
 
-int liveFaces(const ModelRepairData& r)
-{
-    int n = 0;
-    for (const Face* f : r.faces()) n += !f->is(FACE_DELETED);
-    return n;
-}
-
 // Two faces of the sphere that share exactly one corner and no edge.
 std::pair<size_t, size_t> facesSharingOneCorner(const IndexedMesh& m, size_t from)
 {
@@ -94,9 +87,7 @@ TEST(RepairHoles, OpenVIsClosedLeavingItsThirdSideOpen)
 {
     // A fin on a box edge: its two open edges meet at the fin's tip, and
     // both far ends touch no other open edge.
-    IndexedMesh fin = testkit::box({0, 0, 0}, {1, 1, 1});
-    fin.vertices.push_back({1.5, 1.5, 0.5});
-    fin.indices.insert(fin.indices.end(), {3u, 8u, 7u});
+    IndexedMesh fin = boxWithFin();
     ModelRepairData r(toMeshData(fin));
     EXPECT_EQ(r.findHole(), 0);
     EXPECT_EQ(liveFaces(r), 14);
@@ -203,9 +194,7 @@ TEST(RepairHoles, HoleCheckIgnoresFlatCracks)
     EXPECT_EQ(lines.size(), 18u);
 
     // An edge of three faces is a candidate too.
-    IndexedMesh fin = testkit::box({0, 0, 0}, {1, 1, 1});
-    fin.vertices.push_back({1.5, 1.5, 0.5});
-    fin.indices.insert(fin.indices.end(), {3u, 8u, 7u});
+    IndexedMesh fin = boxWithFin();
     ModelRepairData f(toMeshData(fin));
     EXPECT_EQ(f.checkHole(lines), 1);
     EXPECT_EQ(lines.size(), 18u);

@@ -164,10 +164,7 @@ TEST(RepairIntersect, CrossingFacesInsideOneShellAreRemoved)
         IndexedMesh m = boxWithDivingFace(0.6);
         ModelRepairData r(toMeshData(m));
         EXPECT_EQ(r.removeSelfInterSectFace(), 1);
-        const Face* diving = nullptr;
-        for (const Face* f : r.faces())
-            if (f->cornerOf(8) >= 0)
-                diving = f;
+        const Face* diving = faceOnPoint(r, 8); // F
         ASSERT_NE(diving, nullptr);
         EXPECT_TRUE(diving->is(FACE_DELETED));
         EXPECT_EQ(diving->intersectFaceIds.size(), 2u);
@@ -184,10 +181,7 @@ TEST(RepairIntersect, CrossingFacesInsideOneShellAreRemoved)
         IndexedMesh m = boxWithDivingFace(0.95);
         ModelRepairData r(toMeshData(m));
         EXPECT_EQ(r.removeSelfInterSectFace(), 1);
-        const Face* diving = nullptr;
-        for (const Face* f : r.faces())
-            if (f->cornerOf(8) >= 0)
-                diving = f;
+        const Face* diving = faceOnPoint(r, 8); // F
         ASSERT_NE(diving, nullptr);
         EXPECT_TRUE(diving->is(FACE_DELETED));
         ASSERT_EQ(diving->intersectFaceIds.size(), 1u);

@@ -53,14 +53,6 @@ void expectWellFormed(const IndexedMesh& in, const _s_mesh_data& out)
     }
 }
 
-IndexedMesh boxWithFin(const Vec3& tip = {1.5, 1.5, 0.5})
-{
-    IndexedMesh fin = testkit::box({0, 0, 0}, {1, 1, 1});
-    fin.vertices.push_back(tip);
-    fin.indices.insert(fin.indices.end(), {3u, 8u, 7u}); // on the edge (1,1,0)–(1,1,1)
-    return fin;
-}
-
 // A box, a closed prism standing on the box edge (1,1,0)–(1,1,1) with two
 // faces on it, and a fin there: five faces on one edge. Volume 1 + 0.48.
 IndexedMesh fiveOnAnEdge()

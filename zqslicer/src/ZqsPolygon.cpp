@@ -191,20 +191,23 @@ void Polygon::optimizePolygon(Path& path, long long tol)
         } while (removed[k] && k != anchor);
         return k;
     };
+    // Drops the candidate B and moves on to the next one; false once the walk
+    // has gone all the way round.
+    auto dropCandidate = [&] {
+        removed[i] = true;
+        any = true;
+        if (++i >= n)
+            return false;
+        j = nextLive(j);
+        return j != anchor;
+    };
 
     for (;;) {
         // Area test: drop candidates while the swept area stays below tol².
         double acc = double(twiceTriangle(path[anchor], path[i], path[j]));
         bool finished = false;
         while (acc < tol2d) {
-            removed[i] = true;
-            any = true;
-            if (++i >= n) {
-                finished = true;
-                break;
-            }
-            j = nextLive(j);
-            if (j == anchor) {
+            if (!dropCandidate()) {
                 finished = true;
                 break;
             }
@@ -227,14 +230,7 @@ void Polygon::optimizePolygon(Path& path, long long tol)
             }
             if (!drop)
                 break;
-            removed[i] = true;
-            any = true;
-            if (++i >= n) {
-                finished = true;
-                break;
-            }
-            j = nextLive(j);
-            if (j == anchor) {
+            if (!dropCandidate()) {
                 finished = true;
                 break;
             }

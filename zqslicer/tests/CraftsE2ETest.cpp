@@ -11,24 +11,12 @@
 
 using namespace zqslicer;
 using zqtest::TempDir;
+using zqtest::configWithoutRaft;
+using zqtest::writeConfig;
 
 namespace {
 
 const double kPi = 3.14159265358979323846;
-
-slicer_config_t noRaft()
-{
-    slicer_config_t c;
-    ConfigParser::set_default(c);
-    c.raft.enable = false;
-    return c;
-}
-
-std::string cfgFile(const TempDir& dir, const slicer_config_t& c, const std::string& name)
-{
-    ConfigParser().save(std::make_shared<DiskFile>(dir.file(name)), c);
-    return dir.file(name);
-}
 
 double segDist(std::pair<double, double> p, std::pair<double, double> a, std::pair<double, double> b)
 {
@@ -85,10 +73,10 @@ TEST(CraftsE2E, SupportClearance)
     ASSERT_TRUE(testkit::writeBinaryStl(dir.file("posts.stl"), posts));
     const std::vector<std::string> models{"file:" + dir.file("model.stl"),
                                           "file:" + dir.file("posts.stl") + "*type:post-support"};
-    slicer_config_t c = noRaft();
-    auto plain = slice(dir, cfgFile(dir, c, "a.cfg"), models, "a.svg");
+    slicer_config_t c = configWithoutRaft();
+    auto plain = slice(dir, writeConfig(dir, c, "a.cfg"), models, "a.svg");
     c.supportSpace.space = 0.5f;
-    auto spaced = slice(dir, cfgFile(dir, c, "b.cfg"), models, "b.svg");
+    auto spaced = slice(dir, writeConfig(dir, c, "b.cfg"), models, "b.svg");
     ASSERT_EQ(plain.layers.size(), 17u);
     ASSERT_EQ(spaced.layers.size(), 17u);
     for (size_t i = 0; i < plain.layers.size(); ++i) {
@@ -115,13 +103,13 @@ TEST(CraftsE2E, HollowingKeepsShellAndSkins)
     TempDir dir;
     ASSERT_TRUE(testkit::writeBinaryStl(dir.file("cube.stl"), testkit::box({-10, -10, 0}, {10, 10, 20})));
     const std::vector<std::string> models{"file:" + dir.file("cube.stl")};
-    slicer_config_t c = noRaft();
+    slicer_config_t c = configWithoutRaft();
     c.infill.enable = true;
     c.infill.topSolidCnt = 5;
     c.infill.bottomSolidCnt = 5;
     c.infill.shellThickness = 2;
     c.infill.density = 0;
-    auto empty = slice(dir, cfgFile(dir, c, "e.cfg"), models, "e.svg");
+    auto empty = slice(dir, writeConfig(dir, c, "e.cfg"), models, "e.svg");
     const size_t N = 111;
     ASSERT_EQ(empty.layers.size(), N);
     for (size_t i = 0; i < N; ++i) {
@@ -134,7 +122,7 @@ TEST(CraftsE2E, HollowingKeepsShellAndSkins)
     }
     // With walls of 1 mm taking a fifth of the interior.
     c.infill.density = 0.2f;
-    auto lattice = slice(dir, cfgFile(dir, c, "l.cfg"), models, "l.svg");
+    auto lattice = slice(dir, writeConfig(dir, c, "l.cfg"), models, "l.svg");
     for (size_t i = 5; i < N - 5; ++i) {
         const double removed = 400 - lattice.layers[i].area * 100;
         EXPECT_NEAR(removed, 256 * 0.8, 256 * 0.8 * 0.15) << i;
@@ -144,11 +132,11 @@ TEST(CraftsE2E, HollowingKeepsShellAndSkins)
     // Hollowing down to the platform opens the bottom.
     c.infill.density = 0;
     c.infill.hollowTouchPlat = true;
-    auto open = slice(dir, cfgFile(dir, c, "o.cfg"), models, "o.svg");
+    auto open = slice(dir, writeConfig(dir, c, "o.cfg"), models, "o.svg");
     for (size_t i = 0; i < N; ++i) EXPECT_NEAR(open.layers[i].area * 100, i < N - 5 ? 144 : 400, 0.1) << i;
     // A density above 0.995 leaves the model solid.
     c.infill.density = 0.996f;
-    auto solid = slice(dir, cfgFile(dir, c, "s.cfg"), models, "s.svg");
+    auto solid = slice(dir, writeConfig(dir, c, "s.cfg"), models, "s.svg");
     for (const auto& L : solid.layers) EXPECT_NEAR(L.area * 100, 400, 0.1);
 }
 
@@ -158,8 +146,8 @@ TEST(CraftsE2E, MakeHoleSubtractsAndIsNeverWritten)
     ASSERT_TRUE(testkit::writeBinaryStl(dir.file("cube.stl"), testkit::box({-10, -10, 0}, {10, 10, 10})));
     zqtest::writeFile(dir.file("hole.zqm"), zqtest::zqmBytes(testkit::cylinder(2, 3, -1, 3, 13, 32)));
     ASSERT_TRUE(testkit::writeBinaryStl(dir.file("post.stl"), testkit::cylinder(2, 3, 0, 1, 5, 16)));
-    slicer_config_t c = noRaft();
-    auto doc = slice(dir, cfgFile(dir, c, "c.cfg"),
+    slicer_config_t c = configWithoutRaft();
+    auto doc = slice(dir, writeConfig(dir, c, "c.cfg"),
                      {"file:" + dir.file("cube.stl"), "file:" + dir.file("hole.zqm") + "*type:make-hole*format:zqm"},
                      "h.svg");
     const double hole = 16 * 9 * std::sin(2 * kPi / 32);
@@ -173,7 +161,7 @@ TEST(CraftsE2E, MakeHoleSubtractsAndIsNeverWritten)
     }
     EXPECT_NEAR(doc.range[5], 12.06, 1e-3); // the print range still counts every model layer
     // Supports are not cut by make-hole parts.
-    auto sup = slice(dir, cfgFile(dir, c, "c.cfg"),
+    auto sup = slice(dir, writeConfig(dir, c, "c.cfg"),
                      {"file:" + dir.file("cube.stl"), "file:" + dir.file("hole.zqm") + "*type:make-hole*format:zqm",
                       "file:" + dir.file("post.stl") + "*type:post-support"},
                      "s.svg");

@@ -2,14 +2,17 @@
 
 // Runs the built engine as a child process and reads its layer SVG back.
 
-#include <sys/wait.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "ConfigParser.h"
+#include "DiskFile.h"
+#include "ProgramRun.h"
 #include "TestFiles.h"
 
 namespace zqtest {
@@ -20,28 +23,30 @@ struct RunResult {
     std::vector<std::string> lines;
 };
 
-inline std::string shellQuote(const std::string& s)
+// The engine's defaults without the raft, so layers hold the model alone.
+inline zqslicer::slicer_config_t configWithoutRaft()
 {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
+    zqslicer::slicer_config_t c;
+    zqslicer::ConfigParser::set_default(c);
+    c.raft.enable = false;
+    return c;
+}
+
+// Saves the configuration as `name` in the folder and gives its path.
+inline std::string writeConfig(const TempDir& dir, const zqslicer::slicer_config_t& c,
+                               const std::string& name = "job.cfg")
+{
+    zqslicer::ConfigParser().save(std::make_shared<zqslicer::DiskFile>(dir.file(name)), c);
+    return dir.file(name);
 }
 
 // Standard error goes to /dev/null so that only standard output is seen.
 inline RunResult runEngine(const std::vector<std::string>& args)
 {
-    std::string cmd = shellQuote(ZQSLICER_DLP);
-    for (const auto& a : args) cmd += " " + shellQuote(a);
-    cmd += " 2>/dev/null";
+    testkit::ProgramRun run = testkit::runProgram(ZQSLICER_DLP, args, false);
     RunResult r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p)
-        return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof(buf), p)) > 0) r.out.append(buf, n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    r.status = run.status;
+    r.out = std::move(run.out);
     size_t start = 0;
     while (start < r.out.size()) {
         size_t e = r.out.find('\n', start);

@@ -12,6 +12,7 @@
 
 using namespace zqslicer;
 using zqtest::TempDir;
+using zqtest::writeConfig;
 
 namespace {
 
@@ -22,12 +23,6 @@ slicer_config_t defaults()
     slicer_config_t c;
     ConfigParser::set_default(c);
     return c;
-}
-
-std::string cfgFile(const TempDir& dir, const slicer_config_t& c, const std::string& name)
-{
-    ConfigParser().save(std::make_shared<DiskFile>(dir.file(name)), c);
-    return dir.file(name);
 }
 
 zqtest::SvgDoc run(const TempDir& dir, const std::vector<std::string>& args, const std::string& out)
@@ -73,7 +68,7 @@ TEST(RaftE2E, SquareRaftLayersAndPlatformClip)
     ASSERT_TRUE(testkit::writeBinaryStl(dir.file("c.stl"), testkit::box({-10, -7, 0}, {10, 7, 3})));
     ASSERT_TRUE(testkit::writeBinaryStl(dir.file("e.stl"), testkit::box({88, -7, 0}, {94, 7, 3})));
     slicer_config_t c = defaults();
-    auto doc = run(dir, {"-C", cfgFile(dir, c, "d.cfg"), "-M", "file:" + dir.file("c.stl")}, "a.svg");
+    auto doc = run(dir, {"-C", writeConfig(dir, c, "d.cfg"), "-M", "file:" + dir.file("c.stl")}, "a.svg");
     const int raftLayers = int(std::ceil(0.2f / 0.18f));
     ASSERT_EQ(raftLayers, 2);
     ASSERT_EQ(doc.layerCount, raftLayers + 17);
@@ -82,11 +77,11 @@ TEST(RaftE2E, SquareRaftLayersAndPlatformClip)
     for (size_t k = size_t(raftLayers); k < doc.layers.size(); ++k) EXPECT_NEAR(doc.layers[k].area * 100, 280, 0.05);
     EXPECT_NEAR(doc.range[5], 2 * 0.18 + 17 * 0.18, 1e-4);
     // The raft stops at the platform's edge (x = 96 mm).
-    auto edge = run(dir, {"-C", cfgFile(dir, c, "d.cfg"), "-M", "file:" + dir.file("e.stl")}, "e.svg");
+    auto edge = run(dir, {"-C", writeConfig(dir, c, "d.cfg"), "-M", "file:" + dir.file("e.stl")}, "e.svg");
     EXPECT_NEAR(edge.layers[0].area * 100, (96.0 - 83.0) * 24.0, 0.05);
     // No raft at all when it is switched off.
     c.raft.enable = false;
-    auto none = run(dir, {"-C", cfgFile(dir, c, "n.cfg"), "-M", "file:" + dir.file("c.stl")}, "n.svg");
+    auto none = run(dir, {"-C", writeConfig(dir, c, "n.cfg"), "-M", "file:" + dir.file("c.stl")}, "n.svg");
     EXPECT_EQ(none.layerCount, 17);
 }
 
@@ -98,7 +93,7 @@ TEST(RaftE2E, FootprintRaftFollowsOverhangs)
     ASSERT_TRUE(testkit::writeBinaryStl(dir.file("t.stl"), t));
     slicer_config_t c = defaults();
     c.raft.squareOutline = false;
-    auto doc = run(dir, {"-C", cfgFile(dir, c, "f.cfg"), "-M", "file:" + dir.file("t.stl")}, "f.svg");
+    auto doc = run(dir, {"-C", writeConfig(dir, c, "f.cfg"), "-M", "file:" + dir.file("t.stl")}, "f.svg");
     // The footprint (20 x 4 mm) grown by 5 mm with round corners.
     const double want = 30.0 * 14.0 - (4 - kPi) * 25.0;
     EXPECT_NEAR(doc.layers[0].area * 100, want, want * 0.01);
@@ -111,7 +106,7 @@ TEST(RaftE2E, BevelledRimWidensAndContinues)
     slicer_config_t c = defaults();
     c.layerHeight = 0.05f;
     c.raft.bevelEdge = true;
-    auto doc = run(dir, {"-C", cfgFile(dir, c, "b.cfg"), "-M", "file:" + dir.file("c.stl")}, "b.svg");
+    auto doc = run(dir, {"-C", writeConfig(dir, c, "b.cfg"), "-M", "file:" + dir.file("c.stl")}, "b.svg");
     const int R = 4, rim = 40 - 4;
     ASSERT_EQ(doc.layerCount, R + 60);
     const double A = 30 - 0.001, B = 24 - 0.001; // the box corners at -10 and -7 convert to -9.999 and -6.999
@@ -137,7 +132,7 @@ TEST(RaftE2E, PlatformHolesOnlyBesideParts)
     ASSERT_TRUE(testkit::writeBinaryStl(dir.file("c.stl"), testkit::box({-10, -7, 0}, {10, 7, 3})));
     slicer_config_t c = defaults();
     auto doc = run(dir,
-                   {"-C", cfgFile(dir, c, "h.cfg"), "-M", "file:" + dir.file("c.stl"), "--plat-holes",
+                   {"-C", writeConfig(dir, c, "h.cfg"), "-M", "file:" + dir.file("c.stl"), "--plat-holes",
                     "0,0,2;12.5,0,1;40,0,3;"},
                    "h.svg");
     const double hole = 16 * std::sin(2 * kPi / 32); // a 32-gon of radius 1 mm
@@ -158,7 +153,7 @@ TEST(RaftE2E, NamesStandOnTheRaft)
     slicer_config_t c = defaults();
     c.raft.margin = 10;
     const std::string model = "file:" + dir.file("c.stl") + "*name:" + dir.file("abc.name");
-    auto doc = run(dir, {"-C", cfgFile(dir, c, "n.cfg"), "-M", model}, "n.svg");
+    auto doc = run(dir, {"-C", writeConfig(dir, c, "n.cfg"), "-M", model}, "n.svg");
     const double raft = 40.0 * 34.0;
     ASSERT_EQ(doc.layerCount, 2 + 17);
     EXPECT_NEAR(doc.layers[0].area * 100, raft, 0.1);
@@ -194,7 +189,7 @@ TEST(RaftE2E, NamesStandOnTheRaft)
     }
     // Without the name setting, nothing is added.
     c.raftName.enable = false;
-    auto off = run(dir, {"-C", cfgFile(dir, c, "o.cfg"), "-M", model}, "o.svg");
+    auto off = run(dir, {"-C", writeConfig(dir, c, "o.cfg"), "-M", model}, "o.svg");
     EXPECT_NEAR(off.layers[2].area * 100, 280, 0.05);
 }
 
@@ -209,7 +204,7 @@ TEST(RaftE2E, TinyNameSettingsEnd)
         c.raft.margin = 10;
         c.raftName.lineHeight = line;
         for (const char* name : {"a.name", "flat.name"}) {
-            auto doc = run(dir, {"-C", cfgFile(dir, c, "t.cfg"), "-M", "file:" + dir.file("c.stl") + "*name:" + dir.file(name)},
+            auto doc = run(dir, {"-C", writeConfig(dir, c, "t.cfg"), "-M", "file:" + dir.file("c.stl") + "*name:" + dir.file(name)},
                            "t.svg");
             EXPECT_EQ(doc.layerCount, 19) << line << " " << name;
         }

@@ -11,24 +11,12 @@
 
 using namespace zqslicer;
 using zqtest::TempDir;
+using zqtest::configWithoutRaft;
+using zqtest::writeConfig;
 
 namespace {
 
 const double kPi = 3.14159265358979323846;
-
-slicer_config_t baseConfig()
-{
-    slicer_config_t c;
-    ConfigParser::set_default(c);
-    c.raft.enable = false;
-    return c;
-}
-
-std::string writeConfig(const TempDir& dir, const slicer_config_t& c, const std::string& name = "job.cfg")
-{
-    ConfigParser().save(std::make_shared<DiskFile>(dir.file(name)), c);
-    return dir.file(name);
-}
 
 struct Section {
     double area = 0, perimeter = 0;
@@ -87,7 +75,7 @@ TEST(SlicerE2E, SlicesSolidsAgainstTheirCrossSections)
         {"cylinder", testkit::cylinder(5, -3, 0, 8, 10, 48)},
         {"sphere", testkit::uvSphere({-4, 6, 9}, 9, 96, 48)},
     };
-    const std::string cfg = writeConfig(dir, baseConfig());
+    const std::string cfg = writeConfig(dir, configWithoutRaft());
     for (const auto& s : solids) {
         for (const char* format : {"stl", "zqm"}) {
             SCOPED_TRACE(std::string(s.name) + "." + format);
@@ -165,7 +153,7 @@ TEST(SlicerE2E, SlicesSolidsAgainstTheirCrossSections)
 TEST(SlicerE2E, AnalyticSectionsOfCylinderAndSphere)
 {
     TempDir dir;
-    const std::string cfg = writeConfig(dir, baseConfig());
+    const std::string cfg = writeConfig(dir, configWithoutRaft());
     const double r = 10;
     auto cyl = testkit::cylinder(0, 0, 0, r, 5, 64);
     auto sph = testkit::uvSphere({0, 0, r}, r, 128, 64);
@@ -199,7 +187,7 @@ TEST(SlicerE2E, HolesAreWoundAgainstOutlines)
     auto tube = testkit::merged(testkit::box({-10, -10, 0}, {10, 10, 6}),
                                 testkit::flipped(testkit::cylinder(0, 0, 0, 4, 6, 32)));
     ASSERT_TRUE(testkit::writeBinaryStl(dir.file("t.stl"), tube));
-    auto r = zqtest::runEngine({"-C", writeConfig(dir, baseConfig()), "-M", "file:" + dir.file("t.stl"), "-S",
+    auto r = zqtest::runEngine({"-C", writeConfig(dir, configWithoutRaft()), "-M", "file:" + dir.file("t.stl"), "-S",
                                 dir.file("t.svg")});
     ASSERT_EQ(r.status, 0) << r.out;
     auto doc = zqtest::parseSvg(zqtest::readFile(dir.file("t.svg")));
@@ -222,7 +210,7 @@ TEST(SlicerE2E, SlitMeshIsLinkedOrDropped)
     testkit::IndexedMesh slit = cyl;
     slit.indices.erase(slit.indices.begin(), slit.indices.begin() + 6);
     ASSERT_TRUE(testkit::writeBinaryStl(dir.file("slit.stl"), slit));
-    slicer_config_t c = baseConfig();
+    slicer_config_t c = configWithoutRaft();
     auto linked = zqtest::runEngine({"-C", writeConfig(dir, c, "on.cfg"), "-M", "file:" + dir.file("slit.stl"), "-S",
                                      dir.file("on.svg")});
     ASSERT_EQ(linked.status, 0) << linked.out;
@@ -257,7 +245,7 @@ TEST(SlicerE2E, SlcStacksShareTheLayerStack)
     zqtest::writeFile(dir.file("s.slc"), zqtest::slcBytes(layers, 0, 0.05f));
     auto cube = testkit::box({-20, -20, 0}, {-10, -10, 1});
     ASSERT_TRUE(testkit::writeBinaryStl(dir.file("c.stl"), cube));
-    auto r = zqtest::runEngine({"-C", writeConfig(dir, baseConfig()), "-M", "file:" + dir.file("s.slc") + "*format:slc",
+    auto r = zqtest::runEngine({"-C", writeConfig(dir, configWithoutRaft()), "-M", "file:" + dir.file("s.slc") + "*format:slc",
                                 "-M", "file:" + dir.file("c.stl"), "-S", dir.file("o.svg")});
     ASSERT_EQ(r.status, 0) << r.out;
     auto doc = zqtest::parseSvg(zqtest::readFile(dir.file("o.svg")));
@@ -276,7 +264,7 @@ TEST(SlicerE2E, OptionFileAndMessages)
     TempDir dir;
     auto cube = testkit::box({0, 0, 0}, {5, 5, 1});
     ASSERT_TRUE(testkit::writeBinaryStl(dir.file("my cube.stl"), cube));
-    const std::string cfg = writeConfig(dir, baseConfig());
+    const std::string cfg = writeConfig(dir, configWithoutRaft());
     zqtest::writeFile(dir.file("cmd.txt"), "\"/x/zqslicer-dlp\" -S \"" + dir.file("o u t.svg") + "\" --config \"" + cfg +
                                                "\" --maxsize 192x120x200 --material-name \"A&B\"\n --model file:\"" +
                                                dir.file("my cube.stl") + "\"*type:model*format:stl");
@@ -344,7 +332,7 @@ TEST(SlicerE2E, StagesWithoutWorkKeepTheirLines)
     TempDir dir;
     std::vector<zqtest::SlcLayerIn> layers(20, {zqtest::slcSquare(0, 0, 5)});
     zqtest::writeFile(dir.file("s.slc"), zqtest::slcBytes(layers, 0, 0.1f));
-    auto r = zqtest::runEngine({"-C", writeConfig(dir, baseConfig()), "-M", "file:" + dir.file("s.slc") + "*format:slc",
+    auto r = zqtest::runEngine({"-C", writeConfig(dir, configWithoutRaft()), "-M", "file:" + dir.file("s.slc") + "*format:slc",
                                 "-S", dir.file("o.svg")});
     ASSERT_EQ(r.status, 0) << r.out;
     // Only SLC input: the slice stage has no weight, its only progress line

@@ -191,17 +191,7 @@ float FillHole::getAngleForTriangulation(const DList* front, const Node* n, cons
 
 int FillHole::addNewFace(const Node* n, const Node* p, const Node* q)
 {
-    auto& faces = m_mesh->faces();
-    Face* f = m_mesh->newFace(&m_mesh->points(), edgeOf(p)->vertexId, edgeOf(n)->vertexId, edgeOf(q)->vertexId);
-    try {
-        f->calNormal();
-        m_mesh->calPerimeter(f);
-        f->id = static_cast<int32_t>(faces.size());
-        faces.push_back(f);
-    } catch (...) {
-        m_mesh->deleteFace(f);
-        throw;
-    }
+    Face* f = m_mesh->appendFace(edgeOf(p)->vertexId, edgeOf(n)->vertexId, edgeOf(q)->vertexId);
     m_newFaces.push_back(f);
     m_mesh->orientNewFace(f);
     return f->id;

@@ -104,16 +104,37 @@ void ModelData::logGLError(unsigned code, const std::string& text) const
     std::printf("GL Error: Error Code( %u ), Error Message( %s )\n", code, text.c_str());
 }
 
-bool ModelData::formNormalDisplayLists()
+bool ModelData::startLists(std::vector<unsigned>& lists)
 {
-    deleteLists(m_normalDisplayLists);
-    GLuint id = glGenLists(1);
+    deleteLists(lists);
+    const GLuint id = glGenLists(1);
     if (id == 0) {
         logCritical("ModelData: Failed to Gen Display List.");
         return false;
     }
-    m_normalDisplayLists.push_back(id);
+    lists.push_back(id);
     glNewList(id, GL_COMPILE);
+    return true;
+}
+
+bool ModelData::endLists(std::vector<unsigned>& lists) const
+{
+    glEnd();
+    glEndList();
+    std::string text;
+    const unsigned err = getGLError(text);
+    if (err != 0) {
+        logGLError(err, text);
+        deleteLists(lists);
+        return false;
+    }
+    return true;
+}
+
+bool ModelData::formNormalDisplayLists()
+{
+    if (!startLists(m_normalDisplayLists))
+        return false;
     glBegin(GL_TRIANGLES);
 
     const size_t faces = faceCount();
@@ -129,7 +150,7 @@ bool ModelData::formNormalDisplayLists()
         if (counter == kFacesPerList) {
             glEnd();
             glEndList();
-            id = glGenLists(1);
+            const GLuint id = glGenLists(1);
             if (id == 0) {
                 logCritical("ModelData: Failed to Gen Display List.");
                 deleteLists(m_normalDisplayLists);
@@ -150,29 +171,13 @@ bool ModelData::formNormalDisplayLists()
         }
         ++counter;
     }
-    glEnd();
-    glEndList();
-
-    std::string text;
-    unsigned err = getGLError(text);
-    if (err != 0) {
-        logGLError(err, text);
-        deleteLists(m_normalDisplayLists);
-        return false;
-    }
-    return true;
+    return endLists(m_normalDisplayLists);
 }
 
 bool ModelData::formNormalOutlineDisplayLists()
 {
-    deleteLists(m_outlineDisplayLists);
-    GLuint id = glGenLists(1);
-    if (id == 0) {
-        logCritical("ModelData: Failed to Gen Display List.");
+    if (!startLists(m_outlineDisplayLists))
         return false;
-    }
-    m_outlineDisplayLists.push_back(id);
-    glNewList(id, GL_COMPILE);
     // Each face as its own closed loop of three segments.
     glBegin(GL_LINES);
     const size_t faces = faceCount();
@@ -188,17 +193,7 @@ bool ModelData::formNormalOutlineDisplayLists()
             glVertex3f(b.x, b.y, b.z);
         }
     }
-    glEnd();
-    glEndList();
-
-    std::string text;
-    unsigned err = getGLError(text);
-    if (err != 0) {
-        logGLError(err, text);
-        deleteLists(m_outlineDisplayLists);
-        return false;
-    }
-    return true;
+    return endLists(m_outlineDisplayLists);
 }
 
 void ModelData::clearNormalDisplayList() { deleteLists(m_normalDisplayLists); }

@@ -58,6 +58,12 @@ public:
 protected:
     static void deleteLists(std::vector<unsigned>& lists);
     void logGLError(unsigned code, const std::string& text) const;
+    // Empties `lists` and opens a fresh display list in it; false (logged)
+    // when GL gives none.
+    static bool startLists(std::vector<unsigned>& lists);
+    // Closes the primitive and the list that `lists` is compiling; on a GL
+    // error logs it, frees all of `lists` and gives false.
+    bool endLists(std::vector<unsigned>& lists) const;
     Vector3 pointOrZero(unsigned index) const;
     Vector3 normalOrZero(size_t face) const;
 

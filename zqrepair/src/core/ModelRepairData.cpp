@@ -85,6 +85,21 @@ Face* ModelRepairData::newFace(PointArray* points, int32_t a, int32_t b, int32_t
     return construct<Face>(m_facePool, points, a, b, c);
 }
 
+Face* ModelRepairData::appendFace(int32_t a, int32_t b, int32_t c)
+{
+    Face* f = newFace(&m_points, a, b, c);
+    try {
+        f->calNormal();
+        calPerimeter(f);
+        f->id = static_cast<int32_t>(m_faces.size());
+        m_faces.push_back(f);
+    } catch (...) {
+        deleteFace(f);
+        throw;
+    }
+    return f;
+}
+
 void ModelRepairData::deleteVertex(Vertex* v)
 {
     if (!v)

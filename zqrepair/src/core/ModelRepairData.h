@@ -43,6 +43,10 @@ public:
     void deleteVertex(Vertex* v);
     void deleteEdge(Edge* e);
     void deleteFace(Face* f);
+    // Makes a face over three points, with its normal and perimeter, and
+    // appends it to the face list (its id is its place there). Linking it
+    // into the topology is left to the caller.
+    Face* appendFace(int32_t a, int32_t b, int32_t c);
     void clearFaceVisitFlag();
     void clearEdgeVisitFlag();
     void clearVertexVisitFlag();

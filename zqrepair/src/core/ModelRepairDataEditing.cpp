@@ -192,17 +192,7 @@ void ModelRepairData::addFace()
         m_pickedVertices.clear();
         return;
     }
-    Face* f = newFace(&m_points, a, b, c);
-    try {
-        f->calNormal();
-        calPerimeter(f);
-        f->id = static_cast<int32_t>(m_faces.size());
-        m_faces.push_back(f);
-    } catch (...) {
-        deleteFace(f);
-        throw;
-    }
-    updateTopologyForAddFace({f});
+    updateTopologyForAddFace({appendFace(a, b, c)});
     m_pickedVertices.clear();
     formNormalDisplayLists();
 }

@@ -137,16 +137,7 @@ void ModelRepairData::fillTriAnleHole(std::vector<std::vector<uint32_t>> loops)
     for (const auto& loop : loops) {
         if (loop.size() < 3)
             throw std::out_of_range("ModelRepairData::fillTriAnleHole: loop of fewer than three vertices");
-        Face* f = newFace(&m_points, int32_t(loop[0]), int32_t(loop[1]), int32_t(loop[2]));
-        try {
-            f->calNormal();
-            calPerimeter(f);
-            f->id = static_cast<int32_t>(m_faces.size());
-            m_faces.push_back(f);
-        } catch (...) {
-            deleteFace(f);
-            throw;
-        }
+        Face* f = appendFace(int32_t(loop[0]), int32_t(loop[1]), int32_t(loop[2]));
         added.push_back(f);
         orientNewFace(f);
     }
