@@ -63,8 +63,18 @@ int SupportAddPoint::addSupportPoints(support_part_garph_t& graph, std::vector<S
             const int32_t end = m_endLayers[node.modelIndex]; // a missing model ends at layer 0
             if (j >= end)
                 continue;
-            diffSupportedPolys(node);
-            const float traction = getMaxTractionValue(node);
+            // diffSupportedPolys, except that the pulls from above are cut only
+            // when their size matters: the demand n steers the points on centre
+            // lines only; wide areas get the same points whatever n is.
+            carrySupportedArea(node);
+            trimOverhangs(node);
+            const bool onLines = std::any_of(node.overhangs.begin(), node.overhangs.end(),
+                                             [](const part_overhang_t& o) { return !o.lines.empty(); });
+            float traction = 0.0f;
+            if (onLines) {
+                cutTractions(node);
+                traction = getMaxTractionValue(node);
+            }
             const int n = static_cast<int>(std::roundf(traction / m_areaPerPoint + 0.25f));
             Paths covered;
             const int k = m_overhang.addPoints(node.overhangs, n, covered, out);
@@ -82,18 +92,33 @@ int SupportAddPoint::addSupportPoints(support_part_garph_t& graph, std::vector<S
 
 void SupportAddPoint::diffSupportedPolys(part_graph_node_t& node) const
 {
+    carrySupportedArea(node);
+    cutTractions(node);
+    trimOverhangs(node);
+}
+
+void SupportAddPoint::carrySupportedArea(part_graph_node_t& node) const
+{
     for (const part_intersection_t& contact : node.lowers) {
         Paths carried;
         Polygon::intersect(contact.lower->supportedArea, contact.grownPolygons, carried);
         Polygon::union_(node.supportedArea, carried, node.supportedArea);
     }
     limitThinNodeSupportPolys(node);
+}
+
+void SupportAddPoint::cutTractions(part_graph_node_t& node) const
+{
     // The pulls from above lose what is now carried; each entry on its own.
     std::vector<Paths*> entries;
     for (part_intersection_t* up : node.uppers)
         for (auto& entry : up->tractions) entries.push_back(&entry.second);
     parallelFor(entries.size(),
                 [&](size_t i) { Polygon::difference(*entries[i], node.supportedArea, *entries[i]); });
+}
+
+void SupportAddPoint::trimOverhangs(part_graph_node_t& node) const
+{
     std::vector<Paths> parts;
     Polygon::split(node.supportedArea, parts);
     for (part_overhang_t& o : node.overhangs) {

@@ -21,6 +21,8 @@ public:
     // Appends one new support path per point; returns how many were appended.
     int addSupportPoints(support_part_garph_t& graph, std::vector<SupportPath>& out);
 
+    // Carries the support of the nodes below into the node and cuts the pulls
+    // from above and the overhangs by it.
     void diffSupportedPolys(part_graph_node_t& node) const;
     void limitThinNodeSupportPolys(part_graph_node_t& node) const;
     static float getMaxTractionValue(const part_graph_node_t& node);
@@ -32,6 +34,11 @@ public:
     float areaRatio() const { return m_areaRatio; }
 
 private:
+    // The three steps of diffSupportedPolys.
+    void carrySupportedArea(part_graph_node_t& node) const;
+    void cutTractions(part_graph_node_t& node) const;
+    void trimOverhangs(part_graph_node_t& node) const;
+
     int32_t m_a = 250;
     int32_t m_b = 50;
     int32_t m_reach = 27000;
