@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "BoostGeo.h"
 #include "SupportParallel.h"
@@ -58,10 +59,27 @@ int SupportAddPoint::addSupportPoints(support_part_garph_t& graph, std::vector<S
     updateBottomSupportPolys(graph);
     const int first = std::max(1, m_startLayer);
     const int last = std::min(static_cast<int>(graph.size()), m_maxEndLayer);
+    // A node's supported area matters only to its own overhangs and, carried
+    // up, to the nodes above it; a node with neither gets no points and its
+    // area is never read, so it is left out.
+    std::unordered_set<const part_graph_node_t*> needed;
+    for (int j = last - 1; j >= first; --j) {
+        for (const part_graph_node_t& node : graph[static_cast<size_t>(j)]) {
+            if (j >= m_endLayers[node.modelIndex])
+                continue;
+            const bool own = std::any_of(node.overhangs.begin(), node.overhangs.end(), [](const part_overhang_t& o) {
+                return !o.lines.empty() || !o.polygons.empty();
+            });
+            const bool above = std::any_of(node.uppers.begin(), node.uppers.end(),
+                                           [&](const part_intersection_t* up) { return needed.count(up->upper) > 0; });
+            if (own || above)
+                needed.insert(&node);
+        }
+    }
     for (int j = first; j < last; ++j) {
         for (part_graph_node_t& node : graph[static_cast<size_t>(j)]) {
             const int32_t end = m_endLayers[node.modelIndex]; // a missing model ends at layer 0
-            if (j >= end)
+            if (j >= end || !needed.count(&node))
                 continue;
             // diffSupportedPolys, except that the pulls from above are cut only
             // when their size matters: the demand n steers the points on centre
