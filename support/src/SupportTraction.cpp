@@ -135,18 +135,46 @@ void SupportTraction::analyzeTraction(support_part_garph_t& graph)
                 for (const auto& entry : up->tractions)
                     pulls.push_back({entry.first, entry.first - layer >= m_nearRange, &entry.second});
             // The cuts are independent of each other; they are computed side by
-            // side and then stored in the order the pulls come in.
+            // side and then stored in the order the pulls come in. A pull equal
+            // to an earlier one (chains cut down to the same contact) is cut
+            // once; the largest pulls start first, so that no long cut is left
+            // for the end of the layer.
             const size_t contacts = node.lowers.size();
             std::vector<std::vector<Paths>> cut(pulls.size(), std::vector<Paths>(contacts));
             std::vector<const part_intersection_t*> lowers;
             for (const part_intersection_t& c : node.lowers) lowers.push_back(&c);
-            parallelFor(pulls.size(), [&](size_t i) {
-                const Paths pull = unsupported(node, *pulls[i].polygons);
+            std::vector<size_t> sameAs(pulls.size());
+            std::vector<std::pair<size_t, size_t>> work; // (points, pull)
+            for (size_t i = 0; i < pulls.size(); ++i) {
+                sameAs[i] = i;
+                for (size_t e = 0; e < i; ++e)
+                    if (sameAs[e] == e && *pulls[e].polygons == *pulls[i].polygons) {
+                        sameAs[i] = e;
+                        break;
+                    }
+                if (sameAs[i] == i) {
+                    size_t points = 0;
+                    for (const auto& path : *pulls[i].polygons) points += path.size();
+                    work.emplace_back(points, i);
+                }
+            }
+            std::stable_sort(work.begin(), work.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+            parallelFor(work.size(), [&](size_t w) {
+                const size_t i = work[w].second;
+                const Paths* pull = pulls[i].polygons;
+                Paths rest;
+                if (!node.supportedArea.empty()) {
+                    rest = unsupported(node, *pull);
+                    pull = &rest;
+                }
                 for (size_t k = 0; k < contacts; ++k) {
-                    Polygon::intersect(lowers[k]->grownPolygons, pull, cut[i][k]);
+                    Polygon::intersect(lowers[k]->grownPolygons, *pull, cut[i][k]);
                     Polygon::removeTinyPolygon(cut[i][k], m_minTractionArea);
                 }
             });
+            for (size_t i = 0; i < pulls.size(); ++i)
+                if (sameAs[i] != i)
+                    cut[i] = cut[sameAs[i]];
             for (size_t i = 0; i < pulls.size(); ++i) {
                 size_t k = 0;
                 for (part_intersection_t& contact : node.lowers) {
