@@ -8,6 +8,7 @@
 #include "Matrix3.h"
 #include "Matrix4.h"
 #include "Ray.h"
+#include "SupportParallel.h"
 
 namespace support {
 
@@ -65,48 +66,39 @@ Vector3 storedNormal(const Mesh& mesh, size_t tri)
     return zqmesh::Math::calculateFaceNormal(v[i0], v[i1], v[i2]).normalisedCopy();
 }
 
-// Uniform grid over the plan boxes of a mesh's triangles. A vertical ray can
-// only meet triangles whose box holds its foot, so a query visits one cell;
-// the triangles come out in index order, which keeps the nearest-hit choice
+// The triangles that may lie above or below each of a few query points: one
+// pass over the triangles, each tested against the queries within its plan
+// box (widened so that rounding in the ray test never reaches a triangle left
+// out). The lists come out in index order, which keeps the nearest-hit choice
 // (first of equal hits) the same as a walk over all triangles.
-class TriangleGrid {
-public:
-    void build(const Mesh& mesh, const std::vector<Vector3>& world)
-    {
-        const auto& idx = mesh.indices();
-        const size_t tris = idx.size() / 3;
-        const size_t n = world.size();
-        double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300, extent = 1.0;
-        for (const Vector3& v : world) {
-            minX = std::min(minX, double(v.x));
-            minY = std::min(minY, double(v.y));
-            maxX = std::max(maxX, double(v.x));
-            maxY = std::max(maxY, double(v.y));
-            extent = std::max(extent, std::max(std::fabs(double(v.x)), std::fabs(double(v.y))));
-        }
-        if (tris == 0 || !(minX <= maxX) || !std::isfinite(minX + minY + maxX + maxY))
-            return;
-        // Rounding in the ray test must never reach a triangle the grid left out.
-        m_eps = extent * 1e-4;
-        m_minX = minX - m_eps;
-        m_minY = minY - m_eps;
-        const double w = maxX - minX + 2 * m_eps;
-        const double h = maxY - minY + 2 * m_eps;
-        const int side = std::max(1, std::min(1024, static_cast<int>(std::sqrt(double(tris)))));
-        m_nx = w >= h ? side : std::max(1, static_cast<int>(side * w / h));
-        m_ny = w >= h ? std::max(1, static_cast<int>(side * h / w)) : side;
-        m_cw = w / m_nx;
-        m_ch = h / m_ny;
-        // Cells as one array of triangle indices with offsets (two passes):
-        // far cheaper to build than a list per cell on big meshes.
-        const size_t cells = size_t(m_nx) * size_t(m_ny);
-        const size_t bigLimit = std::max<size_t>(64, cells / 16);
-        m_offsets.assign(cells + 1, 0);
-        struct Span {
-            int cx0, cx1, cy0, cy1;
-        };
-        std::vector<Span> spans(tris, Span{0, -1, 0, -1});
-        for (size_t t = 0; t < tris; ++t) {
+void findCandidates(const Mesh& mesh, const std::vector<Vector3>& world, const std::vector<Vector3>& points,
+                    std::vector<std::vector<uint32_t>>& candidates)
+{
+    candidates.assign(points.size(), {});
+    const auto& idx = mesh.indices();
+    const size_t tris = idx.size() / 3;
+    const size_t n = world.size();
+    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300, extent = 1.0;
+    for (const Vector3& v : world) {
+        minX = std::min(minX, double(v.x));
+        minY = std::min(minY, double(v.y));
+        maxX = std::max(maxX, double(v.x));
+        maxY = std::max(maxY, double(v.y));
+        extent = std::max(extent, std::max(std::fabs(double(v.x)), std::fabs(double(v.y))));
+    }
+    if (tris == 0 || !(minX <= maxX) || !std::isfinite(minX + minY + maxX + maxY))
+        return;
+    const double eps = extent * 1e-4;
+    // Queries by x, for a bisection per triangle.
+    std::vector<std::pair<double, size_t>> byX;
+    for (size_t q = 0; q < points.size(); ++q) byX.emplace_back(double(points[q].x), q);
+    std::sort(byX.begin(), byX.end());
+    // Blocks of triangles side by side, each with its own lists, joined in order.
+    const size_t blocks = std::min<size_t>(std::max(1u, parallelThreads()), (tris + 65535) / 65536);
+    std::vector<std::vector<std::vector<uint32_t>>> found(blocks, std::vector<std::vector<uint32_t>>(points.size()));
+    parallelFor(blocks, [&](size_t b) {
+        const size_t from = tris * b / blocks, to = tris * (b + 1) / blocks;
+        for (size_t t = from; t < to; ++t) {
             const uint32_t i0 = idx[3 * t], i1 = idx[3 * t + 1], i2 = idx[3 * t + 2];
             if (i0 >= n || i1 >= n || i2 >= n)
                 continue;
@@ -118,77 +110,37 @@ public:
                 y0 = std::min(y0, double(p[k]->y));
                 y1 = std::max(y1, double(p[k]->y));
             }
-            const Span sp{cellX(x0 - m_eps), cellX(x1 + m_eps), cellY(y0 - m_eps), cellY(y1 + m_eps)};
-            if (size_t(sp.cx1 - sp.cx0 + 1) * size_t(sp.cy1 - sp.cy0 + 1) > bigLimit) {
-                m_big.push_back(static_cast<uint32_t>(t));
-                continue;
+            x0 -= eps;
+            x1 += eps;
+            y0 -= eps;
+            y1 += eps;
+            auto it = std::lower_bound(byX.begin(), byX.end(), std::make_pair(x0, size_t(0)));
+            for (; it != byX.end() && it->first <= x1; ++it) {
+                const double y = double(points[it->second].y);
+                if (y >= y0 && y <= y1)
+                    found[b][it->second].push_back(static_cast<uint32_t>(t));
             }
-            spans[t] = sp;
-            for (int cy = sp.cy0; cy <= sp.cy1; ++cy)
-                for (int cx = sp.cx0; cx <= sp.cx1; ++cx) ++m_offsets[size_t(cy) * size_t(m_nx) + size_t(cx) + 1];
         }
-        for (size_t c = 1; c <= cells; ++c) m_offsets[c] += m_offsets[c - 1];
-        m_items.resize(m_offsets[cells]);
-        std::vector<size_t> fill(m_offsets.begin(), m_offsets.end() - 1);
-        for (size_t t = 0; t < tris; ++t) {
-            const Span& sp = spans[t];
-            for (int cy = sp.cy0; cy <= sp.cy1; ++cy)
-                for (int cx = sp.cx0; cx <= sp.cx1; ++cx)
-                    m_items[fill[size_t(cy) * size_t(m_nx) + size_t(cx)]++] = static_cast<uint32_t>(t);
-        }
-        m_built = true;
-    }
+    });
+    for (size_t q = 0; q < points.size(); ++q)
+        for (size_t b = 0; b < blocks; ++b)
+            candidates[q].insert(candidates[q].end(), found[b][q].begin(), found[b][q].end());
+}
 
-    bool built() const { return m_built; }
-
-    // Triangles that may lie above or below (x, y), in index order.
-    void query(double x, double y, std::vector<uint32_t>& out) const
-    {
-        out.clear();
-        if (!m_built || x < m_minX || y < m_minY || x > m_minX + m_cw * m_nx || y > m_minY + m_ch * m_ny)
-            return;
-        const size_t c = size_t(cellY(y)) * size_t(m_nx) + size_t(cellX(x));
-        const auto first = m_items.begin() + static_cast<long>(m_offsets[c]);
-        const auto last = m_items.begin() + static_cast<long>(m_offsets[c + 1]);
-        out.resize(static_cast<size_t>(last - first) + m_big.size());
-        std::merge(first, last, m_big.begin(), m_big.end(), out.begin());
-    }
-
-private:
-    int cellX(double x) const { return std::max(0, std::min(m_nx - 1, static_cast<int>(std::floor((x - m_minX) / m_cw)))); }
-    int cellY(double y) const { return std::max(0, std::min(m_ny - 1, static_cast<int>(std::floor((y - m_minY) / m_ch)))); }
-
-    bool m_built = false;
-    double m_eps = 0, m_minX = 0, m_minY = 0, m_cw = 1, m_ch = 1;
-    int m_nx = 1, m_ny = 1;
-    std::vector<size_t> m_offsets;  // per cell, into m_items
-    std::vector<uint32_t> m_items;  // triangle indices, ascending within a cell
-    std::vector<uint32_t> m_big;
-};
-
-// Per mesh entry, computed once per run and only for entries that have tips.
-struct MeshPick {
-    bool ready = false;
-    std::vector<Vector3> world;
-    Matrix3 normalMatrix;
-    TriangleGrid grid;
-};
-
-bool pickIndexed(const Vector3& point, const Mesh& mesh, const MeshPick& pick, float range, Vector3& hitPoint,
-                 Vector3& hitNormal, std::vector<uint32_t>& candidates)
+bool pickCandidates(const Vector3& point, const Mesh& mesh, const std::vector<Vector3>& world, float range,
+                    const std::vector<uint32_t>& candidates, Vector3& hitPoint, Vector3& hitNormal)
 {
     if (mesh.indices().size() < 3)
         return false;
     const zqmesh::Ray ray(Vector3(point.x, point.y, point.z - range), Vector3::unitZ);
     const float low = point.z - range;
     const float high = point.z + range;
-    pick.grid.query(point.x, point.y, candidates);
     bool found = false;
     float best = 0.0f;
     size_t bestTri = 0;
     for (uint32_t tri : candidates) {
         float t = 0.0f;
-        if (!pickTriangle(mesh, pick.world, tri, ray, low, high, t))
+        if (!pickTriangle(mesh, world, tri, ray, low, high, t))
             continue;
         if (!found || t < best) {
             found = true;
@@ -243,9 +195,11 @@ int SupportNormal::generatePathNormal(std::vector<SupportPath>& paths, const Mod
     const float h = param.layerHeight;
     const size_t meshCount = models.meshes.size();
     const size_t total = meshCount + models.slcs.size();
-    std::vector<MeshPick> picks(meshCount);
-    std::vector<uint32_t> candidates;
-    for (SupportPath& path : paths) {
+    // The tips to look up, per mesh entry; every pick is independent of the others.
+    std::vector<std::vector<size_t>> tips(meshCount);
+    std::vector<std::vector<Vector3>> points(meshCount);
+    for (size_t i = 0; i < paths.size(); ++i) {
+        SupportPath& path = paths[i];
         // Paths placed by hand never come here; one that does is left without
         // a normal and dropped by the tip step instead of stopping the run.
         if (path.id < 0 || static_cast<size_t>(path.id) >= total)
@@ -258,30 +212,38 @@ int SupportNormal::generatePathNormal(std::vector<SupportPath>& paths, const Mod
             path.normal = Vector3::negativeUnitZ;
             continue;
         }
+        if (!models.meshes[id].model.first || path.points.empty())
+            continue;
+        const SupportPoint& first = path.points.front();
+        tips[id].push_back(i);
+        points[id].emplace_back(static_cast<float>(static_cast<double>(first.X) / 10000.0),
+                                static_cast<float>(static_cast<double>(first.Y) / 10000.0),
+                                static_cast<float>(first.layer) * h);
+    }
+    for (size_t id = 0; id < meshCount; ++id) {
+        if (tips[id].empty())
+            continue;
         const auto& entry = models.meshes[id].model;
-        if (!entry.first || path.points.empty())
-            continue;
-        MeshPick& pick = picks[id];
-        if (!pick.ready) {
-            const Matrix4& m = entry.second;
-            pick.world.reserve(entry.first->vertices().size());
-            for (const Vector3& v : entry.first->vertices()) pick.world.push_back(m * v);
-            Matrix3 inv = m.inverse().extract3x3Matrix();
-            inv.orthonormalize();
-            pick.normalMatrix = inv.transpose();
-            pick.grid.build(*entry.first, pick.world);
-            pick.ready = true;
+        const Mesh& mesh = *entry.first;
+        const Matrix4& m = entry.second;
+        std::vector<Vector3> world;
+        world.reserve(mesh.vertices().size());
+        for (const Vector3& v : mesh.vertices()) world.push_back(m * v);
+        Matrix3 inv = m.inverse().extract3x3Matrix();
+        inv.orthonormalize();
+        const Matrix3 normalMatrix = inv.transpose();
+        std::vector<std::vector<uint32_t>> candidates;
+        findCandidates(mesh, world, points[id], candidates);
+        for (size_t q = 0; q < tips[id].size(); ++q) {
+            SupportPath& path = paths[tips[id][q]];
+            Vector3 hit, hitNormal;
+            if (!pickCandidates(points[id][q], mesh, world, 10.0f * h, candidates[q], hit, hitNormal))
+                continue;
+            SupportPoint& first = path.points.front();
+            first.X = toUnits(hit.x);
+            first.Y = toUnits(hit.y);
+            path.normal = normalMatrix * hitNormal;
         }
-        SupportPoint& first = path.points.front();
-        const Vector3 p(static_cast<float>(static_cast<double>(first.X) / 10000.0),
-                        static_cast<float>(static_cast<double>(first.Y) / 10000.0),
-                        static_cast<float>(first.layer) * h);
-        Vector3 hit, hitNormal;
-        if (!pickIndexed(p, *entry.first, pick, 10.0f * h, hit, hitNormal, candidates))
-            continue;
-        first.X = toUnits(hit.x);
-        first.Y = toUnits(hit.y);
-        path.normal = pick.normalMatrix * hitNormal;
     }
     return 0;
 }
