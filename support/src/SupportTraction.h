@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "SupportPartGraph.h"
@@ -29,6 +30,17 @@ public:
 private:
     // Q minus the node's supported area.
     static ClipperLib::Paths unsupported(const part_graph_node_t& node, const ClipperLib::Paths& polygons);
+    // The pulls of one node cut to its contacts and stored, then the contacts
+    // above merged.
+    void cutNode(part_graph_node_t& node, int layer) const;
+    // One pull, less the node's supported area, cut to one contact.
+    void cutPull(const part_graph_node_t& node, const part_intersection_t& contact, const ClipperLib::Paths& pull,
+                 ClipperLib::Paths& out) const;
+    // One node resting on one contact, with at most one contact above.
+    static bool isChainLayer(const support_part_garph_t& graph, int layer);
+    // cutNode for the layers top down to bottom, all chain layers, with the
+    // cuts of different layers overlapping; report(layer) after each layer.
+    void cutChain(support_part_garph_t& graph, int top, int bottom, const std::function<void(int)>& report) const;
 
     int64_t m_minTractionArea = 1000000;
     int32_t m_startLayer = 0;
