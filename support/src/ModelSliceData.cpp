@@ -67,7 +67,8 @@ void ModelSliceData::sliceModel(const ModelInfo& models, const SupportParam& par
     clearup();
     std::vector<TriMesh> meshes;
     meshes.reserve(models.meshes.size());
-    for (size_t i = 0; i < models.meshes.size(); ++i) meshes.emplace_back(models.meshes[i].model, static_cast<int>(i));
+    for (size_t i = 0; i < models.meshes.size(); ++i)
+        meshes.emplace_back(models.meshes[i].model, static_cast<int>(i), &m_meshScratch);
     Slicer slicer(kAreaTolerance, kDistanceTolerance);
     slicer.setProgressCallback(callback, context, begin, end);
     slicer.doSlice(meshes, models.slcs, param.layerHeight, m_sliceData);

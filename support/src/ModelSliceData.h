@@ -9,6 +9,7 @@
 #include "SliceData.h"
 #include "SupportPolygon.h"
 #include "SupportRecords.h"
+#include "SupportTriMesh.h"
 
 namespace support {
 
@@ -94,6 +95,8 @@ private:
     int64_t m_baseOffset = 0;
     int32_t m_baseLayers = 1;
     SliceData m_sliceData;
+    // Kept across slicings (clearup leaves it): see TriMeshScratch.
+    TriMeshScratch m_meshScratch;
     std::vector<AABB2i> m_layerBoxes;
     ModelInfo m_models;
     std::vector<std::vector<ModelOutline>> m_outlines;

@@ -23,7 +23,9 @@ int32_t toUnits(float mm)
 
 } // namespace
 
-TriMesh::TriMesh(const std::pair<std::shared_ptr<zqmesh::Mesh>, zqmesh::Matrix4>& model, int meshId) : id(meshId)
+TriMesh::TriMesh(const std::pair<std::shared_ptr<zqmesh::Mesh>, zqmesh::Matrix4>& model, int meshId,
+                 TriMeshScratch* scratch)
+    : id(meshId)
 {
     if (!model.first)
         return;
@@ -43,7 +45,12 @@ TriMesh::TriMesh(const std::pair<std::shared_ptr<zqmesh::Mesh>, zqmesh::Matrix4>
         facets.push_back(f);
     }
     generateAABB();
-    generateAdjacents();
+    if (scratch) {
+        generateAdjacents(*scratch);
+    } else {
+        TriMeshScratch own;
+        generateAdjacents(own);
+    }
 }
 
 void TriMesh::convertVertices(const zqmesh::Mesh& mesh, const zqmesh::Matrix4& m)
@@ -72,7 +79,7 @@ void TriMesh::generateAABB()
     }
 }
 
-void TriMesh::generateAdjacents()
+void TriMesh::generateAdjacents(TriMeshScratch& scratch)
 {
     // The rule: visit the directed edges A→C, B→A, C→B of every facet in
     // order; an edge whose reverse is waiting joins that facet and removes it,
@@ -93,7 +100,8 @@ void TriMesh::generateAdjacents()
         default: from = v[2]; to = v[1]; break;
         }
     };
-    std::vector<uint32_t> offset(nv + 1, 0);
+    std::vector<uint32_t>& offset = scratch.offset;
+    offset.assign(nv + 1, 0);
     for (size_t q = 0; q < ne; ++q) {
         int32_t a, b;
         edge(q, a, b);
@@ -101,9 +109,11 @@ void TriMesh::generateAdjacents()
     }
     for (size_t i = 1; i <= nv; ++i) offset[i] += offset[i - 1];
     // Per lower vertex: (upper vertex, use index), filled in use order.
-    std::vector<uint64_t> uses(ne);
+    std::vector<uint64_t>& uses = scratch.uses;
+    uses.resize(ne);
     {
-        std::vector<uint32_t> fill(offset.begin(), offset.end() - 1);
+        std::vector<uint32_t>& fill = scratch.fill;
+        fill.assign(offset.begin(), offset.end() - 1);
         for (size_t q = 0; q < ne; ++q) {
             int32_t a, b;
             edge(q, a, b);
@@ -112,7 +122,8 @@ void TriMesh::generateAdjacents()
         }
     }
     // joinWith[q]: the waiting facet that use q pairs with, or -1.
-    std::vector<int32_t> joinWith(ne, -1);
+    std::vector<int32_t>& joinWith = scratch.joinWith;
+    joinWith.assign(ne, -1);
     for (size_t lo = 0; lo < nv; ++lo) {
         auto first = uses.begin() + offset[lo];
         auto last = uses.begin() + offset[lo + 1];

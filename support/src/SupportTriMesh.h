@@ -28,10 +28,21 @@ struct TriFacet {
     int32_t neighbours[3] = {kNoNeighbour, kNoNeighbour, kNoNeighbour};
 };
 
+// Working memory of the facet joining. A caller that prepares meshes again
+// and again keeps one, so that the tens of megabytes a big mesh needs are not
+// handed back to the system and faulted in anew every time.
+struct TriMeshScratch {
+    std::vector<uint32_t> offset;
+    std::vector<uint32_t> fill;
+    std::vector<uint64_t> uses;
+    std::vector<int32_t> joinWith;
+};
+
 // One mesh in world coordinates, prepared for slicing.
 class TriMesh {
 public:
-    TriMesh(const std::pair<std::shared_ptr<zqmesh::Mesh>, zqmesh::Matrix4>& model, int id);
+    TriMesh(const std::pair<std::shared_ptr<zqmesh::Mesh>, zqmesh::Matrix4>& model, int id,
+            TriMeshScratch* scratch = nullptr);
 
     int32_t id = 0;
     Point3i min{INT32_MAX, INT32_MAX, INT32_MAX};
@@ -42,7 +53,7 @@ public:
 private:
     void convertVertices(const zqmesh::Mesh& mesh, const zqmesh::Matrix4& matrix);
     void generateAABB();
-    void generateAdjacents();
+    void generateAdjacents(TriMeshScratch& scratch);
     void makeAdjacent(int32_t a, int32_t b);
 };
 
