@@ -150,11 +150,13 @@ void SupportCreateGraph::calcIntersectionAndOverhang(support_part_garph_t& graph
         return;
     // A layer writes its own nodes' contacts and overhangs and the upper
     // lists of the layer below, and only reads the polygons of that layer, so
-    // layers run side by side; each layer keeps its node order.
+    // layers run side by side; each layer keeps its node order. Bottom layers
+    // first: overhangs (and their centre lines, the slow part) gather low on
+    // a model, and started early they do not hold up the end.
     parallelFor(
         static_cast<size_t>(count - bottom),
         [&](size_t i) {
-            const int layer = count - 1 - static_cast<int>(i);
+            const int layer = bottom + static_cast<int>(i);
             auto& below = graph[static_cast<size_t>(layer - 1)];
             for (part_graph_node_t& node : graph[static_cast<size_t>(layer)]) {
                 Paths rest = node.polygons;
