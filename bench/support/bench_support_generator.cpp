@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -109,7 +110,7 @@ void BM_AutomaticSupports(benchmark::State& state)
     for (const auto& s : stages) state.counters[s.name] = t.at(s.to, total) - t.at(s.from, 0.0);
     support::SupportGenerator().clearup();
 }
-BENCHMARK(BM_AutomaticSupports)->Arg(500)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_AutomaticSupports)->Arg(500)->Iterations(5)->UseManualTime()->Unit(benchmark::kSecond);
 
 double timeCommand(const std::string& command)
 {
@@ -119,8 +120,36 @@ double timeCommand(const std::string& command)
     return rc == 0 ? seconds : -1.0;
 }
 
+// Seconds from the first log line naming `from` to the first naming `to`
+// (PrusaSlicer's info lines start with "[YYYY-MM-DD HH:MM:SS.ffffff]"); -1
+// when either is missing.
+double logSpan(const std::string& file, const char* from, const char* to)
+{
+    std::ifstream in(file);
+    std::string line;
+    double start = -1;
+    while (std::getline(in, line)) {
+        const bool isFrom = start < 0 && line.find(from) != std::string::npos;
+        const bool isTo = start >= 0 && line.find(to) != std::string::npos;
+        if (!isFrom && !isTo)
+            continue;
+        int h = 0, m = 0;
+        double sec = 0;
+        if (line.size() < 27 || std::sscanf(line.c_str() + 12, "%d:%d:%lf", &h, &m, &sec) != 3)
+            continue;
+        const double t = h * 3600.0 + m * 60.0 + sec;
+        if (isFrom)
+            start = t;
+        else
+            return t - start;
+    }
+    return -1;
+}
+
 // PrusaSlicer (Debian package) on the same mesh: SLA export with supports and
-// without, pad off; the difference is its support generation.
+// without, pad off; the difference is its support generation. Its own log
+// also times the support steps alone (support points and support tree), a
+// figure free of the noise of two whole exports.
 void BM_PrusaSlicerReference(benchmark::State& state)
 {
     if (std::system("command -v prusa-slicer > /dev/null 2>&1") != 0) {
@@ -135,13 +164,14 @@ void BM_PrusaSlicerReference(benchmark::State& state)
     const std::string folder = dir;
     const std::string stl = folder + "/sphere.stl";
     testkit::writeBinaryStl(stl, sphereMesh(int(state.range(0))));
+    const std::string log = folder + "/log.txt";
     auto command = [&](const char* supports) {
-        return std::string("prusa-slicer --export-sla --printer-technology SLA --no-pad-enable ") + supports + " " +
-               stl + " -o " + folder + "/out.sl1 > " + folder + "/log.txt 2>&1";
+        return std::string("prusa-slicer --export-sla --printer-technology SLA --no-pad-enable --loglevel=3 ") +
+               supports + " " + stl + " -o " + folder + "/out.sl1 > " + log + " 2>&1";
     };
     // Alternating runs, the fastest of each: the difference of single runs
     // drowns in the noise of a shared machine.
-    double with = 1e30, without = 1e30;
+    double with = 1e30, without = 1e30, steps = 1e30;
     for (auto _ : state) {
         const double w0 = timeCommand(command("--no-supports-enable"));
         const double w1 = timeCommand(command("--supports-enable"));
@@ -149,6 +179,9 @@ void BM_PrusaSlicerReference(benchmark::State& state)
             with = without = -1;
             break;
         }
+        const double span = logSpan(log, "Generating support points", "Generating pad");
+        if (span >= 0)
+            steps = std::min(steps, span);
         without = std::min(without, w0);
         with = std::min(with, w1);
         state.SetIterationTime(std::max(w1 - w0, 1e-9));
@@ -161,9 +194,13 @@ void BM_PrusaSlicerReference(benchmark::State& state)
     state.counters["with_supports_s"] = with;
     state.counters["without_supports_s"] = without;
     state.counters["support_generation_s"] = with - without;
+    if (steps < 1e30)
+        state.counters["support_steps_s"] = steps;
     if (g_ourTotal > 0)
         state.counters["reference_over_ours"] = (with - without) / g_ourTotal;
+    if (g_ourTotal > 0 && steps < 1e30)
+        state.counters["steps_over_ours"] = steps / g_ourTotal;
 }
-BENCHMARK(BM_PrusaSlicerReference)->Arg(500)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_PrusaSlicerReference)->Arg(500)->Iterations(5)->UseManualTime()->Unit(benchmark::kSecond);
 
 } // namespace
