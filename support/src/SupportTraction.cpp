@@ -432,8 +432,17 @@ void SupportTraction::cutChain(support_part_garph_t& graph, int top, int bottom,
             }
             lock.lock();
             --running;
+            const size_t queued = ready.size();
+            const int completed = completeDown;
             finish(t, std::move(x));
-            wake.notify_all();
+            // This thread takes the next task itself; others are woken for
+            // any further new ones, all of them when a layer is complete (the
+            // calling thread reports it, the others may be done).
+            if (completeDown != completed) {
+                wake.notify_all();
+            } else {
+                for (size_t i = queued + 1; i < ready.size(); ++i) wake.notify_one();
+            }
         }
     });
     if (failure)
