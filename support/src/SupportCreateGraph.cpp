@@ -1,5 +1,6 @@
 #include "SupportCreateGraph.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "BoostGeo.h"
@@ -40,9 +41,36 @@ void SupportCreateGraph::setProgressCallback(ProgressCallback callback, void* co
 
 void SupportCreateGraph::createGraph(const SliceData& slices, support_part_garph_t& graph)
 {
+    clearPendingLines();
     createLayerNodes(slices, graph);
+    if (m_deferLines)
+        m_pendingByLayer.resize(graph.size());
     calcIntersectionAndOverhang(graph);
     removeThinBottomNodes(graph);
+    for (auto& layer : m_pendingByLayer)
+        for (PendingLines& p : layer) m_pendingList.push_back(&p);
+}
+
+void SupportCreateGraph::makeLines(size_t i)
+{
+    PendingLines& p = *m_pendingList[i];
+    MedialAxis axis;
+    axis.construct(p.part, static_cast<int>(m_reach * 0.5), p.overhang->lines);
+}
+
+void SupportCreateGraph::clearPendingLines()
+{
+    m_pendingList.clear();
+    m_pendingByLayer.clear();
+}
+
+void SupportCreateGraph::dropPendingLines(const part_graph_node_t& node)
+{
+    if (static_cast<size_t>(node.layer) >= m_pendingByLayer.size())
+        return;
+    auto& layer = m_pendingByLayer[static_cast<size_t>(node.layer)];
+    layer.erase(std::remove_if(layer.begin(), layer.end(), [&](const PendingLines& p) { return p.node == &node; }),
+                layer.end());
 }
 
 void SupportCreateGraph::createLayerNodes(const SliceData& slices, support_part_garph_t& graph)
@@ -116,7 +144,7 @@ void SupportCreateGraph::addIntersection(part_graph_node_t& upper, part_graph_no
     }
 }
 
-void SupportCreateGraph::addOverhangs(part_graph_node_t& node, const Paths& overhang) const
+void SupportCreateGraph::addOverhangs(part_graph_node_t& node, const Paths& overhang)
 {
     std::vector<Paths> parts;
     Polygon::split(overhang, parts);
@@ -130,15 +158,17 @@ void SupportCreateGraph::addOverhangs(part_graph_node_t& node, const Paths& over
                 Polygon::removeTinyPolygon(rest, m_minRemainingArea);
             }
         }
-        part_overhang_t o;
-        if (rest.empty()) {
+        node.overhangs.emplace_back();
+        part_overhang_t& o = node.overhangs.back();
+        if (!rest.empty()) {
+            o.polygons = std::move(part);
+        } else if (m_deferLines && static_cast<size_t>(node.layer) < m_pendingByLayer.size()) {
+            m_pendingByLayer[static_cast<size_t>(node.layer)].push_back({&node, &o, std::move(part)});
+        } else {
             // The whole rim lies within reach of the contacts it touches: its centre lines.
             MedialAxis axis;
             axis.construct(part, static_cast<int>(m_reach * 0.5), o.lines);
-        } else {
-            o.polygons = std::move(part);
         }
-        node.overhangs.push_back(std::move(o));
     }
 }
 
@@ -191,7 +221,7 @@ double SupportCreateGraph::getUpperArea(const part_graph_node_t& node, int depth
     return sum;
 }
 
-void SupportCreateGraph::recalcOverhangs(part_graph_node_t& node) const
+void SupportCreateGraph::recalcOverhangs(part_graph_node_t& node)
 {
     Paths rest = node.polygons;
     for (const part_intersection_t& contact : node.lowers) {
@@ -199,6 +229,7 @@ void SupportCreateGraph::recalcOverhangs(part_graph_node_t& node) const
         Polygon::removeTinyPolygon(rest, m_minOverhangArea);
         Polygon::offset2AndOptimize(rest, m_overhangOpen, rest, m_a, m_b);
     }
+    dropPendingLines(node);
     node.overhangs.clear();
     addOverhangs(node, rest);
 }
@@ -230,6 +261,7 @@ void SupportCreateGraph::removeThinBottomNodes(support_part_garph_t& graph)
                     }
                 recalcOverhangs(*upper);
             }
+            dropPendingLines(node);
             it = nodes.erase(it);
         }
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "SliceData.h"
 #include "SupportPartGraph.h"
@@ -23,15 +25,34 @@ public:
     bool intersectAndDiffLower(ClipperLib::Paths& rest, AABB2i& box, const part_graph_node_t& lower,
                                ClipperLib::Paths& contact) const;
     void addIntersection(part_graph_node_t& upper, part_graph_node_t& lower, const ClipperLib::Paths& contact) const;
-    void addOverhangs(part_graph_node_t& node, const ClipperLib::Paths& overhang) const;
+    void addOverhangs(part_graph_node_t& node, const ClipperLib::Paths& overhang);
     static double getUpperArea(const part_graph_node_t& node, int depth);
-    void recalcOverhangs(part_graph_node_t& node) const;
+    void recalcOverhangs(part_graph_node_t& node);
+
+    // With deferLines, createGraph leaves the centre lines of rims within
+    // reach (the slow part) to makeLines(i), i < pendingLines(): they are
+    // independent of each other and of the traction analysis, which can run
+    // them in its idle time. clearPendingLines forgets what is left.
+    void setDeferLines(bool defer) { m_deferLines = defer; }
+    size_t pendingLines() const { return m_pendingList.size(); }
+    void makeLines(size_t i);
+    void clearPendingLines();
 
     int32_t reach() const { return m_reach; }
     int32_t overhangOpenRadius() const { return m_overhangOpen; }
     int64_t tipArea() const { return m_tipArea; }
 
 private:
+    struct PendingLines {
+        const part_graph_node_t* node;
+        part_overhang_t* overhang;
+        ClipperLib::Paths part;
+    };
+    void dropPendingLines(const part_graph_node_t& node);
+
+    bool m_deferLines = false;
+    std::vector<std::vector<PendingLines>> m_pendingByLayer; // each layer filled by its own item
+    std::vector<PendingLines*> m_pendingList;
     int32_t m_a = 250;
     int32_t m_b = 50;
     int32_t m_reach = 27000;

@@ -74,11 +74,17 @@ void SupportLayoutProj::makeLayout(const SliceData& slices, const SupportParam& 
                                    const ExistingPoints& existing)
 {
     initVals(slices, param, modelBoxes);
+    // The centre lines of thin rims are read first by the existing-support
+    // step, else only by placement: without existing supports they are made
+    // alongside the traction analysis, which does not read them.
+    m_createGraph.setDeferLines(existing.empty());
     m_createGraph.createGraph(slices, m_graph);
     ExistingPoints placed;
     m_procOld.preProcOldSupPoints(m_graph, existing, placed);
     m_procOld.procOldSupPolys(m_graph, placed);
-    m_traction.analyzeTraction(m_graph);
+    m_traction.analyzeTraction(
+        m_graph, [this](size_t i) { m_createGraph.makeLines(i); }, m_createGraph.pendingLines());
+    m_createGraph.clearPendingLines();
     m_addPoint.addSupportPoints(m_graph, paths);
     support_part_garph_t().swap(m_graph);
 }

@@ -208,8 +208,24 @@ bool SupportTraction::isChainLayer(const support_part_garph_t& graph, int layer)
     return nodes.size() == 1 && nodes.front().lowers.size() == 1 && nodes.front().uppers.size() <= 1;
 }
 
+struct SupportTraction::Extras {
+    const std::function<void(size_t)>* job = nullptr;
+    size_t count = 0;
+    size_t next = 0;    // under the chain lock
+    int running = 0;    // under the chain lock
+};
+
 void SupportTraction::analyzeTraction(support_part_garph_t& graph)
 {
+    analyzeTraction(graph, {}, 0);
+}
+
+void SupportTraction::analyzeTraction(support_part_garph_t& graph, const std::function<void(size_t)>& extra,
+                                      size_t extras)
+{
+    Extras pending;
+    pending.job = &extra;
+    pending.count = extra ? extras : 0;
     const int count = static_cast<int>(graph.size());
     const int bottom = std::max(0, m_startLayer);
     auto report = [&](int layer) {
@@ -222,7 +238,7 @@ void SupportTraction::analyzeTraction(support_part_garph_t& graph)
         int low = layer;
         while (low > bottom && isChainLayer(graph, low) && isChainLayer(graph, low - 1)) --low;
         if (low < layer) {
-            cutChain(graph, layer, low, report);
+            cutChain(graph, layer, low, report, pending);
             layer = low - 1;
             continue;
         }
@@ -230,10 +246,14 @@ void SupportTraction::analyzeTraction(support_part_garph_t& graph)
         report(layer);
         --layer;
     }
+    if (pending.next < pending.count) {
+        const size_t first = pending.next;
+        parallelFor(pending.count - first, [&](size_t i) { extra(first + i); });
+    }
 }
 
 void SupportTraction::cutChain(support_part_garph_t& graph, int top, int bottom,
-                               const std::function<void(int)>& report) const
+                               const std::function<void(int)>& report, Extras& extras) const
 {
     // What cutNode does layer by layer, as a set of tasks with their own
     // dependencies: an entry of a layer is cut as soon as the entry it comes
@@ -395,7 +415,8 @@ void SupportTraction::cutChain(support_part_garph_t& graph, int top, int bottom,
             lock.lock();
         }
     };
-    parallelFor(std::max(1u, parallelThreads()), [&](size_t) {
+    const int threads = static_cast<int>(std::max(1u, parallelThreads()));
+    parallelFor(static_cast<size_t>(threads), [&](size_t) {
         const bool isCaller = std::this_thread::get_id() == caller;
         std::unique_lock<std::mutex> lock(mutex);
         for (;;) {
@@ -403,6 +424,27 @@ void SupportTraction::cutChain(support_part_garph_t& graph, int top, int bottom,
                 reportDone(lock);
             if (failed || completeDown <= bottom)
                 break;
+            // Extra jobs on at most half the threads, so that the chains never
+            // wait long for one.
+            if (extras.next < extras.count && 2 * (extras.running + 1) <= threads) {
+                const size_t i = extras.next++;
+                ++extras.running;
+                lock.unlock();
+                try {
+                    (*extras.job)(i);
+                } catch (...) {
+                    lock.lock();
+                    --extras.running;
+                    if (!failed)
+                        failure = std::current_exception();
+                    failed = true;
+                    wake.notify_all();
+                    break;
+                }
+                lock.lock();
+                --extras.running;
+                continue;
+            }
             if (ready.empty()) {
                 if (running == 0) {
                     failed = true; // cannot happen: every task leads to the bottom

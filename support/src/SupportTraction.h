@@ -18,6 +18,10 @@ public:
     void initVals(const SupportParam& param, int a, int b, int startLayer);
     void setProgressCallback(ProgressCallback callback, void* context, int begin, int end);
     void analyzeTraction(support_part_garph_t& graph);
+    // The same, running extra(i) for every i < extras on threads the chains
+    // leave idle (the rest at the end); the extra jobs must not touch what
+    // the analysis reads: polygons, contacts and supported areas.
+    void analyzeTraction(support_part_garph_t& graph, const std::function<void(size_t)>& extra, size_t extras);
 
     void addLowersTraction(part_graph_node_t& node, int layer, const ClipperLib::Paths& polygons) const;
     void addDistantTraction(part_graph_node_t& node, const ClipperLib::Paths& polygons) const;
@@ -40,7 +44,9 @@ private:
     static bool isChainLayer(const support_part_garph_t& graph, int layer);
     // cutNode for the layers top down to bottom, all chain layers, with the
     // cuts of different layers overlapping; report(layer) after each layer.
-    void cutChain(support_part_garph_t& graph, int top, int bottom, const std::function<void(int)>& report) const;
+    struct Extras;
+    void cutChain(support_part_garph_t& graph, int top, int bottom, const std::function<void(int)>& report,
+                  Extras& extras) const;
 
     int64_t m_minTractionArea = 1000000;
     int32_t m_startLayer = 0;
