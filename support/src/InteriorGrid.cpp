@@ -55,18 +55,6 @@ struct Box {
     bool holds(const IntPoint& p) const { return p.X >= minX && p.X <= maxX && p.Y >= minY && p.Y <= maxY; }
 };
 
-Box boxOf(const Path& ring)
-{
-    Box b{ring[0].X, ring[0].Y, ring[0].X, ring[0].Y};
-    for (const IntPoint& p : ring) {
-        b.minX = std::min(b.minX, p.X);
-        b.minY = std::min(b.minY, p.Y);
-        b.maxX = std::max(b.maxX, p.X);
-        b.maxY = std::max(b.maxY, p.Y);
-    }
-    return b;
-}
-
 } // namespace
 
 InteriorGrid::InteriorGrid(const Paths& area)
@@ -224,103 +212,6 @@ bool InteriorGrid::holdsInside(const Paths& paths) const
                 inside = !inside;
         }
         if (inside)
-            return false;
-    }
-    return true;
-}
-
-bool InteriorGrid::isPlainArea(const Paths& paths)
-{
-    // Edges in runs along which x never turns back. Two edges of one run
-    // cannot meet unless they are neighbours (no repeated or collinear
-    // points), so only edges of different runs that overlap in x are
-    // compared, run against run, in order of x.
-    struct Edge {
-        IntPoint a, b; // a.X <= b.X
-        size_t ring, index;
-    };
-    std::vector<Edge> edges;
-    std::vector<std::pair<size_t, size_t>> runs; // [first, last) in edges, x increasing
-    std::vector<Box> boxes;
-    boxes.reserve(paths.size());
-    for (size_t r = 0; r < paths.size(); ++r) {
-        const Path& ring = paths[r];
-        const size_t n = ring.size();
-        if (n < 3)
-            return false;
-        size_t runStart = edges.size();
-        int runDir = 0;
-        auto closeRun = [&] {
-            if (runDir < 0)
-                std::reverse(edges.begin() + static_cast<std::ptrdiff_t>(runStart), edges.end());
-            if (edges.size() > runStart)
-                runs.emplace_back(runStart, edges.size());
-            runStart = edges.size();
-            runDir = 0;
-        };
-        for (size_t k = 0; k < n; ++k) {
-            const IntPoint& a = ring[(k + n - 1) % n];
-            const IntPoint& b = ring[k];
-            const IntPoint& c = ring[(k + 1) % n];
-            if (!inRange(b) || a == b)
-                return false;
-            if (Wide(b.X - a.X) * (c.Y - b.Y) == Wide(b.Y - a.Y) * (c.X - b.X))
-                return false;
-            const int dir = b.X < c.X ? 1 : (b.X > c.X ? -1 : 0);
-            if (dir != 0 && runDir != 0 && dir != runDir)
-                closeRun();
-            if (dir != 0)
-                runDir = dir;
-            edges.push_back(b.X <= c.X ? Edge{b, c, r, k} : Edge{c, b, r, k});
-        }
-        closeRun();
-        boxes.push_back(boxOf(ring));
-    }
-    // Runs are many only for rings that wind back and forth; leave those to the clipper.
-    if (runs.size() > 64)
-        return false;
-    auto neighbours = [&](const Edge& e, const Edge& f) {
-        if (e.ring != f.ring)
-            return false;
-        const size_t n = paths[e.ring].size();
-        return (e.index + 1) % n == f.index || (f.index + 1) % n == e.index;
-    };
-    auto meet = [](const Edge& e, const Edge& f) {
-        if (std::max(e.a.Y, e.b.Y) < std::min(f.a.Y, f.b.Y) || std::max(f.a.Y, f.b.Y) < std::min(e.a.Y, e.b.Y))
-            return false;
-        auto orient = [](const IntPoint& p, const IntPoint& q, const IntPoint& s) {
-            const Wide v = Wide(q.X - p.X) * (s.Y - p.Y) - Wide(q.Y - p.Y) * (s.X - p.X);
-            return v > 0 ? 1 : (v < 0 ? -1 : 0);
-        };
-        const int o1 = orient(e.a, e.b, f.a), o2 = orient(e.a, e.b, f.b);
-        const int o3 = orient(f.a, f.b, e.a), o4 = orient(f.a, f.b, e.b);
-        if (o1 * o2 > 0 || o3 * o4 > 0)
-            return false;
-        if (o1 != 0 || o2 != 0)
-            return true; // proper crossing or an end point on the other edge
-        // Collinear: the boxes overlap in y, and in x since runs are compared where they do.
-        return std::max(e.a.X, f.a.X) <= std::min(e.b.X, f.b.X);
-    };
-    for (size_t u = 0; u < runs.size(); ++u) {
-        for (size_t v = u + 1; v < runs.size(); ++v) {
-            size_t j0 = runs[v].first;
-            for (size_t i = runs[u].first; i < runs[u].second; ++i) {
-                const Edge& e = edges[i];
-                while (j0 < runs[v].second && edges[j0].b.X < e.a.X) ++j0;
-                for (size_t j = j0; j < runs[v].second && edges[j].a.X <= e.b.X; ++j)
-                    if (!neighbours(e, edges[j]) && meet(e, edges[j]))
-                        return false;
-            }
-        }
-    }
-    // Outer rings positive, holes (inside an odd number of other rings) negative.
-    for (size_t r = 0; r < paths.size(); ++r) {
-        bool hole = false;
-        for (size_t s = 0; s < paths.size(); ++s)
-            if (s != r && boxes[s].holds(paths[r].front()) && sideOf(paths[s], paths[r].front()) > 0)
-                hole = !hole;
-        const double area = ClipperLib::Area(paths[r]);
-        if (hole ? !(area < 0) : !(area > 0))
             return false;
     }
     return true;

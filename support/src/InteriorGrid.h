@@ -21,16 +21,8 @@ public:
 
     // True only when the even-odd area of `paths` is not empty and lies in
     // the open inside of the area, so that clipping `paths` to the area
-    // leaves it as it is.
+    // cuts nothing off.
     bool holdsInside(const ClipperLib::Paths& paths) const;
-
-    // Whether clipping that leaves the area of `paths` whole gives back the
-    // same rings: each of three points or more, without repeated or collinear
-    // neighbours, no two edges meeting but neighbours at their common point,
-    // outer rings positive and holes negative. (Where a ring starts and the
-    // order of the rings are the clipper's choice; for its own output it
-    // keeps them.)
-    static bool isPlainArea(const ClipperLib::Paths& paths);
 
 private:
     enum : uint8_t { kOutside = 0, kInside = 1, kEdge = 2 };

@@ -5,11 +5,14 @@
 #include <condition_variable>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <queue>
 #include <stdexcept>
 #include <thread>
 
+#include "InteriorGrid.h"
+#include "RingRuns.h"
 #include "SupportParallel.h"
 
 namespace support {
@@ -165,7 +168,8 @@ void SupportTraction::cutNode(part_graph_node_t& node, int layer) const
     std::stable_sort(work.begin(), work.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     parallelFor(work.size(), [&](size_t w) {
         const size_t i = work[w].second;
-        for (size_t k = 0; k < contacts; ++k) cutPull(node, *lowers[k], *pulls[i].polygons, i > 0, cut[i][k]);
+        for (size_t k = 0; k < contacts; ++k)
+            cutPull(node, *lowers[k], *pulls[i].polygons, i > 0 ? PullKind::Clipped : PullKind::Own, cut[i][k]);
     });
     for (size_t i = 0; i < pulls.size(); ++i)
         if (sameAs[i] != i)
@@ -189,24 +193,76 @@ void SupportTraction::cutNode(part_graph_node_t& node, int layer) const
     for (part_intersection_t* up : node.uppers) mergeTractions(*up, layer + 1);
 }
 
-void SupportTraction::cutPull(const part_graph_node_t& node, const part_intersection_t& contact, const Paths& pull,
-                              bool clipped, Paths& out) const
+struct SupportTraction::ContactShape {
+    explicit ContactShape(const Paths& polygons) : grid(polygons), runs(polygons), plain(runs.plain()) {}
+    // The contact as clipping gives it back when it cuts nothing off (its
+    // rings may start elsewhere); made once, when first needed.
+    const Paths* asClipped(const Paths& polygons)
+    {
+        std::call_once(once, [&] {
+            AABB2i box = Polygon::aabb(polygons);
+            const Paths around = {{{box.minX - 1, box.minY - 1},
+                                   {box.maxX + 1, box.minY - 1},
+                                   {box.maxX + 1, box.maxY + 1},
+                                   {box.minX - 1, box.maxY + 1}}};
+            Polygon::intersect(polygons, around, clipped);
+            clippedPlain = !clipped.empty() && RingRuns(clipped).plain();
+        });
+        return clippedPlain ? &clipped : nullptr;
+    }
+
+    InteriorGrid grid;
+    RingRuns runs;
+    bool plain;
+    std::once_flag once;
+    Paths clipped;
+    bool clippedPlain = false;
+};
+
+SupportTraction::PullKind SupportTraction::cutPull(const part_graph_node_t& node, const part_intersection_t& contact,
+                                                   const Paths& pull, PullKind kind, Paths& out) const
 {
-    if (node.supportedArea.empty()) {
-        // An entry inside the contact comes out as it went in: clipping gives
-        // back the output of earlier clipping that it does not cut unchanged.
-        const auto grid = m_interiors.find(&contact);
-        if (clipped && grid != m_interiors.end() && grid->second.holdsInside(pull) &&
-            InteriorGrid::isPlainArea(pull))
-            out = pull;
-        else
-            Polygon::intersect(contact.grownPolygons, pull, out);
-    } else {
+    if (!node.supportedArea.empty()) {
         Paths rest;
         Polygon::difference(pull, node.supportedArea, rest);
         Polygon::intersect(contact.grownPolygons, rest, out);
+        Polygon::removeTinyPolygon(out, m_minTractionArea);
+        return PullKind::Clipped;
     }
+    // Clipping a plain entry to a contact that holds it gives back the same
+    // rings, and clipping the contact to an entry that holds it gives the
+    // contact's rings; neither needs the clipper. (Where a ring starts and
+    // the order of the rings may then differ from the clipper's choice;
+    // what reads the entries reads areas and clips again, so the result is
+    // the same.)
+    const auto shape = m_contactShapes.find(&contact);
+    bool done = false;
+    if (kind != PullKind::Own && shape != m_contactShapes.end()) {
+        ContactShape& c = *shape->second;
+        if (c.grid.holdsInside(pull)) {
+            if (kind == PullKind::Plain || RingRuns(pull).plain()) {
+                out = pull;
+                done = true;
+            }
+        } else {
+            const RingRuns runs(pull);
+            if (runs.strictlyInside(c.runs)) {
+                if (kind == PullKind::Plain || runs.plain()) {
+                    out = pull;
+                    done = true;
+                }
+            } else if (c.plain && c.runs.strictlyInside(runs)) {
+                if (const Paths* whole = c.asClipped(contact.grownPolygons)) {
+                    out = *whole;
+                    done = true;
+                }
+            }
+        }
+    }
+    if (!done)
+        Polygon::intersect(contact.grownPolygons, pull, out);
     Polygon::removeTinyPolygon(out, m_minTractionArea);
+    return done ? PullKind::Plain : PullKind::Clipped;
 }
 
 bool SupportTraction::isChainLayer(const support_part_garph_t& graph, int layer)
@@ -230,21 +286,22 @@ void SupportTraction::analyzeTraction(support_part_garph_t& graph)
 void SupportTraction::analyzeTraction(support_part_garph_t& graph, const std::function<void(size_t)>& extra,
                                       size_t extras)
 {
-    // Grids of the contacts entries reach, built side by side; dropped at the end.
+    // The contacts entries reach, prepared side by side; dropped at the end.
     struct Drop {
-        std::unordered_map<const part_intersection_t*, InteriorGrid>& grids;
-        ~Drop() { grids.clear(); }
-    } drop{m_interiors};
+        std::unordered_map<const part_intersection_t*, std::shared_ptr<ContactShape>>& shapes;
+        ~Drop() { shapes.clear(); }
+    } drop{m_contactShapes};
     {
         std::vector<const part_intersection_t*> contacts;
         for (int layer = static_cast<int>(graph.size()) - 1; layer >= std::max(0, m_startLayer); --layer)
             for (const part_graph_node_t& node : graph[static_cast<size_t>(layer)])
                 if (!node.uppers.empty())
                     for (const part_intersection_t& contact : node.lowers) contacts.push_back(&contact);
-        std::vector<InteriorGrid> grids(contacts.size());
-        parallelFor(contacts.size(), [&](size_t i) { grids[i] = InteriorGrid(contacts[i]->grownPolygons); });
-        m_interiors.clear();
-        for (size_t i = 0; i < contacts.size(); ++i) m_interiors.emplace(contacts[i], std::move(grids[i]));
+        std::vector<std::shared_ptr<ContactShape>> shapes(contacts.size());
+        parallelFor(contacts.size(),
+                    [&](size_t i) { shapes[i] = std::make_shared<ContactShape>(contacts[i]->grownPolygons); });
+        m_contactShapes.clear();
+        for (size_t i = 0; i < contacts.size(); ++i) m_contactShapes.emplace(contacts[i], std::move(shapes[i]));
     }
     Extras pending;
     pending.job = &extra;
@@ -295,6 +352,7 @@ void SupportTraction::cutChain(support_part_garph_t& graph, int top, int bottom,
         int32_t key;
         const Paths* input;
         bool distant;
+        PullKind kind;
     };
     struct Layer {
         std::map<int32_t, Paths> out; // entries of the contact below
@@ -341,7 +399,7 @@ void SupportTraction::cutChain(support_part_garph_t& graph, int top, int bottom,
         for (size_t i = 0; i < l.candidates.size(); ++i)
             if (l.candidates[i]) {
                 ++l.candidatesOpen;
-                ready.push({layer, static_cast<int32_t>(i), l.candidates[i], true});
+                ready.push({layer, static_cast<int32_t>(i), l.candidates[i], true, PullKind::Clipped});
             }
         if (l.candidatesOpen == 0)
             l.distantDone = true;
@@ -369,7 +427,8 @@ void SupportTraction::cutChain(support_part_garph_t& graph, int top, int bottom,
     }
     // Seeds: every layer's own cross-section and the entries of the contact
     // above the top layer.
-    for (int layer = top; layer >= bottom; --layer) addTask({layer, layer, &nodeOf(layer).polygons, false});
+    for (int layer = top; layer >= bottom; --layer)
+        addTask({layer, layer, &nodeOf(layer).polygons, false, PullKind::Own});
     {
         Layer& t = at(top);
         t.sources = 0;
@@ -377,7 +436,7 @@ void SupportTraction::cutChain(support_part_garph_t& graph, int top, int bottom,
             if (key - top >= m_nearRange)
                 t.candidates.push_back(&value);
             else
-                addTask({top, key, &value, false});
+                addTask({top, key, &value, false, PullKind::Clipped});
         }
         if (startDistant(top))
             resolveSource(top - 1, 1, nullptr);
@@ -390,7 +449,7 @@ void SupportTraction::cutChain(support_part_garph_t& graph, int top, int bottom,
             resolveSource(layer, 0, nullptr);
     }
 
-    auto finish = [&](const Task& t, Paths&& x) {
+    auto finish = [&](const Task& t, Paths&& x, PullKind kind) {
         Layer& l = at(t.layer);
         if (t.distant) {
             l.candidateCuts[static_cast<size_t>(t.key)] = std::move(x);
@@ -421,7 +480,7 @@ void SupportTraction::cutChain(support_part_garph_t& graph, int top, int bottom,
             if (t.key - next >= m_nearRange)
                 resolveSource(next, 0, stored);
             else if (stored && next >= bottom)
-                addTask({next, t.key, stored, false});
+                addTask({next, t.key, stored, false, kind});
             else if (!stored)
                 resolveSource(t.key - m_nearRange, 0, nullptr);
         }
@@ -483,9 +542,10 @@ void SupportTraction::cutChain(support_part_garph_t& graph, int top, int bottom,
             ++running;
             lock.unlock();
             Paths x;
+            PullKind kind = PullKind::Clipped;
             try {
                 part_graph_node_t& node = nodeOf(t.layer);
-                cutPull(node, node.lowers.front(), *t.input, t.input != &node.polygons, x);
+                kind = cutPull(node, node.lowers.front(), *t.input, t.kind, x);
             } catch (...) {
                 lock.lock();
                 --running;
@@ -499,7 +559,7 @@ void SupportTraction::cutChain(support_part_garph_t& graph, int top, int bottom,
             --running;
             const size_t queued = ready.size();
             const int completed = completeDown;
-            finish(t, std::move(x));
+            finish(t, std::move(x), kind);
             // This thread takes the next task itself; others are woken for
             // any further new ones, all of them when a layer is complete (the
             // calling thread reports it, the others may be done).

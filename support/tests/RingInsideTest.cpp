@@ -1,7 +1,7 @@
-// The grid's inside test against an exact brute force (every pair of edges,
-// every vertex) on random shapes at several coordinate scales, a table of
-// hand cases around holes and islands, and the clipped-form test against
-// what clipping itself gives back.
+// The grid's and the runs' inside tests against an exact brute force (every
+// pair of edges, every vertex) on random shapes at several coordinate scales
+// and on a table of hand cases around holes and islands; the plain-area test
+// against a brute force and against what clipping itself gives back.
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "InteriorGrid.h"
+#include "RingRuns.h"
 #include "SupportPolygon.h"
 
 using namespace support;
@@ -103,7 +104,7 @@ TEST(InteriorGrid, AgreesWithBruteForceOnRandomShapes)
     std::mt19937_64 rng(20);
     // Scales from a few units (cells of one unit) to far beyond the slicer's range.
     const double scales[] = {12.0, 400.0, 4.0e5, 3.0e9, 1.0e17};
-    int shown = 0, checked = 0;
+    int shown = 0, checked = 0, exact = 0, held = 0;
     for (double scale : scales) {
         std::uniform_real_distribution<double> pos(-scale, scale);
         for (int trial = 0; trial < 300; ++trial) {
@@ -127,11 +128,21 @@ TEST(InteriorGrid, AgreesWithBruteForceOnRandomShapes)
                 ASSERT_FALSE(grid && !brute) << "scale " << scale << " trial " << trial << " k " << k;
                 shown += grid;
                 checked += brute;
+                // The runs answer exactly, both ways round.
+                const RingRuns outerRuns(area), innerRuns(inner);
+                if (outerRuns.usable() && innerRuns.usable()) {
+                    ASSERT_EQ(innerRuns.strictlyInside(outerRuns), brute) << "scale " << scale << " trial " << trial;
+                    ASSERT_EQ(outerRuns.strictlyInside(innerRuns), bruteInside(inner, area)) << "scale " << scale;
+                    ++exact;
+                    held += brute;
+                }
             }
         }
     }
     // Most of what lies inside is shown to be.
     EXPECT_GT(shown, checked / 3);
+    EXPECT_GT(exact, 3000);
+    EXPECT_GT(held, 100);
 }
 
 TEST(InteriorGrid, HolesIslandsAndEdges)
@@ -172,6 +183,7 @@ TEST(InteriorGrid, HolesIslandsAndEdges)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(InteriorGrid(c.area).holdsInside(c.inner), c.inside) << c.name;
+        EXPECT_EQ(RingRuns(c.inner).strictlyInside(RingRuns(c.area)), c.inside) << c.name;
         if (c.inside) {
             EXPECT_TRUE(bruteInside(c.area, c.inner)) << c.name;
         }
@@ -216,14 +228,34 @@ bool brutePlain(const Paths& paths)
     return true;
 }
 
-TEST(InteriorGrid, PlainAreasComeBackFromClippingAsTheyAre)
+// Rings rotated to start at their least point, in order: an area's rings
+// once where each starts and their order no longer count.
+Paths canonical(Paths paths)
 {
-    // Plain areas clipped to a larger one that holds them come back as they
-    // are, point for point; most of what clipping gives is plain.
+    auto less = [](const IntPoint& p, const IntPoint& q) { return p.X < q.X || (p.X == q.X && p.Y < q.Y); };
+    for (Path& r : paths) std::rotate(r.begin(), std::min_element(r.begin(), r.end(), less), r.end());
+    std::sort(paths.begin(), paths.end(), [&](const Path& a, const Path& b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), less);
+    });
+    return paths;
+}
+
+TEST(RingRuns, PlainAreasComeBackFromClippingAsTheyAre)
+{
+    // A plain area clipped to one that holds it, or clipping one it holds,
+    // comes back with the same rings and area; only where a ring starts and
+    // the order of the rings may change, mostly not even that. Most of what
+    // clipping gives is plain.
     std::mt19937_64 rng(7);
     std::uniform_real_distribution<double> pos(-3000, 3000);
     const Paths around = {square(-20000, -20000, 20000, 20000)};
-    int plain = 0, clipped = 0;
+    int plain = 0, clipped = 0, heldByStar = 0, same = 0, compared = 0;
+    auto expectSameRings = [&](const Paths& again, const Paths& x, int trial) {
+        EXPECT_TRUE(canonical(again) == canonical(x)) << trial;
+        EXPECT_EQ(Polygon::area(again), Polygon::area(x)) << trial;
+        same += again == x;
+        ++compared;
+    };
     for (int trial = 0; trial < 600; ++trial) {
         const double jitter = trial < 300 ? 0.6 : 0.05;
         Paths a = {star(rng, pos(rng), pos(rng), 6000, 5 + trial % 50, jitter)};
@@ -235,18 +267,30 @@ TEST(InteriorGrid, PlainAreasComeBackFromClippingAsTheyAre)
             continue;
         ++clipped;
         ASSERT_TRUE(InteriorGrid(around).holdsInside(x)) << trial;
-        if (!InteriorGrid::isPlainArea(x))
+        if (!RingRuns(x).plain())
             continue;
         ++plain;
         ASSERT_TRUE(brutePlain(x)) << trial;
         Paths again;
         Polygon::intersect(around, x, again);
-        EXPECT_TRUE(again == x) << trial;
+        expectSameRings(again, x, trial);
+        Polygon::intersect(x, around, again);
+        expectSameRings(again, x, trial);
+        const Paths holder = {star(rng, 0, 0, 19000, 7 + trial % 90, 0.05)};
+        if (RingRuns(x).strictlyInside(RingRuns(holder))) {
+            Polygon::intersect(x, holder, again);
+            expectSameRings(again, x, trial);
+            Polygon::intersect(holder, x, again);
+            expectSameRings(again, x, trial);
+            ++heldByStar;
+        }
     }
     EXPECT_GT(plain, clipped / 2);
+    EXPECT_GT(heldByStar, plain / 2);
+    EXPECT_GT(same, compared * 9 / 10);
 }
 
-TEST(InteriorGrid, PlainAreasAgreeWithBruteForce)
+TEST(RingRuns, PlainAreasAgreeWithBruteForce)
 {
     // Random rings, many of them crossing themselves or each other; the
     // test may turn a plain area down (rings winding back and forth more
@@ -265,7 +309,7 @@ TEST(InteriorGrid, PlainAreasAgreeWithBruteForce)
                 for (IntPoint& p : r) p = IntPoint(coord(rng), coord(rng));
             }
         }
-        const bool fast = InteriorGrid::isPlainArea(paths);
+        const bool fast = RingRuns(paths).plain();
         const bool brute = brutePlain(paths);
         ASSERT_FALSE(fast && !brute) << trial;
         accepted += fast;
@@ -297,7 +341,7 @@ TEST(InteriorGrid, PlainAreasAgreeWithBruteForce)
         {"notch touching itself", {{{0, 0}, {10, 0}, {10, 10}, {6, 10}, {5, 5}, {4, 10}, {5, 10}, {0, 10}}}, false},
         {"beyond the coordinate range", {square(0, 0, cInt(1) << 61, 10)}, false},
     };
-    for (const auto& c : cases) EXPECT_EQ(InteriorGrid::isPlainArea(c.paths), c.plain) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(RingRuns(c.paths).plain(), c.plain) << c.name;
 }
 
 } // namespace
