@@ -165,7 +165,7 @@ void SupportTraction::cutNode(part_graph_node_t& node, int layer) const
     std::stable_sort(work.begin(), work.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     parallelFor(work.size(), [&](size_t w) {
         const size_t i = work[w].second;
-        for (size_t k = 0; k < contacts; ++k) cutPull(node, *lowers[k], *pulls[i].polygons, cut[i][k]);
+        for (size_t k = 0; k < contacts; ++k) cutPull(node, *lowers[k], *pulls[i].polygons, i > 0, cut[i][k]);
     });
     for (size_t i = 0; i < pulls.size(); ++i)
         if (sameAs[i] != i)
@@ -190,10 +190,17 @@ void SupportTraction::cutNode(part_graph_node_t& node, int layer) const
 }
 
 void SupportTraction::cutPull(const part_graph_node_t& node, const part_intersection_t& contact, const Paths& pull,
-                              Paths& out) const
+                              bool clipped, Paths& out) const
 {
     if (node.supportedArea.empty()) {
-        Polygon::intersect(contact.grownPolygons, pull, out);
+        // An entry inside the contact comes out as it went in: clipping gives
+        // back the output of earlier clipping that it does not cut unchanged.
+        const auto grid = m_interiors.find(&contact);
+        if (clipped && grid != m_interiors.end() && grid->second.holdsInside(pull) &&
+            InteriorGrid::isPlainArea(pull))
+            out = pull;
+        else
+            Polygon::intersect(contact.grownPolygons, pull, out);
     } else {
         Paths rest;
         Polygon::difference(pull, node.supportedArea, rest);
@@ -223,6 +230,22 @@ void SupportTraction::analyzeTraction(support_part_garph_t& graph)
 void SupportTraction::analyzeTraction(support_part_garph_t& graph, const std::function<void(size_t)>& extra,
                                       size_t extras)
 {
+    // Grids of the contacts entries reach, built side by side; dropped at the end.
+    struct Drop {
+        std::unordered_map<const part_intersection_t*, InteriorGrid>& grids;
+        ~Drop() { grids.clear(); }
+    } drop{m_interiors};
+    {
+        std::vector<const part_intersection_t*> contacts;
+        for (int layer = static_cast<int>(graph.size()) - 1; layer >= std::max(0, m_startLayer); --layer)
+            for (const part_graph_node_t& node : graph[static_cast<size_t>(layer)])
+                if (!node.uppers.empty())
+                    for (const part_intersection_t& contact : node.lowers) contacts.push_back(&contact);
+        std::vector<InteriorGrid> grids(contacts.size());
+        parallelFor(contacts.size(), [&](size_t i) { grids[i] = InteriorGrid(contacts[i]->grownPolygons); });
+        m_interiors.clear();
+        for (size_t i = 0; i < contacts.size(); ++i) m_interiors.emplace(contacts[i], std::move(grids[i]));
+    }
     Extras pending;
     pending.job = &extra;
     pending.count = extra ? extras : 0;
@@ -462,7 +485,7 @@ void SupportTraction::cutChain(support_part_garph_t& graph, int top, int bottom,
             Paths x;
             try {
                 part_graph_node_t& node = nodeOf(t.layer);
-                cutPull(node, node.lowers.front(), *t.input, x);
+                cutPull(node, node.lowers.front(), *t.input, t.input != &node.polygons, x);
             } catch (...) {
                 lock.lock();
                 --running;

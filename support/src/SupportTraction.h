@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
+
+#include "InteriorGrid.h"
 
 #include "SupportPartGraph.h"
 #include "SupportRecords.h"
@@ -37,9 +40,10 @@ private:
     // The pulls of one node cut to its contacts and stored, then the contacts
     // above merged.
     void cutNode(part_graph_node_t& node, int layer) const;
-    // One pull, less the node's supported area, cut to one contact.
+    // One pull, less the node's supported area, cut to one contact. `clipped`:
+    // the pull is an entry, the output of earlier clipping.
     void cutPull(const part_graph_node_t& node, const part_intersection_t& contact, const ClipperLib::Paths& pull,
-                 ClipperLib::Paths& out) const;
+                 bool clipped, ClipperLib::Paths& out) const;
     // One node resting on one contact, with at most one contact above.
     static bool isChainLayer(const support_part_garph_t& graph, int layer);
     // cutNode for the layers top down to bottom, all chain layers, with the
@@ -48,6 +52,10 @@ private:
     void cutChain(support_part_garph_t& graph, int top, int bottom, const std::function<void(int)>& report,
                   Extras& extras) const;
 
+    // The grown contacts as grids, during analyzeTraction: an entry well
+    // inside its contact (most entries of a model narrowing upwards) needs
+    // no clipping.
+    std::unordered_map<const part_intersection_t*, InteriorGrid> m_interiors;
     int64_t m_minTractionArea = 1000000;
     int32_t m_startLayer = 0;
     int32_t m_nearRange = 50;
