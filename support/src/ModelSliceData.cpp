@@ -28,6 +28,21 @@ int64_t mmToUnits(float mm)
     return std::llround(static_cast<double>(mm) * 10000.0);
 }
 
+// The model id of the first outline holding the point.
+bool findContaining(const std::vector<ModelOutline>& records, const ClipperLib::IntPoint& p, int& id)
+{
+    for (const ModelOutline& record : records) {
+        if (!record.aabb.contains(p))
+            continue;
+        for (const PathPolygon& polygon : record.polygons)
+            if (ModelSliceData::isPointInPolygon(p, polygon)) {
+                id = record.id;
+                return true;
+            }
+    }
+    return false;
+}
+
 } // namespace
 
 bool ModelSliceData::needReslice(const ModelInfo& models, const SupportParam& param) const
@@ -193,16 +208,7 @@ bool ModelSliceData::isPointInPolygon(const ClipperLib::IntPoint& p, int layer, 
         return false;
     }
     const auto& records = grown ? m_grownOutlines[static_cast<size_t>(layer)] : m_outlines[static_cast<size_t>(layer)];
-    for (const ModelOutline& record : records) {
-        if (!record.aabb.contains(p))
-            continue;
-        for (const PathPolygon& polygon : record.polygons)
-            if (isPointInPolygon(p, polygon)) {
-                id = record.id;
-                return true;
-            }
-    }
-    return false;
+    return findContaining(records, p, id);
 }
 
 const std::vector<ModelOutline>& ModelSliceData::offsetOutlines(int layer, int64_t offset) const
@@ -243,16 +249,7 @@ bool ModelSliceData::isPointInPolygon(const ClipperLib::IntPoint& p, int layer, 
     if (static_cast<size_t>(layer) >= m_sliceData.layers.size() ||
         m_sliceData.layers[static_cast<size_t>(layer)].parts.empty())
         return false;
-    for (const ModelOutline& record : offsetOutlines(layer, mmToUnits(offsetMM))) {
-        if (!record.aabb.contains(p))
-            continue;
-        for (const PathPolygon& polygon : record.polygons)
-            if (isPointInPolygon(p, polygon)) {
-                id = record.id;
-                return true;
-            }
-    }
-    return false;
+    return findContaining(offsetOutlines(layer, mmToUnits(offsetMM)), p, id);
 }
 
 AABB2i ModelSliceData::layerAABB(int layer, int64_t margin) const

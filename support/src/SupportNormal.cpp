@@ -127,32 +127,45 @@ void findCandidates(const Mesh& mesh, const std::vector<Vector3>& world, const s
             candidates[q].insert(candidates[q].end(), found[b][q].begin(), found[b][q].end());
 }
 
-bool pickCandidates(const Vector3& point, const Mesh& mesh, const std::vector<Vector3>& world, float range,
-                    const std::vector<uint32_t>& candidates, Vector3& hitPoint, Vector3& hitNormal)
+// The nearest hit of the upward ray from below the point, within range of
+// the point's height, among the triangles that forEachTriangle visits.
+template <typename ForEachTriangle>
+bool pickNearest(const Vector3& point, const Mesh& mesh, const std::vector<Vector3>& world, float range,
+                 ForEachTriangle forEachTriangle, Vector3& hitPoint, Vector3& hitNormal)
 {
-    if (mesh.indices().size() < 3)
-        return false;
     const zqmesh::Ray ray(Vector3(point.x, point.y, point.z - range), Vector3::unitZ);
     const float low = point.z - range;
     const float high = point.z + range;
     bool found = false;
     float best = 0.0f;
     size_t bestTri = 0;
-    for (uint32_t tri : candidates) {
+    forEachTriangle([&](size_t tri) {
         float t = 0.0f;
         if (!pickTriangle(mesh, world, tri, ray, low, high, t))
-            continue;
+            return;
         if (!found || t < best) {
             found = true;
             best = t;
             bestTri = tri;
         }
-    }
+    });
     if (!found)
         return false;
     hitPoint = ray.getPoint(best);
     hitNormal = storedNormal(mesh, bestTri);
     return true;
+}
+
+bool pickCandidates(const Vector3& point, const Mesh& mesh, const std::vector<Vector3>& world, float range,
+                    const std::vector<uint32_t>& candidates, Vector3& hitPoint, Vector3& hitNormal)
+{
+    if (mesh.indices().size() < 3)
+        return false;
+    const auto candidatesOnly = [&](auto&& visit) {
+        for (uint32_t tri : candidates)
+            visit(tri);
+    };
+    return pickNearest(point, mesh, world, range, candidatesOnly, hitPoint, hitNormal);
 }
 
 } // namespace
@@ -163,28 +176,12 @@ bool SupportNormal::pointPick(const Vector3& point, const std::shared_ptr<Mesh>&
 {
     if (!mesh || mesh->indices().size() < 3)
         return false;
-    const zqmesh::Ray ray(Vector3(point.x, point.y, point.z - range), Vector3::unitZ);
-    const float low = point.z - range;
-    const float high = point.z + range;
     const size_t tris = mesh->indices().size() / 3;
-    bool found = false;
-    float best = 0.0f;
-    size_t bestTri = 0;
-    for (size_t tri = 0; tri < tris; ++tri) {
-        float t = 0.0f;
-        if (!pickTriangle(*mesh, worldVertices, tri, ray, low, high, t))
-            continue;
-        if (!found || t < best) {
-            found = true;
-            best = t;
-            bestTri = tri;
-        }
-    }
-    if (!found)
-        return false;
-    hitPoint = ray.getPoint(best);
-    hitNormal = storedNormal(*mesh, bestTri);
-    return true;
+    const auto everyTriangle = [&](auto&& visit) {
+        for (size_t tri = 0; tri < tris; ++tri)
+            visit(tri);
+    };
+    return pickNearest(point, *mesh, worldVertices, range, everyTriangle, hitPoint, hitNormal);
 }
 
 int SupportNormal::generatePathNormal(std::vector<SupportPath>& paths, const ModelInfo& models,

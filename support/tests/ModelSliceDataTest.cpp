@@ -10,6 +10,7 @@
 #include "SupportTestMeshes.h"
 
 using namespace support;
+using supporttest::Progress;
 using ClipperLib::IntPoint;
 using supporttest::meshInfo;
 using supporttest::modelInfo;
@@ -18,11 +19,6 @@ using zqmesh::Matrix4;
 using zqmesh::Vector3;
 
 namespace {
-
-struct Progress {
-    std::vector<int> values;
-    static void record(int percent, void* ctx) { static_cast<Progress*>(ctx)->values.push_back(percent); }
-};
 
 SupportParam params()
 {

@@ -12,16 +12,12 @@
 #include "SupportNormal.h"
 
 using namespace support;
+using supporttest::Progress;
 using namespace pillartest;
 using zqmesh::Matrix4;
 using zqmesh::Vector3;
 
 namespace {
-
-struct Progress {
-    std::vector<int> values;
-    static void record(int percent, void* ctx) { static_cast<Progress*>(ctx)->values.push_back(percent); }
-};
 
 // A slab over the platform (its underside at z = 10, layer 100) and a block
 // under its right half whose top is at z = 5 (last layer inside: 49).

@@ -18,6 +18,7 @@
 #include "SupportTestMeshes.h"
 
 using namespace support;
+using supporttest::Progress;
 using supporttest::fromMesh;
 using supporttest::meshInfo;
 using supporttest::modelInfo;
@@ -33,11 +34,6 @@ struct Shell {
     int result = -1;
     std::pair<std::shared_ptr<zqmesh::Mesh>, Matrix4> out;
     testkit::IndexedMesh mesh; // the result as an indexed mesh, empty on failure
-};
-
-struct Progress {
-    std::vector<int> values;
-    static void record(int percent, void* ctx) { static_cast<Progress*>(ctx)->values.push_back(percent); }
 };
 
 Shell hollow(const testkit::IndexedMesh& model, float thickness = 2.5f, float precision = 0.2f,

@@ -6,14 +6,10 @@
 #include "SupportCombination.h"
 
 using namespace support;
+using supporttest::Progress;
 using namespace pillartest;
 
 namespace {
-
-struct Progress {
-    std::vector<int> values;
-    static void record(int percent, void* ctx) { static_cast<Progress*>(ctx)->values.push_back(percent); }
-};
 
 // A tall block far from the posts: it gives the slice cache 200 layers and
 // stays out of every branch's way.

@@ -12,6 +12,7 @@
 #include "SupportTestMeshes.h"
 
 using namespace support;
+using supporttest::Progress;
 using supporttest::fromMesh;
 using supporttest::meshInfo;
 using supporttest::modelInfo;
@@ -36,11 +37,6 @@ SupportParam params()
     p.reserved = false;
     return p;
 }
-
-struct Progress {
-    std::vector<int> values;
-    static void record(int percent, void* ctx) { static_cast<Progress*>(ctx)->values.push_back(percent); }
-};
 
 class SupportGeneratorTest : public ::testing::Test {
 protected:

@@ -11,6 +11,7 @@
 #include "SupportTraction.h"
 
 using namespace support;
+using supporttest::slicesOf;
 using ClipperLib::IntPoint;
 using ClipperLib::Paths;
 using supporttest::toMesh;
@@ -39,17 +40,6 @@ testkit::IndexedMesh roundFrustum(double z0, double rb, double z1, double rt)
         v = {v[0] * r, v[1] * r, v[2] > 0.5 ? z1 : z0};
     }
     return m;
-}
-
-SliceData slicesOf(const std::vector<testkit::IndexedMesh>& meshes)
-{
-    std::vector<TriMesh> tri;
-    for (size_t i = 0; i < meshes.size(); ++i)
-        tri.emplace_back(std::make_pair(toMesh(meshes[i]), Matrix4::identity), static_cast<int>(i));
-    StlSlicer slicer(250, 50);
-    SliceData out;
-    slicer.doSlice(tri, 0.1f, out);
-    return out;
 }
 
 SupportParam params()

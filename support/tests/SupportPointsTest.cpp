@@ -12,6 +12,7 @@
 #include "SupportTestMeshes.h"
 
 using namespace support;
+using supporttest::slicesOf;
 using ClipperLib::IntPoint;
 using ClipperLib::Path;
 using ClipperLib::Paths;
@@ -26,17 +27,6 @@ SupportParam params()
     p.layerHeight = 0.1f;
     p.reserved = false;
     return p;
-}
-
-SliceData slicesOf(const std::vector<testkit::IndexedMesh>& meshes)
-{
-    std::vector<TriMesh> tri;
-    for (size_t i = 0; i < meshes.size(); ++i)
-        tri.emplace_back(std::make_pair(toMesh(meshes[i]), Matrix4::identity), static_cast<int>(i));
-    StlSlicer slicer(250, 50);
-    SliceData out;
-    slicer.doSlice(tri, 0.1f, out);
-    return out;
 }
 
 std::vector<zqmesh::AABB> boxesOf(const std::vector<testkit::IndexedMesh>& meshes)

@@ -6,9 +6,11 @@
 #include <cmath>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "Matrix4.h"
 #include "Mesh.h"
+#include "StlSlicer.h"
 #include "SupportRecords.h"
 #include "TestMeshes.h"
 #include "clipper.hpp"
@@ -93,6 +95,25 @@ inline double toMM2(double units2) { return units2 / 1e8; }
 inline ClipperLib::Path square(ClipperLib::cInt x0, ClipperLib::cInt y0, ClipperLib::cInt size)
 {
     return {{x0, y0}, {x0 + size, y0}, {x0 + size, y0 + size}, {x0, y0 + size}};
+}
+
+// Collects the percentages a progress callback reports.
+struct Progress {
+    std::vector<int> values;
+    static void record(int percent, void* ctx) { static_cast<Progress*>(ctx)->values.push_back(percent); }
+};
+
+// The meshes sliced as they stand, model i from mesh i, with the slicer's
+// usual tolerances.
+inline support::SliceData slicesOf(const std::vector<testkit::IndexedMesh>& meshes, float layerHeight = 0.1f)
+{
+    std::vector<support::TriMesh> tri;
+    for (size_t i = 0; i < meshes.size(); ++i)
+        tri.emplace_back(std::make_pair(toMesh(meshes[i]), zqmesh::Matrix4::identity), static_cast<int>(i));
+    support::StlSlicer slicer(250, 50);
+    support::SliceData out;
+    slicer.doSlice(tri, layerHeight, out);
+    return out;
 }
 
 } // namespace supporttest

@@ -27,16 +27,6 @@ SupportParam paramsFor(float layerHeight)
     return p;
 }
 
-SliceData slicesOf(const testkit::IndexedMesh& mesh, float layerHeight)
-{
-    std::vector<TriMesh> tri;
-    tri.emplace_back(std::make_pair(supporttest::toMesh(mesh), zqmesh::Matrix4::identity), 0);
-    StlSlicer slicer(250, 50);
-    SliceData out;
-    slicer.doSlice(tri, layerHeight, out);
-    return out;
-}
-
 support_part_garph_t graphOf(const SliceData& slices, const SupportParam& p, bool supported)
 {
     SupportCreateGraph builder;
@@ -143,7 +133,7 @@ TEST(SupportTraction, ChainsMatchTheNodeByNodeWalk)
     };
     for (const Case& c : cases) {
         const SupportParam p = paramsFor(c.layerHeight);
-        const SliceData slices = slicesOf(*c.mesh, c.layerHeight);
+        const SliceData slices = supporttest::slicesOf({*c.mesh}, c.layerHeight);
         const int bottom = SupportLayoutProj::getBottomLayer(slices);
         SupportTraction t;
         t.initVals(p, 250, 50, bottom);
