@@ -169,7 +169,7 @@ void SupportTraction::cutNode(part_graph_node_t& node, int layer) const
     parallelFor(work.size(), [&](size_t w) {
         const size_t i = work[w].second;
         for (size_t k = 0; k < contacts; ++k)
-            cutPull(node, *lowers[k], *pulls[i].polygons, i > 0 ? PullKind::Clipped : PullKind::Own, cut[i][k]);
+            cutPull(node, *lowers[k], *pulls[i].polygons, false, cut[i][k]);
     });
     for (size_t i = 0; i < pulls.size(); ++i)
         if (sameAs[i] != i)
@@ -195,74 +195,53 @@ void SupportTraction::cutNode(part_graph_node_t& node, int layer) const
 
 struct SupportTraction::ContactShape {
     explicit ContactShape(const Paths& polygons) : grid(polygons), runs(polygons), plain(runs.plain()) {}
-    // The contact as clipping gives it back when it cuts nothing off (its
-    // rings may start elsewhere); made once, when first needed.
-    const Paths* asClipped(const Paths& polygons)
-    {
-        std::call_once(once, [&] {
-            AABB2i box = Polygon::aabb(polygons);
-            const Paths around = {{{box.minX - 1, box.minY - 1},
-                                   {box.maxX + 1, box.minY - 1},
-                                   {box.maxX + 1, box.maxY + 1},
-                                   {box.minX - 1, box.maxY + 1}}};
-            Polygon::intersect(polygons, around, clipped);
-            clippedPlain = !clipped.empty() && RingRuns(clipped).plain();
-        });
-        return clippedPlain ? &clipped : nullptr;
-    }
 
     InteriorGrid grid;
     RingRuns runs;
     bool plain;
-    std::once_flag once;
-    Paths clipped;
-    bool clippedPlain = false;
 };
 
-SupportTraction::PullKind SupportTraction::cutPull(const part_graph_node_t& node, const part_intersection_t& contact,
-                                                   const Paths& pull, PullKind kind, Paths& out) const
+bool SupportTraction::cutPull(const part_graph_node_t& node, const part_intersection_t& contact, const Paths& pull,
+                              bool plain, Paths& out) const
 {
     if (!node.supportedArea.empty()) {
         Paths rest;
         Polygon::difference(pull, node.supportedArea, rest);
         Polygon::intersect(contact.grownPolygons, rest, out);
         Polygon::removeTinyPolygon(out, m_minTractionArea);
-        return PullKind::Clipped;
+        return false;
     }
-    // Clipping a plain entry to a contact that holds it gives back the same
-    // rings, and clipping the contact to an entry that holds it gives the
-    // contact's rings; neither needs the clipper. (Where a ring starts and
-    // the order of the rings may then differ from the clipper's choice;
-    // what reads the entries reads areas and clips again, so the result is
-    // the same.)
+    // Clipping a plain area to one that holds it gives the same rings: a
+    // plain pull inside its contact, or a plain contact inside its pull, is
+    // the cut without the clipper. (Where a ring starts and the order of the
+    // rings may differ from the clipper's choice; what reads the entries
+    // reads areas and clips again, so the result is the same.)
     const auto shape = m_contactShapes.find(&contact);
     bool done = false;
-    if (kind != PullKind::Own && shape != m_contactShapes.end()) {
-        ContactShape& c = *shape->second;
+    if (shape != m_contactShapes.end()) {
+        const ContactShape& c = *shape->second;
         if (c.grid.holdsInside(pull)) {
-            if (kind == PullKind::Plain || RingRuns(pull).plain()) {
+            if (plain || RingRuns(pull).plain()) {
                 out = pull;
                 done = true;
             }
         } else {
             const RingRuns runs(pull);
             if (runs.strictlyInside(c.runs)) {
-                if (kind == PullKind::Plain || runs.plain()) {
+                if (plain || runs.plain()) {
                     out = pull;
                     done = true;
                 }
             } else if (c.plain && c.runs.strictlyInside(runs)) {
-                if (const Paths* whole = c.asClipped(contact.grownPolygons)) {
-                    out = *whole;
-                    done = true;
-                }
+                out = contact.grownPolygons;
+                done = true;
             }
         }
     }
     if (!done)
         Polygon::intersect(contact.grownPolygons, pull, out);
     Polygon::removeTinyPolygon(out, m_minTractionArea);
-    return done ? PullKind::Plain : PullKind::Clipped;
+    return done;
 }
 
 bool SupportTraction::isChainLayer(const support_part_garph_t& graph, int layer)
@@ -335,161 +314,159 @@ void SupportTraction::analyzeTraction(support_part_garph_t& graph, const std::fu
 void SupportTraction::cutChain(support_part_garph_t& graph, int top, int bottom,
                                const std::function<void(int)>& report, Extras& extras) const
 {
-    // What cutNode does layer by layer, as a set of tasks with their own
-    // dependencies: an entry of a layer is cut as soon as the entry it comes
-    // from is known, without waiting for the rest of the layer above. Every
+    // What cutNode does layer by layer, cut along the chains instead. Every
     // layer has one node, one contact below and one above (the top layer may
-    // have none), so every key has one source: the node's own cross-section,
-    // the same key one layer up, or, for the distant key, the larger of the
-    // distant candidates in key order.
+    // have none), so a near key is one chain of cuts running down the layers,
+    // each cut needing only the one before; a thread follows a chain to its
+    // end by itself. The distant entry of a layer is the larger of two
+    // candidates cut in key order: the near chain turning distant there, and
+    // the distant entry of the layer above; whichever thread supplies the last
+    // of them cuts them and goes on down as far as the candidates are known.
     const int n = top - bottom + 1;
+    const int range = m_nearRange;
     auto nodeOf = [&](int layer) -> part_graph_node_t& { return graph[static_cast<size_t>(layer)].front(); };
     static const std::map<int32_t, Paths> kNothing;
     const std::map<int32_t, Paths>& above = nodeOf(top).uppers.empty() ? kNothing : nodeOf(top).uppers.front()->tractions;
 
-    struct Task {
+    // Entries of each layer's contact below: near ones by key - layer, then
+    // the distant one. A slot is written by one thread only and read by
+    // others after the lock has handed it over.
+    const size_t width = static_cast<size_t>(range) + 1;
+    std::vector<Paths> slots(static_cast<size_t>(n) * width);
+    std::vector<char> filled(slots.size(), 0);
+    auto slotOf = [&](int layer, int32_t key) {
+        return static_cast<size_t>(top - layer) * width + static_cast<size_t>(std::min(key - layer, range));
+    };
+
+    struct Distant {
+        // Candidates in key order. Below the top layer: slot 0 the near
+        // chain turning distant here, slot 1 the distant entry of the layer
+        // above; null when nothing comes from there.
+        std::vector<const Paths*> candidates;
+        int sources = 2;
+    };
+    std::vector<Distant> distant(static_cast<size_t>(n));
+    auto at = [&](int layer) -> Distant& { return distant[static_cast<size_t>(top - layer)]; };
+    for (int layer = top - 1; layer >= bottom; --layer) at(layer).candidates.assign(2, nullptr);
+
+    struct Chain {
         int layer;
         int32_t key;
         const Paths* input;
-        bool distant;
-        PullKind kind;
     };
-    struct Layer {
-        std::map<int32_t, Paths> out; // entries of the contact below
-        int open = 0;                 // near and own cuts not finished
-        // Distant candidates in key order. Below the top layer there are two
-        // sources: the near chain turning distant here, then the distant
-        // entry of the layer above; each is known once it has been cut (or
-        // has ended) up there.
-        std::vector<const Paths*> candidates;
-        int sources = 2;
-        std::vector<Paths> candidateCuts;
-        int candidatesOpen = 0;
-        bool distantDone = false;
-        bool complete = false;
-    };
-    std::vector<Layer> layers(static_cast<size_t>(n));
-    auto at = [&](int layer) -> Layer& { return layers[static_cast<size_t>(top - layer)]; };
+    std::vector<Chain> chains;
+    Distant& first = at(top);
+    first.sources = 0;
+    for (const auto& [key, value] : above) {
+        if (key - top >= range)
+            first.candidates.push_back(&value);
+        else
+            chains.push_back({top, key, &value});
+    }
+    for (int layer = top; layer >= bottom; --layer) chains.push_back({layer, layer, &nodeOf(layer).polygons});
 
     std::mutex mutex;
-    std::condition_variable wake;
-    auto later = [](const Task& a, const Task& b) { return a.layer != b.layer ? a.layer < b.layer : a.key > b.key; };
-    std::priority_queue<Task, std::vector<Task>, decltype(later)> ready(later);
-    int running = 0;
     bool failed = false;
     std::exception_ptr failure;
-    int completeDown = top + 1; // every layer from here up is complete
+    size_t nextChain = 0;
+    int decidedDown = top + 1; // every distant entry from here up is decided
     int reported = top + 1;
 
-    // Everything below runs under the lock.
-    auto tryComplete = [&] {
-        // A layer is complete when its cuts are done and the layer above is
-        // complete (no more entries can reach it).
-        while (completeDown - 1 >= bottom) {
-            Layer& l = at(completeDown - 1);
-            if (l.open > 0 || !l.distantDone)
-                return;
-            l.complete = true;
-            --completeDown;
-        }
-    };
-    auto startDistant = [&](int layer) {
-        Layer& l = at(layer);
-        l.candidateCuts.assign(l.candidates.size(), Paths());
-        for (size_t i = 0; i < l.candidates.size(); ++i)
-            if (l.candidates[i]) {
-                ++l.candidatesOpen;
-                ready.push({layer, static_cast<int32_t>(i), l.candidates[i], true, PullKind::Clipped});
-            }
-        if (l.candidatesOpen == 0)
-            l.distantDone = true;
-        return l.candidatesOpen == 0;
-    };
-    // slot 0: the near chain turning distant at `layer`; slot 1: the distant
-    // entry of the layer above. A null value: nothing comes from there.
-    std::function<void(int, int, const Paths*)> resolveSource = [&](int layer, int slot, const Paths* value) {
-        if (layer < bottom)
-            return;
-        Layer& l = at(layer);
-        l.candidates[static_cast<size_t>(slot)] = value;
-        if (--l.sources == 0 && startDistant(layer))
-            resolveSource(layer - 1, 1, nullptr);
-    };
-    auto addTask = [&](const Task& t) {
-        ++at(t.layer).open;
-        ready.push(t);
-    };
-
-    for (int layer = top; layer >= bottom; --layer) {
-        Layer& l = at(layer);
-        if (layer < top)
-            l.candidates.assign(2, nullptr);
-    }
-    // Seeds: every layer's own cross-section and the entries of the contact
-    // above the top layer.
-    for (int layer = top; layer >= bottom; --layer)
-        addTask({layer, layer, &nodeOf(layer).polygons, false, PullKind::Own});
-    {
-        Layer& t = at(top);
-        t.sources = 0;
-        for (const auto& [key, value] : above) {
-            if (key - top >= m_nearRange)
-                t.candidates.push_back(&value);
-            else
-                addTask({top, key, &value, false, PullKind::Clipped});
-        }
-        if (startDistant(top))
-            resolveSource(top - 1, 1, nullptr);
-    }
-    // Near chains that would turn distant in the run but start above it and
-    // are not among the top layer's entries.
-    for (int layer = top - 1; layer >= bottom; --layer) {
-        const int32_t key = layer + m_nearRange;
-        if (key > top && above.find(key) == above.end())
-            resolveSource(layer, 0, nullptr);
-    }
-
-    auto finish = [&](const Task& t, Paths&& x, PullKind kind) {
-        Layer& l = at(t.layer);
-        if (t.distant) {
-            l.candidateCuts[static_cast<size_t>(t.key)] = std::move(x);
-            if (--l.candidatesOpen > 0)
-                return;
+    // Under the lock, which it lets go while cutting.
+    auto decide = [&](int layer, std::unique_lock<std::mutex>& lock) {
+        for (;;) {
+            Distant& d = at(layer);
+            lock.unlock();
+            std::vector<Paths> cuts(d.candidates.size());
+            part_graph_node_t& node = nodeOf(layer);
+            for (size_t i = 0; i < d.candidates.size(); ++i)
+                if (d.candidates[i])
+                    cutPull(node, node.lowers.front(), *d.candidates[i], false, cuts[i]);
             // The first non-empty candidate, replaced by any later larger one.
             Paths* best = nullptr;
-            for (Paths& c : l.candidateCuts) {
+            for (Paths& c : cuts) {
                 if (c.empty())
                     continue;
                 if (!best || Polygon::area(c) > Polygon::area(*best))
                     best = &c;
             }
             const Paths* stored = nullptr;
-            if (best)
-                stored = &l.out.emplace(t.layer + m_nearRange, std::move(*best)).first->second;
-            l.candidateCuts.clear();
-            l.distantDone = true;
-            resolveSource(t.layer - 1, 1, stored);
-        } else {
+            const size_t slot = slotOf(layer, layer + range);
+            if (best) {
+                slots[slot] = std::move(*best);
+                filled[slot] = 1;
+                stored = &slots[slot];
+            }
+            lock.lock();
+            decidedDown = layer;
+            if (--layer < bottom)
+                return;
+            Distant& below = at(layer);
+            below.candidates[1] = stored;
+            if (--below.sources > 0)
+                return;
+        }
+    };
+    // slot 0 of `layer`: the near chain turning distant there.
+    auto resolveNear = [&](int layer, const Paths* value, std::unique_lock<std::mutex>& lock) {
+        if (layer < bottom)
+            return;
+        Distant& d = at(layer);
+        d.candidates[0] = value;
+        if (--d.sources == 0)
+            decide(layer, lock);
+    };
+
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        decide(top, lock);
+        // Near chains that would turn distant in the run but start above it
+        // and are not among the top layer's entries.
+        for (int layer = top - 1; layer >= bottom; --layer) {
+            const int32_t key = layer + range;
+            if (key > top && above.find(key) == above.end())
+                resolveNear(layer, nullptr, lock);
+        }
+    }
+
+    // One chain, down to where it ends; outside the lock.
+    auto follow = [&](Chain c, std::unique_lock<std::mutex>& lock) {
+        const Paths* input = c.input;
+        bool plain = false;
+        for (int layer = c.layer;; --layer) {
+            part_graph_node_t& node = nodeOf(layer);
+            const size_t slot = slotOf(layer, c.key);
+            plain = cutPull(node, node.lowers.front(), *input, plain, slots[slot]);
             const Paths* stored = nullptr;
-            if (!x.empty())
-                stored = &l.out.emplace(t.key, std::move(x)).first->second;
-            --l.open;
+            if (!slots[slot].empty()) {
+                filled[slot] = 1;
+                stored = &slots[slot];
+            }
             // The chain goes on one layer down, near or distant there; one
             // that ends while near will not turn up as a distant candidate.
-            const int next = t.layer - 1;
-            if (t.key - next >= m_nearRange)
-                resolveSource(next, 0, stored);
-            else if (stored && next >= bottom)
-                addTask({next, t.key, stored, false, kind});
-            else if (!stored)
-                resolveSource(t.key - m_nearRange, 0, nullptr);
+            const int next = layer - 1;
+            if (c.key - next >= range) {
+                lock.lock();
+                resolveNear(next, stored, lock);
+                lock.unlock();
+                return;
+            }
+            if (stored && next >= bottom) {
+                input = stored;
+                continue;
+            }
+            if (!stored) {
+                lock.lock();
+                resolveNear(c.key - range, nullptr, lock);
+                lock.unlock();
+            }
+            return;
         }
-        tryComplete();
     };
 
     const auto caller = std::this_thread::get_id();
     auto reportDone = [&](std::unique_lock<std::mutex>& lock) {
-        while (reported > completeDown) {
+        while (reported > decidedDown) {
             --reported;
             const int layer = reported;
             lock.unlock();
@@ -504,81 +481,55 @@ void SupportTraction::cutChain(support_part_garph_t& graph, int top, int bottom,
         for (;;) {
             if (isCaller)
                 reportDone(lock);
-            if (failed || completeDown <= bottom)
+            if (failed || (nextChain == chains.size() && extras.next == extras.count))
                 break;
             // Extra jobs on at most half the threads, so that the chains never
-            // wait long for one.
-            if (extras.next < extras.count && 2 * (extras.running + 1) <= threads) {
-                const size_t i = extras.next++;
+            // wait long for one; on all once every chain has been started.
+            const bool extra = extras.next < extras.count &&
+                               (2 * (extras.running + 1) <= threads || nextChain == chains.size());
+            const size_t job = extra ? extras.next++ : nextChain++;
+            if (extra)
                 ++extras.running;
-                lock.unlock();
-                try {
-                    (*extras.job)(i);
-                } catch (...) {
-                    lock.lock();
-                    --extras.running;
-                    if (!failed)
-                        failure = std::current_exception();
-                    failed = true;
-                    wake.notify_all();
-                    break;
-                }
-                lock.lock();
-                --extras.running;
-                continue;
-            }
-            if (ready.empty()) {
-                if (running == 0) {
-                    failed = true; // cannot happen: every task leads to the bottom
-                    failure = std::make_exception_ptr(std::logic_error("traction cuts stalled"));
-                    wake.notify_all();
-                    break;
-                }
-                wake.wait(lock);
-                continue;
-            }
-            const Task t = ready.top();
-            ready.pop();
-            ++running;
             lock.unlock();
-            Paths x;
-            PullKind kind = PullKind::Clipped;
             try {
-                part_graph_node_t& node = nodeOf(t.layer);
-                kind = cutPull(node, node.lowers.front(), *t.input, t.kind, x);
+                if (extra)
+                    (*extras.job)(job);
+                else
+                    follow(chains[job], lock);
             } catch (...) {
-                lock.lock();
-                --running;
+                if (!lock.owns_lock())
+                    lock.lock();
+                if (extra)
+                    --extras.running;
                 if (!failed)
                     failure = std::current_exception();
                 failed = true;
-                wake.notify_all();
                 break;
             }
             lock.lock();
-            --running;
-            const size_t queued = ready.size();
-            const int completed = completeDown;
-            finish(t, std::move(x), kind);
-            // This thread takes the next task itself; others are woken for
-            // any further new ones, all of them when a layer is complete (the
-            // calling thread reports it, the others may be done).
-            if (completeDown != completed) {
-                wake.notify_all();
-            } else {
-                for (size_t i = queued + 1; i < ready.size(); ++i) wake.notify_one();
-            }
+            if (extra)
+                --extras.running;
         }
     });
     if (failure)
         std::rethrow_exception(failure);
     {
         std::unique_lock<std::mutex> lock(mutex);
+        if (decidedDown > bottom)
+            throw std::logic_error("traction cuts stalled"); // cannot happen: every chain leads to the bottom
         reportDone(lock);
     }
     // Store the entries, then merge the contacts above each layer as cutNode
     // does after each node.
-    for (int layer = top; layer >= bottom; --layer) nodeOf(layer).lowers.front().tractions = std::move(at(layer).out);
+    for (int layer = top; layer >= bottom; --layer) {
+        std::map<int32_t, Paths> out;
+        for (int32_t offset = 0; offset <= range; ++offset) {
+            const size_t slot = slotOf(layer, layer + offset);
+            if (filled[slot])
+                out.emplace(layer + offset, std::move(slots[slot]));
+        }
+        nodeOf(layer).lowers.front().tractions = std::move(out);
+    }
     for (int layer = top; layer >= bottom; --layer)
         for (part_intersection_t* up : nodeOf(layer).uppers) mergeTractions(*up, layer + 1);
 }

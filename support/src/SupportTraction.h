@@ -39,13 +39,11 @@ private:
     // The pulls of one node cut to its contacts and stored, then the contacts
     // above merged.
     void cutNode(part_graph_node_t& node, int layer) const;
-    // Where a pull comes from: the model's own cross-section, or an entry
-    // (the output of clipping), perhaps known to be plain (see RingRuns).
-    enum class PullKind { Own, Clipped, Plain };
-    // One pull, less the node's supported area, cut to one contact; what
-    // comes out, as a pull for the next contact.
-    PullKind cutPull(const part_graph_node_t& node, const part_intersection_t& contact, const ClipperLib::Paths& pull,
-                     PullKind kind, ClipperLib::Paths& out) const;
+    // One pull, less the node's supported area, cut to one contact. `plain`:
+    // the pull is known to be a plain area (see RingRuns); returns whether
+    // the cut is.
+    bool cutPull(const part_graph_node_t& node, const part_intersection_t& contact, const ClipperLib::Paths& pull,
+                 bool plain, ClipperLib::Paths& out) const;
     // One node resting on one contact, with at most one contact above.
     static bool isChainLayer(const support_part_garph_t& graph, int layer);
     // cutNode for the layers top down to bottom, all chain layers, with the
