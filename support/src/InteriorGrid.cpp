@@ -20,7 +20,10 @@ constexpr cInt kLimit = cInt(1) << 60;
 
 using Wide = __int128;
 
-bool inRange(const IntPoint& p) { return p.X > -kLimit && p.X < kLimit && p.Y > -kLimit && p.Y < kLimit; }
+bool inRange(const IntPoint& p)
+{
+    return p.X > -kLimit && p.X < kLimit && p.Y > -kLimit && p.Y < kLimit;
+}
 
 // -1 outside, 1 inside, 0 on the ring; even-odd over the ring's edges.
 int sideOf(const Path& ring, const IntPoint& v)
@@ -83,13 +86,15 @@ InteriorGrid::InteriorGrid(const Paths& area)
         return;
     m_x0 = minX;
     m_y0 = minY;
-    while (((maxX - minX) >> m_shift) >= kCells || ((maxY - minY) >> m_shift) >= kCells) ++m_shift;
+    while (((maxX - minX) >> m_shift) >= kCells || ((maxY - minY) >> m_shift) >= kCells)
+        ++m_shift;
     m_nx = ((maxX - minX) >> m_shift) + 1;
     m_ny = ((maxY - minY) >> m_shift) + 1;
     m_cells.assign(static_cast<size_t>(m_nx * m_ny), kOutside);
 
     for (const Path& ring : area)
-        for (size_t k = 0, prev = ring.size() - 1; k < ring.size(); prev = k++) markEdge(ring[prev], ring[k]);
+        for (size_t k = 0, prev = ring.size() - 1; k < ring.size(); prev = k++)
+            markEdge(ring[prev], ring[k]);
 
     // Inside or outside of the cells no edge comes near: the parity of the
     // edges crossing the row's lower line left of the cell's lower left
@@ -112,8 +117,10 @@ InteriorGrid::InteriorGrid(const Paths& area)
                 const double x = static_cast<double>(ax) + (y - static_cast<double>(ay)) *
                                                                static_cast<double>(bx - ax) /
                                                                static_cast<double>(by - ay);
-                const int64_t c = std::min<int64_t>(m_nx - 1, std::max<int64_t>(0, static_cast<int64_t>(std::floor(x / size))));
-                for (int64_t i = std::max<int64_t>(0, c - 1); i <= std::min(m_nx - 1, c + 1); ++i) cell(i, j) = kEdge;
+                const int64_t c = std::min<int64_t>(
+                    m_nx - 1, std::max<int64_t>(0, static_cast<int64_t>(std::floor(x / size))));
+                for (int64_t i = std::max<int64_t>(0, c - 1); i <= std::min(m_nx - 1, c + 1); ++i)
+                    cell(i, j) = kEdge;
                 if (c + 1 < m_nx)
                     flips[static_cast<size_t>(j * m_nx + c + 1)] ^= 1;
             }
@@ -140,7 +147,8 @@ void InteriorGrid::markEdge(const IntPoint& a, const IntPoint& b)
     auto markColumn = [&](int64_t i, double ylo, double yhi) {
         const int64_t lo = std::max<int64_t>(0, static_cast<int64_t>(std::floor(ylo / size)) - 1);
         const int64_t hi = std::min<int64_t>(m_ny - 1, static_cast<int64_t>(std::floor(yhi / size)) + 1);
-        for (int64_t j = lo; j <= hi; ++j) cell(i, j) = kEdge;
+        for (int64_t j = lo; j <= hi; ++j)
+            cell(i, j) = kEdge;
     };
     const cInt minX = std::min(ax, bx), maxX = std::max(ax, bx);
     const int64_t i0 = minX >> m_shift, i1 = maxX >> m_shift;

@@ -15,7 +15,7 @@
 namespace support {
 
 class InteriorGrid {
-public:
+  public:
     InteriorGrid() = default;
     explicit InteriorGrid(const ClipperLib::Paths& area);
 
@@ -24,7 +24,7 @@ public:
     // cuts nothing off.
     bool holdsInside(const ClipperLib::Paths& paths) const;
 
-private:
+  private:
     enum : uint8_t { kOutside = 0, kInside = 1, kEdge = 2 };
 
     uint8_t& cell(int64_t i, int64_t j) { return m_cells[static_cast<size_t>(j * m_nx + i)]; }
@@ -34,9 +34,9 @@ private:
     bool cellOf(const ClipperLib::IntPoint& p, int64_t& i, int64_t& j) const;
 
     std::vector<ClipperLib::IntPoint> m_ringStarts; // one point of every ring of the area
-    std::vector<uint8_t> m_cells; // row by row
+    std::vector<uint8_t> m_cells;                   // row by row
     ClipperLib::cInt m_x0 = 0, m_y0 = 0;
-    int m_shift = 0;              // cells are 2^shift units wide
+    int m_shift = 0; // cells are 2^shift units wide
     int64_t m_nx = 0, m_ny = 0;
     bool m_valid = false;
 };

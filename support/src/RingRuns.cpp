@@ -19,7 +19,10 @@ constexpr cInt kLimit = cInt(1) << 60;
 // clipper is the better tool.
 constexpr size_t kMaxRuns = 256;
 
-bool inRange(const IntPoint& p) { return p.X > -kLimit && p.X < kLimit && p.Y > -kLimit && p.Y < kLimit; }
+bool inRange(const IntPoint& p)
+{
+    return p.X > -kLimit && p.X < kLimit && p.Y > -kLimit && p.Y < kLimit;
+}
 
 int orient(const IntPoint& p, const IntPoint& q, const IntPoint& s)
 {
@@ -30,7 +33,8 @@ int orient(const IntPoint& p, const IntPoint& q, const IntPoint& s)
 // Closed segments a-b and c-d (a.X <= b.X, c.X <= d.X) share a point.
 bool meet(const IntPoint& a, const IntPoint& b, const IntPoint& c, const IntPoint& d)
 {
-    if (b.X < c.X || d.X < a.X || std::max(a.Y, b.Y) < std::min(c.Y, d.Y) || std::max(c.Y, d.Y) < std::min(a.Y, b.Y))
+    if (b.X < c.X || d.X < a.X || std::max(a.Y, b.Y) < std::min(c.Y, d.Y) ||
+        std::max(c.Y, d.Y) < std::min(a.Y, b.Y))
         return false;
     const int o1 = orient(a, b, c), o2 = orient(a, b, d);
     if (o1 * o2 > 0)
@@ -61,7 +65,8 @@ bool crossesOdd(const Path& ring, const IntPoint& p)
 RingRuns::RingRuns(const Paths& paths) : m_paths(paths)
 {
     size_t total = 0;
-    for (const Path& ring : paths) total += ring.size();
+    for (const Path& ring : paths)
+        total += ring.size();
     m_edges.reserve(total);
     m_boxes.reserve(paths.size());
     for (size_t r = 0; r < paths.size(); ++r) {
@@ -119,7 +124,8 @@ bool RingRuns::runsMeet(const Run& u, const RingRuns& other, const Run& v) const
     size_t j0 = v.first;
     for (size_t i = u.first; i < u.last; ++i) {
         const Edge& e = m_edges[i];
-        while (j0 < v.last && other.m_edges[j0].b.X < e.a.X) ++j0;
+        while (j0 < v.last && other.m_edges[j0].b.X < e.a.X)
+            ++j0;
         for (size_t j = j0; j < v.last && other.m_edges[j].a.X <= e.b.X; ++j) {
             const Edge& f = other.m_edges[j];
             if (same && e.ring == f.ring) {

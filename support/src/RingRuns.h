@@ -15,7 +15,7 @@
 namespace support {
 
 class RingRuns {
-public:
+  public:
     // Keeps a reference to `paths`, which must outlive this.
     explicit RingRuns(const ClipperLib::Paths& paths);
 
@@ -36,7 +36,7 @@ public:
     // `outer`'s. False when either is not usable.
     bool strictlyInside(const RingRuns& outer) const;
 
-private:
+  private:
     struct Edge {
         ClipperLib::IntPoint a, b; // a.X <= b.X
         size_t ring, index;        // edge `index` joins point index and index + 1

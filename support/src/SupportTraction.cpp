@@ -32,7 +32,8 @@ void SupportTraction::initVals(const SupportParam& param, int, int, int startLay
     const int e = static_cast<int>(std::ceil(static_cast<float>(n) / 5.0f));
     int value = 0, position = 0, groupLength = 2, groupStart = 0;
     while (position < n) {
-        for (int i = 0; i < groupLength && position < n; ++i) m_table[static_cast<size_t>(position++)] = value;
+        for (int i = 0; i < groupLength && position < n; ++i)
+            m_table[static_cast<size_t>(position++)] = value;
         value += groupLength;
         if (position - groupStart >= e) {
             value = position;
@@ -149,7 +150,8 @@ void SupportTraction::cutNode(part_graph_node_t& node, int layer) const
     const size_t contacts = node.lowers.size();
     std::vector<std::vector<Paths>> cut(pulls.size(), std::vector<Paths>(contacts));
     std::vector<const part_intersection_t*> lowers;
-    for (const part_intersection_t& c : node.lowers) lowers.push_back(&c);
+    for (const part_intersection_t& c : node.lowers)
+        lowers.push_back(&c);
     std::vector<size_t> sameAs(pulls.size());
     std::vector<std::pair<size_t, size_t>> work; // (points, pull)
     for (size_t i = 0; i < pulls.size(); ++i) {
@@ -161,11 +163,13 @@ void SupportTraction::cutNode(part_graph_node_t& node, int layer) const
             }
         if (sameAs[i] == i) {
             size_t points = 0;
-            for (const auto& path : *pulls[i].polygons) points += path.size();
+            for (const auto& path : *pulls[i].polygons)
+                points += path.size();
             work.emplace_back(points, i);
         }
     }
-    std::stable_sort(work.begin(), work.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(work.begin(), work.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
     parallelFor(work.size(), [&](size_t w) {
         const size_t i = work[w].second;
         for (size_t k = 0; k < contacts; ++k)
@@ -190,7 +194,8 @@ void SupportTraction::cutNode(part_graph_node_t& node, int layer) const
                 it->second = std::move(x);
         }
     }
-    for (part_intersection_t* up : node.uppers) mergeTractions(*up, layer + 1);
+    for (part_intersection_t* up : node.uppers)
+        mergeTractions(*up, layer + 1);
 }
 
 struct SupportTraction::ContactShape {
@@ -201,8 +206,8 @@ struct SupportTraction::ContactShape {
     bool plain;
 };
 
-bool SupportTraction::cutPull(const part_graph_node_t& node, const part_intersection_t& contact, const Paths& pull,
-                              bool plain, Paths& out) const
+bool SupportTraction::cutPull(const part_graph_node_t& node, const part_intersection_t& contact,
+                              const Paths& pull, bool plain, Paths& out) const
 {
     if (!node.supportedArea.empty()) {
         Paths rest;
@@ -253,8 +258,8 @@ bool SupportTraction::isChainLayer(const support_part_garph_t& graph, int layer)
 struct SupportTraction::Extras {
     const std::function<void(size_t)>* job = nullptr;
     size_t count = 0;
-    size_t next = 0;    // under the chain lock
-    int running = 0;    // under the chain lock
+    size_t next = 0; // under the chain lock
+    int running = 0; // under the chain lock
 };
 
 void SupportTraction::analyzeTraction(support_part_garph_t& graph)
@@ -275,12 +280,15 @@ void SupportTraction::analyzeTraction(support_part_garph_t& graph, const std::fu
         for (int layer = static_cast<int>(graph.size()) - 1; layer >= std::max(0, m_startLayer); --layer)
             for (const part_graph_node_t& node : graph[static_cast<size_t>(layer)])
                 if (!node.uppers.empty())
-                    for (const part_intersection_t& contact : node.lowers) contacts.push_back(&contact);
+                    for (const part_intersection_t& contact : node.lowers)
+                        contacts.push_back(&contact);
         std::vector<std::shared_ptr<ContactShape>> shapes(contacts.size());
-        parallelFor(contacts.size(),
-                    [&](size_t i) { shapes[i] = std::make_shared<ContactShape>(contacts[i]->grownPolygons); });
+        parallelFor(contacts.size(), [&](size_t i) {
+            shapes[i] = std::make_shared<ContactShape>(contacts[i]->grownPolygons);
+        });
         m_contactShapes.clear();
-        for (size_t i = 0; i < contacts.size(); ++i) m_contactShapes.emplace(contacts[i], std::move(shapes[i]));
+        for (size_t i = 0; i < contacts.size(); ++i)
+            m_contactShapes.emplace(contacts[i], std::move(shapes[i]));
     }
     Extras pending;
     pending.job = &extra;
@@ -289,19 +297,22 @@ void SupportTraction::analyzeTraction(support_part_garph_t& graph, const std::fu
     const int bottom = std::max(0, m_startLayer);
     auto report = [&](int layer) {
         if (m_callback)
-            m_callback(m_progressBegin + (count - layer) * m_progressRange / (count - m_startLayer), m_context);
+            m_callback(m_progressBegin + (count - layer) * m_progressRange / (count - m_startLayer),
+                       m_context);
     };
     for (int layer = count - 1; layer >= bottom;) {
         // Layers of one node resting on one contact form chains of cuts that
         // run down the layers side by side; any other layer goes node by node.
         int low = layer;
-        while (low > bottom && isChainLayer(graph, low) && isChainLayer(graph, low - 1)) --low;
+        while (low > bottom && isChainLayer(graph, low) && isChainLayer(graph, low - 1))
+            --low;
         if (low < layer) {
             cutChain(graph, layer, low, report, pending);
             layer = low - 1;
             continue;
         }
-        for (part_graph_node_t& node : graph[static_cast<size_t>(layer)]) cutNode(node, layer);
+        for (part_graph_node_t& node : graph[static_cast<size_t>(layer)])
+            cutNode(node, layer);
         report(layer);
         --layer;
     }
@@ -326,7 +337,8 @@ void SupportTraction::cutChain(support_part_garph_t& graph, int top, int bottom,
     const int range = m_nearRange;
     auto nodeOf = [&](int layer) -> part_graph_node_t& { return graph[static_cast<size_t>(layer)].front(); };
     static const std::map<int32_t, Paths> kNothing;
-    const std::map<int32_t, Paths>& above = nodeOf(top).uppers.empty() ? kNothing : nodeOf(top).uppers.front()->tractions;
+    const std::map<int32_t, Paths>& above =
+        nodeOf(top).uppers.empty() ? kNothing : nodeOf(top).uppers.front()->tractions;
 
     // Entries of each layer's contact below: near ones by key - layer, then
     // the distant one. A slot is written by one thread only and read by
@@ -347,7 +359,8 @@ void SupportTraction::cutChain(support_part_garph_t& graph, int top, int bottom,
     };
     std::vector<Distant> distant(static_cast<size_t>(n));
     auto at = [&](int layer) -> Distant& { return distant[static_cast<size_t>(top - layer)]; };
-    for (int layer = top - 1; layer >= bottom; --layer) at(layer).candidates.assign(2, nullptr);
+    for (int layer = top - 1; layer >= bottom; --layer)
+        at(layer).candidates.assign(2, nullptr);
 
     struct Chain {
         int layer;
@@ -363,7 +376,8 @@ void SupportTraction::cutChain(support_part_garph_t& graph, int top, int bottom,
         else
             chains.push_back({top, key, &value});
     }
-    for (int layer = top; layer >= bottom; --layer) chains.push_back({layer, layer, &nodeOf(layer).polygons});
+    for (int layer = top; layer >= bottom; --layer)
+        chains.push_back({layer, layer, &nodeOf(layer).polygons});
 
     std::mutex mutex;
     bool failed = false;
@@ -483,10 +497,9 @@ void SupportTraction::cutChain(support_part_garph_t& graph, int top, int bottom,
                 reportDone(lock);
             if (failed || (nextChain == chains.size() && extras.next == extras.count))
                 break;
-            // Extra jobs on at most half the threads, so that the chains never
-            // wait long for one; on all once every chain has been started.
-            const bool extra = extras.next < extras.count &&
-                               (2 * (extras.running + 1) <= threads || nextChain == chains.size());
+            // Chains first: the distant step of a layer waits for them. Extra
+            // jobs once every chain has been started.
+            const bool extra = nextChain == chains.size();
             const size_t job = extra ? extras.next++ : nextChain++;
             if (extra)
                 ++extras.running;
@@ -531,6 +544,7 @@ void SupportTraction::cutChain(support_part_garph_t& graph, int top, int bottom,
         nodeOf(layer).lowers.front().tractions = std::move(out);
     }
     for (int layer = top; layer >= bottom; --layer)
-        for (part_intersection_t* up : nodeOf(layer).uppers) mergeTractions(*up, layer + 1);
+        for (part_intersection_t* up : nodeOf(layer).uppers)
+            mergeTractions(*up, layer + 1);
 }
 } // namespace support

@@ -16,14 +16,15 @@ namespace support {
 // to the supports). Far pulls are reduced to the largest one, middle ones to
 // one per bucket of layers.
 class SupportTraction {
-public:
+  public:
     void initVals(const SupportParam& param, int a, int b, int startLayer);
     void setProgressCallback(ProgressCallback callback, void* context, int begin, int end);
     void analyzeTraction(support_part_garph_t& graph);
     // The same, running extra(i) for every i < extras on threads the chains
     // leave idle (the rest at the end); the extra jobs must not touch what
     // the analysis reads: polygons, contacts and supported areas.
-    void analyzeTraction(support_part_garph_t& graph, const std::function<void(size_t)>& extra, size_t extras);
+    void analyzeTraction(support_part_garph_t& graph, const std::function<void(size_t)>& extra,
+                         size_t extras);
 
     void addLowersTraction(part_graph_node_t& node, int layer, const ClipperLib::Paths& polygons) const;
     void addDistantTraction(part_graph_node_t& node, const ClipperLib::Paths& polygons) const;
@@ -33,7 +34,7 @@ public:
     int32_t fineRange() const { return m_fineRange; }
     const std::vector<int32_t>& bucketTable() const { return m_table; }
 
-private:
+  private:
     // Q minus the node's supported area.
     static ClipperLib::Paths unsupported(const part_graph_node_t& node, const ClipperLib::Paths& polygons);
     // The pulls of one node cut to its contacts and stored, then the contacts
@@ -42,8 +43,8 @@ private:
     // One pull, less the node's supported area, cut to one contact. `plain`:
     // the pull is known to be a plain area (see RingRuns); returns whether
     // the cut is.
-    bool cutPull(const part_graph_node_t& node, const part_intersection_t& contact, const ClipperLib::Paths& pull,
-                 bool plain, ClipperLib::Paths& out) const;
+    bool cutPull(const part_graph_node_t& node, const part_intersection_t& contact,
+                 const ClipperLib::Paths& pull, bool plain, ClipperLib::Paths& out) const;
     // One node resting on one contact, with at most one contact above.
     static bool isChainLayer(const support_part_garph_t& graph, int layer);
     // cutNode for the layers top down to bottom, all chain layers, with the

@@ -56,8 +56,7 @@ testkit::IndexedMesh boxWithDetachedSide(double size, double gap)
     auto moved = [&](uint32_t v) { return base + (v == 1 ? 0 : v == 3 ? 1 : v == 5 ? 2 : 3); };
     for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
         const uint32_t a = m.indices[t], b = m.indices[t + 1], c = m.indices[t + 2];
-        const bool side = m.vertices[a][0] == size && m.vertices[b][0] == size &&
-                          m.vertices[c][0] == size;
+        const bool side = m.vertices[a][0] == size && m.vertices[b][0] == size && m.vertices[c][0] == size;
         if (side) {
             m.indices[t] = moved(a);
             m.indices[t + 1] = moved(b);
@@ -77,7 +76,8 @@ TEST(LayerSlicer, TriMeshConvertsAndJoinsFacets)
     EXPECT_EQ(tri.max, (Point3i{110000, 20000, 35000}));
     ASSERT_EQ(tri.facets.size(), 12u);
     for (const TriFacet& f : tri.facets)
-        for (int32_t n : f.neighbours) EXPECT_NE(n, TriFacet::kNoNeighbour); // closed: every edge shared
+        for (int32_t n : f.neighbours)
+            EXPECT_NE(n, TriFacet::kNoNeighbour); // closed: every edge shared
 
     // Only facets running an edge in opposite directions join.
     auto flippedOne = toMesh(testkit::box({0, 0, 0}, {1, 1, 1}));
@@ -85,7 +85,8 @@ TEST(LayerSlicer, TriMeshConvertsAndJoinsFacets)
     TriMesh bad(std::make_pair(flippedOne, Matrix4::identity), 0);
     int free = 0;
     for (const TriFacet& f : bad.facets)
-        for (int32_t n : f.neighbours) free += n == TriFacet::kNoNeighbour;
+        for (int32_t n : f.neighbours)
+            free += n == TriFacet::kNoNeighbour;
     EXPECT_EQ(free, 6); // its three edges, on both sides
 
     // Hostile data: indices past the vertices are dropped, NaN and huge coordinates stay defined.
@@ -106,8 +107,8 @@ TEST(LayerSlicer, TriMeshConvertsAndJoinsFacets)
 // The joining rule stated with a map of waiting directed edges.
 std::vector<std::array<int32_t, 3>> referenceNeighbours(const TriMesh& tri)
 {
-    std::vector<std::array<int32_t, 3>> n(tri.facets.size(), {TriFacet::kNoNeighbour, TriFacet::kNoNeighbour,
-                                                               TriFacet::kNoNeighbour});
+    std::vector<std::array<int32_t, 3>> n(
+        tri.facets.size(), {TriFacet::kNoNeighbour, TriFacet::kNoNeighbour, TriFacet::kNoNeighbour});
     auto add = [&](int32_t f, int32_t other) {
         for (int k = 0; k < 2; ++k)
             if (n[f][k] == TriFacet::kNoNeighbour) {
@@ -138,7 +139,8 @@ TEST(LayerSlicer, FacetNeighboursFollowTheEdgeRule)
 {
     // Non-manifold and degenerate cases: three boxes sharing one edge, a
     // facet doubled, one turned over, one with a repeated vertex.
-    testkit::IndexedMesh m = testkit::merged(testkit::box({0, 0, 0}, {1, 1, 1}), testkit::box({1, 1, 0}, {2, 2, 1}));
+    testkit::IndexedMesh m =
+        testkit::merged(testkit::box({0, 0, 0}, {1, 1, 1}), testkit::box({1, 1, 0}, {2, 2, 1}));
     m = testkit::merged(m, testkit::box({1, 0, 0}, {2, 1, 1}));
     auto mesh = toMesh(m);
     // Weld coincident vertices so the boxes share edges.
@@ -160,13 +162,36 @@ TEST(LayerSlicer, FacetNeighboursFollowTheEdgeRule)
     const auto expected = referenceNeighbours(tri);
     ASSERT_EQ(tri.facets.size(), expected.size());
     for (size_t f = 0; f < expected.size(); ++f)
-        for (int k = 0; k < 3; ++k) EXPECT_EQ(tri.facets[f].neighbours[k], expected[f][k]) << f << " " << k;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(tri.facets[f].neighbours[k], expected[f][k]) << f << " " << k;
 
     auto sphere = toMesh(testkit::uvSphere({0, 0, 0}, 3, 40, 20));
     TriMesh round(std::make_pair(sphere, Matrix4::identity), 0);
     const auto roundExpected = referenceNeighbours(round);
     for (size_t f = 0; f < roundExpected.size(); ++f)
-        for (int k = 0; k < 3; ++k) ASSERT_EQ(round.facets[f].neighbours[k], roundExpected[f][k]);
+        for (int k = 0; k < 3; ++k)
+            ASSERT_EQ(round.facets[f].neighbours[k], roundExpected[f][k]);
+
+    // Big enough to be joined on several threads, with every 97th facet
+    // doubled and every 89th turned over at the end; then once more with a
+    // facet naming a missing vertex (dropped).
+    auto big = toMesh(testkit::uvSphere({0, 0, 0}, 3, 240, 120));
+    auto& bigIdx = big->indices();
+    const size_t bigCount = bigIdx.size();
+    for (size_t t = 0; t + 2 < bigCount; t += 3 * 97)
+        bigIdx.insert(bigIdx.end(), {bigIdx[t], bigIdx[t + 1], bigIdx[t + 2]});
+    for (size_t t = 0; t + 2 < bigCount; t += 3 * 89)
+        bigIdx.insert(bigIdx.end(), {bigIdx[t], bigIdx[t + 2], bigIdx[t + 1]});
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1)
+            bigIdx.insert(bigIdx.begin() + 300, {0, 1, static_cast<uint32_t>(big->vertices().size())});
+        TriMesh joined(std::make_pair(big, Matrix4::identity), 0);
+        const auto bigExpected = referenceNeighbours(joined);
+        ASSERT_EQ(joined.facets.size(), bigIdx.size() / 3 - static_cast<size_t>(pass));
+        for (size_t f = 0; f < bigExpected.size(); ++f)
+            for (int k = 0; k < 3; ++k)
+                ASSERT_EQ(joined.facets[f].neighbours[k], bigExpected[f][k]) << pass << " " << f;
+    }
 }
 
 TEST(LayerSlicer, CubeGivesOneSquarePerLayer)
@@ -216,13 +241,15 @@ TEST(LayerSlicer, HolesAndSeparateBodies)
         const auto& polys = d.layers[k].parts[0].polygons;
         ASSERT_EQ(polys.size(), 2u);
         int outer = 0, holes = 0;
-        for (const auto& p : polys) (ClipperLib::Area(p) > 0 ? outer : holes)++;
+        for (const auto& p : polys)
+            (ClipperLib::Area(p) > 0 ? outer : holes)++;
         EXPECT_EQ(outer, 1);
         EXPECT_EQ(holes, 1);
         EXPECT_NEAR(toMM2(layerArea(d, k)), crossSectionArea(tube, 0.05 + 0.1 * k), 0.05);
     }
 
-    SliceData two = sliceMeshes({testkit::merged(testkit::box({0, 0, 0}, {5, 5, 5}), testkit::box({10, 0, 0}, {15, 5, 3}))});
+    SliceData two = sliceMeshes(
+        {testkit::merged(testkit::box({0, 0, 0}, {5, 5, 5}), testkit::box({10, 0, 0}, {15, 5, 3}))});
     EXPECT_EQ(two.layers[10].parts[0].polygons.size(), 2u);
     EXPECT_EQ(two.layers[40].parts[0].polygons.size(), 1u);
     EXPECT_DOUBLE_EQ(toMM2(layerArea(two, 10)), 50.0);
@@ -328,7 +355,8 @@ TEST(LayerSlicer, DegenerateInputGivesFewerPolygonsNotErrors)
     odd.indices = {0, 1, 2, 3, 4, 5};
     SliceData d = sliceMeshes({odd});
     EXPECT_EQ(d.layers.size(), 10u);
-    for (const auto& l : d.layers) EXPECT_TRUE(l.parts[0].polygons.empty());
+    for (const auto& l : d.layers)
+        EXPECT_TRUE(l.parts[0].polygons.empty());
 }
 
 // A stack of squares growing by 1 mm per layer (side 1 + i mm, centred on
@@ -418,7 +446,8 @@ TEST(LayerSlicer, MeshesAndContourStacksShareTheLayers)
     ASSERT_EQ(out.layers.size(), 50u);
     for (size_t k = 0; k < out.layers.size(); ++k) {
         ASSERT_EQ(out.layers[k].parts.size(), 3u) << k;
-        for (int j = 0; j < 3; ++j) EXPECT_EQ(out.layers[k].parts[j].id, j);
+        for (int j = 0; j < 3; ++j)
+            EXPECT_EQ(out.layers[k].parts[j].id, j);
         EXPECT_EQ(out.layers[k].parts[0].polygons.empty(), k >= 30); // above the box
         EXPECT_EQ(out.layers[k].parts[2].polygons.empty(), k >= 10);
     }

@@ -23,7 +23,10 @@ namespace {
 
 using i128 = __int128;
 
-int sign(i128 v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+int sign(i128 v)
+{
+    return v > 0 ? 1 : (v < 0 ? -1 : 0);
+}
 
 int orient(const IntPoint& a, const IntPoint& b, const IntPoint& c)
 {
@@ -92,7 +95,10 @@ Path star(std::mt19937_64& rng, double cx, double cy, double r, int n, double ji
     return p;
 }
 
-Path square(cInt x0, cInt y0, cInt x1, cInt y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
+Path square(cInt x0, cInt y0, cInt x1, cInt y1)
+{
+    return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+}
 Path reversed(Path p)
 {
     std::reverse(p.begin(), p.end());
@@ -111,8 +117,8 @@ TEST(InteriorGrid, AgreesWithBruteForceOnRandomShapes)
             Paths area;
             const int rings = 1 + trial % 3;
             for (int i = 0; i < rings; ++i) {
-                Path r = star(rng, pos(rng) * 0.3, pos(rng) * 0.3, scale * (0.4 + 0.6 * (i == 0)), 6 + trial % 40,
-                              0.4);
+                Path r = star(rng, pos(rng) * 0.3, pos(rng) * 0.3, scale * (0.4 + 0.6 * (i == 0)),
+                              6 + trial % 40, 0.4);
                 area.push_back(i == 0 ? r : reversed(r));
             }
             // Inner shapes from well inside to across the boundary.
@@ -131,8 +137,10 @@ TEST(InteriorGrid, AgreesWithBruteForceOnRandomShapes)
                 // The runs answer exactly, both ways round.
                 const RingRuns outerRuns(area), innerRuns(inner);
                 if (outerRuns.usable() && innerRuns.usable()) {
-                    ASSERT_EQ(innerRuns.strictlyInside(outerRuns), brute) << "scale " << scale << " trial " << trial;
-                    ASSERT_EQ(outerRuns.strictlyInside(innerRuns), bruteInside(inner, area)) << "scale " << scale;
+                    ASSERT_EQ(innerRuns.strictlyInside(outerRuns), brute)
+                        << "scale " << scale << " trial " << trial;
+                    ASSERT_EQ(outerRuns.strictlyInside(innerRuns), bruteInside(inner, area))
+                        << "scale " << scale;
                     ++exact;
                     held += brute;
                 }
@@ -167,8 +175,10 @@ TEST(InteriorGrid, HolesIslandsAndEdges)
         {"crossing the boundary", plate, {square(500, 500, 1500, 800)}, false},
         {"outside", plate, {square(2000, 2000, 2500, 2500)}, false},
         {"around the hole", withHole, {square(200, 200, 800, 800)}, false},
-        {"hole of the area in a hole of the ring", withHole,
-         {square(200, 200, 800, 800), reversed(square(400, 400, 600, 600))}, true},
+        {"hole of the area in a hole of the ring",
+         withHole,
+         {square(200, 200, 800, 800), reversed(square(400, 400, 600, 600))},
+         true},
         {"beside the hole", withHole, {square(100, 100, 300, 300)}, true},
         {"in the hole", withHole, {square(480, 480, 520, 520)}, false},
         {"around the island's hole", withIsland, {square(100, 100, 900, 900)}, false},
@@ -177,8 +187,10 @@ TEST(InteriorGrid, HolesIslandsAndEdges)
         {"two-point inner", plate, {{{200, 200}, {800, 800}}}, false},
         {"empty area", {}, {square(1, 1, 2, 2)}, false},
         {"area beyond the coordinate range", {square(0, 0, big, big)}, {square(10, 10, 20, 20)}, false},
-        {"inner beyond the coordinate range", {square(-big / 2, -big / 2, big / 2, big / 2)},
-         {square(0, 0, big, 10)}, false},
+        {"inner beyond the coordinate range",
+         {square(-big / 2, -big / 2, big / 2, big / 2)},
+         {square(0, 0, big, 10)},
+         false},
         {"small plate", {square(0, 0, 64, 64)}, {{{20, 20}, {40, 20}, {20, 40}}}, true},
     };
     for (const Case& c : cases) {
@@ -212,8 +224,8 @@ bool brutePlain(const Paths& paths)
     for (size_t i = 0; i < edges.size(); ++i)
         for (size_t j = i + 1; j < edges.size(); ++j) {
             const size_t n = paths[id[i].first].size();
-            const bool neighbours = id[i].first == id[j].first &&
-                                    ((id[i].second + 1) % n == id[j].second || (id[j].second + 1) % n == id[i].second);
+            const bool neighbours = id[i].first == id[j].first && ((id[i].second + 1) % n == id[j].second ||
+                                                                   (id[j].second + 1) % n == id[i].second);
             if (!neighbours && meet(edges[i].first, edges[i].second, edges[j].first, edges[j].second))
                 return false;
         }
@@ -233,7 +245,8 @@ bool brutePlain(const Paths& paths)
 Paths canonical(Paths paths)
 {
     auto less = [](const IntPoint& p, const IntPoint& q) { return p.X < q.X || (p.X == q.X && p.Y < q.Y); };
-    for (Path& r : paths) std::rotate(r.begin(), std::min_element(r.begin(), r.end(), less), r.end());
+    for (Path& r : paths)
+        std::rotate(r.begin(), std::min_element(r.begin(), r.end(), less), r.end());
     std::sort(paths.begin(), paths.end(), [&](const Path& a, const Path& b) {
         return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), less);
     });
@@ -306,7 +319,8 @@ TEST(RingRuns, PlainAreasAgreeWithBruteForce)
                 r = star(rng, coord(rng), coord(rng), spread, 3 + trial % 12, 0.7);
             } else {
                 r.resize(static_cast<size_t>(3 + trial % 9));
-                for (IntPoint& p : r) p = IntPoint(coord(rng), coord(rng));
+                for (IntPoint& p : r)
+                    p = IntPoint(coord(rng), coord(rng));
             }
         }
         const bool fast = RingRuns(paths).plain();
@@ -338,10 +352,13 @@ TEST(RingRuns, PlainAreasAgreeWithBruteForce)
         {"two points", {{{0, 0}, {10, 0}}}, false},
         {"figure eight", {{{0, 0}, {10, 10}, {10, 0}, {0, 10}}}, false},
         {"spike back onto an edge", {{{0, 0}, {10, 0}, {10, 10}, {5, 10}, {5, 0}, {0, 10}}}, false},
-        {"notch touching itself", {{{0, 0}, {10, 0}, {10, 10}, {6, 10}, {5, 5}, {4, 10}, {5, 10}, {0, 10}}}, false},
+        {"notch touching itself",
+         {{{0, 0}, {10, 0}, {10, 10}, {6, 10}, {5, 5}, {4, 10}, {5, 10}, {0, 10}}},
+         false},
         {"beyond the coordinate range", {square(0, 0, cInt(1) << 61, 10)}, false},
     };
-    for (const auto& c : cases) EXPECT_EQ(RingRuns(c.paths).plain(), c.plain) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(RingRuns(c.paths).plain(), c.plain) << c.name;
 }
 
 } // namespace
