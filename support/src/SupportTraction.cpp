@@ -533,8 +533,9 @@ void SupportTraction::cutChain(support_part_garph_t& graph, int top, int bottom,
         reportDone(lock);
     }
     // Store the entries, then merge the contacts above each layer as cutNode
-    // does after each node.
-    for (int layer = top; layer >= bottom; --layer) {
+    // does after each node; every layer on its own.
+    parallelFor(static_cast<size_t>(n), [&](size_t i) {
+        const int layer = top - static_cast<int>(i);
         std::map<int32_t, Paths> out;
         for (int32_t offset = 0; offset <= range; ++offset) {
             const size_t slot = slotOf(layer, layer + offset);
@@ -542,9 +543,11 @@ void SupportTraction::cutChain(support_part_garph_t& graph, int top, int bottom,
                 out.emplace(layer + offset, std::move(slots[slot]));
         }
         nodeOf(layer).lowers.front().tractions = std::move(out);
-    }
-    for (int layer = top; layer >= bottom; --layer)
+    });
+    parallelFor(static_cast<size_t>(n), [&](size_t i) {
+        const int layer = top - static_cast<int>(i);
         for (part_intersection_t* up : nodeOf(layer).uppers)
             mergeTractions(*up, layer + 1);
+    });
 }
 } // namespace support
