@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "BoostGeo.h"
+#include "RingRuns.h"
 #include "SupportParallel.h"
 
 namespace support {
@@ -30,7 +31,8 @@ void SupportAddPoint::initVals(const SupportParam& param, int a, int b, int star
     m_startLayer = startLayer;
     m_endLayers = endLayers;
     m_maxEndLayer = 0;
-    for (const auto& e : endLayers) m_maxEndLayer = std::max(m_maxEndLayer, e.second);
+    for (const auto& e : endLayers)
+        m_maxEndLayer = std::max(m_maxEndLayer, e.second);
     m_overhang.initVals(param, a, b);
 }
 
@@ -67,11 +69,12 @@ int SupportAddPoint::addSupportPoints(support_part_garph_t& graph, std::vector<S
         for (const part_graph_node_t& node : graph[static_cast<size_t>(j)]) {
             if (j >= m_endLayers[node.modelIndex])
                 continue;
-            const bool own = std::any_of(node.overhangs.begin(), node.overhangs.end(), [](const part_overhang_t& o) {
-                return !o.lines.empty() || !o.polygons.empty();
-            });
-            const bool above = std::any_of(node.uppers.begin(), node.uppers.end(),
-                                           [&](const part_intersection_t* up) { return needed.count(up->upper) > 0; });
+            const bool own =
+                std::any_of(node.overhangs.begin(), node.overhangs.end(),
+                            [](const part_overhang_t& o) { return !o.lines.empty() || !o.polygons.empty(); });
+            const bool above =
+                std::any_of(node.uppers.begin(), node.uppers.end(),
+                            [&](const part_intersection_t* up) { return needed.count(up->upper) > 0; });
             if (own || above)
                 needed.insert(&node);
         }
@@ -103,7 +106,8 @@ int SupportAddPoint::addSupportPoints(support_part_garph_t& graph, std::vector<S
             updateSupportPolys(node, covered);
         }
         if (m_callback && m_maxEndLayer > first)
-            m_callback(m_progressBegin + m_progressRange * (j + 1 - first) / (m_maxEndLayer - first), m_context);
+            m_callback(m_progressBegin + m_progressRange * (j + 1 - first) / (m_maxEndLayer - first),
+                       m_context);
     }
     return static_cast<int>(out.size() - before);
 }
@@ -130,9 +134,25 @@ void SupportAddPoint::cutTractions(part_graph_node_t& node) const
     // The pulls from above lose what is now carried; each entry on its own.
     std::vector<Paths*> entries;
     for (part_intersection_t* up : node.uppers)
-        for (auto& entry : up->tractions) entries.push_back(&entry.second);
-    parallelFor(entries.size(),
-                [&](size_t i) { Polygon::difference(*entries[i], node.supportedArea, *entries[i]); });
+        for (auto& entry : up->tractions)
+            entries.push_back(&entry.second);
+    // Only the areas of the cut entries are read from here on. Where the
+    // supported area lies wholly inside a plain entry it becomes holes in it:
+    // the rings clipping gives, without the clipper.
+    const RingRuns supported(node.supportedArea);
+    const bool plain = supported.plain();
+    parallelFor(entries.size(), [&](size_t i) {
+        Paths& entry = *entries[i];
+        if (plain) {
+            const RingRuns runs(entry);
+            if (supported.strictlyInside(runs) && runs.plain()) {
+                for (const Path& ring : node.supportedArea)
+                    entry.emplace_back(ring.rbegin(), ring.rend());
+                return;
+            }
+        }
+        Polygon::difference(entry, node.supportedArea, entry);
+    });
 }
 
 void SupportAddPoint::trimOverhangs(part_graph_node_t& node) const
@@ -140,7 +160,8 @@ void SupportAddPoint::trimOverhangs(part_graph_node_t& node) const
     std::vector<Paths> parts;
     Polygon::split(node.supportedArea, parts);
     for (part_overhang_t& o : node.overhangs) {
-        for (const Paths& part : parts) BoostGeo::diffLinestrsPolys(o.lines, part, o.lines);
+        for (const Paths& part : parts)
+            BoostGeo::diffLinestrsPolys(o.lines, part, o.lines);
         Polygon::difference(o.polygons, node.supportedArea, o.polygons);
         Polygon::removeTinyPolygon(o.polygons, static_cast<int64_t>(m_a) * m_a);
     }
@@ -172,7 +193,8 @@ float SupportAddPoint::getMaxTractionValue(const part_graph_node_t& node)
         for (const auto& entry : up->tractions)
             perLayer[entry.first] += static_cast<float>(Polygon::area(entry.second));
     float best = 0.0f;
-    for (const auto& e : perLayer) best = std::max(best, e.second);
+    for (const auto& e : perLayer)
+        best = std::max(best, e.second);
     return best;
 }
 

@@ -257,15 +257,19 @@ TEST(RingRuns, PlainAreasComeBackFromClippingAsTheyAre)
 {
     // A plain area clipped to one that holds it, or clipping one it holds,
     // comes back with the same rings and area; only where a ring starts and
-    // the order of the rings may change, mostly not even that. Most of what
-    // clipping gives is plain.
+    // the order of the rings may change, mostly not even that. Cut out of a
+    // plain area that holds it, it leaves that area's rings and its own
+    // reversed. Most of what clipping gives is plain.
     std::mt19937_64 rng(7);
     std::uniform_real_distribution<double> pos(-3000, 3000);
     const Paths around = {square(-20000, -20000, 20000, 20000)};
-    int plain = 0, clipped = 0, heldByStar = 0, same = 0, compared = 0;
+    int plain = 0, clipped = 0, heldByStar = 0, holedCount = 0, same = 0, compared = 0;
     auto expectSameRings = [&](const Paths& again, const Paths& x, int trial) {
         EXPECT_TRUE(canonical(again) == canonical(x)) << trial;
         EXPECT_EQ(Polygon::area(again), Polygon::area(x)) << trial;
+    };
+    auto expectSameForm = [&](const Paths& again, const Paths& x, int trial) {
+        expectSameRings(again, x, trial);
         same += again == x;
         ++compared;
     };
@@ -286,20 +290,30 @@ TEST(RingRuns, PlainAreasComeBackFromClippingAsTheyAre)
         ASSERT_TRUE(brutePlain(x)) << trial;
         Paths again;
         Polygon::intersect(around, x, again);
-        expectSameRings(again, x, trial);
+        expectSameForm(again, x, trial);
         Polygon::intersect(x, around, again);
-        expectSameRings(again, x, trial);
+        expectSameForm(again, x, trial);
         const Paths holder = {star(rng, 0, 0, 19000, 7 + trial % 90, 0.05)};
         if (RingRuns(x).strictlyInside(RingRuns(holder))) {
             Polygon::intersect(x, holder, again);
-            expectSameRings(again, x, trial);
+            expectSameForm(again, x, trial);
             Polygon::intersect(holder, x, again);
-            expectSameRings(again, x, trial);
+            expectSameForm(again, x, trial);
+            // Cut out of the holder, the area becomes holes: its rings reversed.
+            if (RingRuns(holder).plain()) {
+                Paths holed = holder;
+                for (const Path& ring : x)
+                    holed.emplace_back(ring.rbegin(), ring.rend());
+                Polygon::difference(holder, x, again);
+                expectSameRings(again, holed, trial);
+                ++holedCount;
+            }
             ++heldByStar;
         }
     }
     EXPECT_GT(plain, clipped / 2);
     EXPECT_GT(heldByStar, plain / 2);
+    EXPECT_GT(holedCount, heldByStar / 2);
     EXPECT_GT(same, compared * 9 / 10);
 }
 
