@@ -55,7 +55,8 @@ void SupportAddPoint::updateBottomSupportPolys(support_part_garph_t& graph) cons
     }
 }
 
-int SupportAddPoint::addSupportPoints(support_part_garph_t& graph, std::vector<SupportPath>& out)
+int SupportAddPoint::addSupportPoints(support_part_garph_t& graph, std::vector<SupportPath>& out,
+                                      const PendingLines* lines)
 {
     const size_t before = out.size();
     updateBottomSupportPolys(graph);
@@ -69,9 +70,12 @@ int SupportAddPoint::addSupportPoints(support_part_garph_t& graph, std::vector<S
         for (const part_graph_node_t& node : graph[static_cast<size_t>(j)]) {
             if (j >= m_endLayers[node.modelIndex])
                 continue;
+            // Lines still being made count as there: a node they turn out
+            // not to need gets no points, the same as when left out.
             const bool own =
-                std::any_of(node.overhangs.begin(), node.overhangs.end(),
-                            [](const part_overhang_t& o) { return !o.lines.empty() || !o.polygons.empty(); });
+                std::any_of(node.overhangs.begin(), node.overhangs.end(), [&](const part_overhang_t& o) {
+                    return (lines && lines->pending(o)) || !o.lines.empty() || !o.polygons.empty();
+                });
             const bool above =
                 std::any_of(node.uppers.begin(), node.uppers.end(),
                             [&](const part_intersection_t* up) { return needed.count(up->upper) > 0; });
@@ -84,6 +88,8 @@ int SupportAddPoint::addSupportPoints(support_part_garph_t& graph, std::vector<S
             const int32_t end = m_endLayers[node.modelIndex]; // a missing model ends at layer 0
             if (j >= end || !needed.count(&node))
                 continue;
+            if (lines)
+                lines->waitFor(node);
             // diffSupportedPolys, except that the pulls from above are cut only
             // when their size matters: the demand n steers the points on centre
             // lines only; wide areas get the same points whatever n is.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -15,11 +16,19 @@ namespace support {
 // below into each node, places new points on what is left of its overhangs,
 // and marks the area around them as supported for the layers above.
 class SupportAddPoint {
-public:
-    void initVals(const SupportParam& param, int a, int b, int startLayer, const std::map<int32_t, int32_t>& endLayers);
+  public:
+    void initVals(const SupportParam& param, int a, int b, int startLayer,
+                  const std::map<int32_t, int32_t>& endLayers);
     void setProgressCallback(ProgressCallback callback, void* context, int begin, int end);
     // Appends one new support path per point; returns how many were appended.
-    int addSupportPoints(support_part_garph_t& graph, std::vector<SupportPath>& out);
+    // Centre lines still being made while points are placed: the overhangs
+    // whose lines must not be read yet, and a wait until a node's are made.
+    struct PendingLines {
+        std::function<bool(const part_overhang_t&)> pending;
+        std::function<void(const part_graph_node_t&)> waitFor;
+    };
+    int addSupportPoints(support_part_garph_t& graph, std::vector<SupportPath>& out,
+                         const PendingLines* lines = nullptr);
 
     // Carries the support of the nodes below into the node and cuts the pulls
     // from above and the overhangs by it.
@@ -33,7 +42,7 @@ public:
     float areaPerPoint() const { return m_areaPerPoint; }
     float areaRatio() const { return m_areaRatio; }
 
-private:
+  private:
     // The three steps of diffSupportedPolys.
     void carrySupportedArea(part_graph_node_t& node) const;
     void cutTractions(part_graph_node_t& node) const;

@@ -13,7 +13,7 @@ namespace support {
 // Builds the layer part graph from the slices: nodes, contacts with the layer
 // below, overhangs, and removal of tiny bottom stubs under widening shapes.
 class SupportCreateGraph {
-public:
+  public:
     void initVals(const SupportParam& param, int a, int b, int startLayer);
     void setProgressCallback(ProgressCallback callback, void* context, int begin, int end);
     void createGraph(const SliceData& slices, support_part_garph_t& graph);
@@ -24,17 +24,21 @@ public:
     // Takes from R the part of it that M carries; false when they do not touch.
     bool intersectAndDiffLower(ClipperLib::Paths& rest, AABB2i& box, const part_graph_node_t& lower,
                                ClipperLib::Paths& contact) const;
-    void addIntersection(part_graph_node_t& upper, part_graph_node_t& lower, const ClipperLib::Paths& contact) const;
+    void addIntersection(part_graph_node_t& upper, part_graph_node_t& lower,
+                         const ClipperLib::Paths& contact) const;
     void addOverhangs(part_graph_node_t& node, const ClipperLib::Paths& overhang);
     static double getUpperArea(const part_graph_node_t& node, int depth);
     void recalcOverhangs(part_graph_node_t& node);
 
     // With deferLines, createGraph leaves the centre lines of rims within
     // reach (the slow part) to makeLines(i), i < pendingLines(): they are
-    // independent of each other and of the traction analysis, which can run
-    // them in its idle time. clearPendingLines forgets what is left.
+    // independent of each other and of the traction analysis, and each
+    // writes the lines of one overhang of one node, so they can run while
+    // other work goes on. clearPendingLines forgets what is left.
     void setDeferLines(bool defer) { m_deferLines = defer; }
     size_t pendingLines() const { return m_pendingList.size(); }
+    const part_graph_node_t* pendingNode(size_t i) const { return m_pendingList[i]->node; }
+    const part_overhang_t* pendingOverhang(size_t i) const { return m_pendingList[i]->overhang; }
     void makeLines(size_t i);
     void clearPendingLines();
 
@@ -42,7 +46,7 @@ public:
     int32_t overhangOpenRadius() const { return m_overhangOpen; }
     int64_t tipArea() const { return m_tipArea; }
 
-private:
+  private:
     struct PendingLines {
         const part_graph_node_t* node;
         part_overhang_t* overhang;
