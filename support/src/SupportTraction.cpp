@@ -255,20 +255,7 @@ bool SupportTraction::isChainLayer(const support_part_garph_t& graph, int layer)
     return nodes.size() == 1 && nodes.front().lowers.size() == 1 && nodes.front().uppers.size() <= 1;
 }
 
-struct SupportTraction::Extras {
-    const std::function<void(size_t)>* job = nullptr;
-    size_t count = 0;
-    size_t next = 0; // under the chain lock
-    int running = 0; // under the chain lock
-};
-
 void SupportTraction::analyzeTraction(support_part_garph_t& graph)
-{
-    analyzeTraction(graph, {}, 0);
-}
-
-void SupportTraction::analyzeTraction(support_part_garph_t& graph, const std::function<void(size_t)>& extra,
-                                      size_t extras)
 {
     // The contacts entries reach, prepared side by side; dropped at the end.
     struct Drop {
@@ -290,9 +277,6 @@ void SupportTraction::analyzeTraction(support_part_garph_t& graph, const std::fu
         for (size_t i = 0; i < contacts.size(); ++i)
             m_contactShapes.emplace(contacts[i], std::move(shapes[i]));
     }
-    Extras pending;
-    pending.job = &extra;
-    pending.count = extra ? extras : 0;
     const int count = static_cast<int>(graph.size());
     const int bottom = std::max(0, m_startLayer);
     auto report = [&](int layer) {
@@ -307,7 +291,7 @@ void SupportTraction::analyzeTraction(support_part_garph_t& graph, const std::fu
         while (low > bottom && isChainLayer(graph, low) && isChainLayer(graph, low - 1))
             --low;
         if (low < layer) {
-            cutChain(graph, layer, low, report, pending);
+            cutChain(graph, layer, low, report);
             layer = low - 1;
             continue;
         }
@@ -316,14 +300,10 @@ void SupportTraction::analyzeTraction(support_part_garph_t& graph, const std::fu
         report(layer);
         --layer;
     }
-    if (pending.next < pending.count) {
-        const size_t first = pending.next;
-        parallelFor(pending.count - first, [&](size_t i) { extra(first + i); });
-    }
 }
 
 void SupportTraction::cutChain(support_part_garph_t& graph, int top, int bottom,
-                               const std::function<void(int)>& report, Extras& extras) const
+                               const std::function<void(int)>& report) const
 {
     // What cutNode does layer by layer, cut along the chains instead. Every
     // layer has one node, one contact below and one above (the top layer may
@@ -495,33 +475,21 @@ void SupportTraction::cutChain(support_part_garph_t& graph, int top, int bottom,
         for (;;) {
             if (isCaller)
                 reportDone(lock);
-            if (failed || (nextChain == chains.size() && extras.next == extras.count))
+            if (failed || nextChain == chains.size())
                 break;
-            // Chains first: the distant step of a layer waits for them. Extra
-            // jobs once every chain has been started.
-            const bool extra = nextChain == chains.size();
-            const size_t job = extra ? extras.next++ : nextChain++;
-            if (extra)
-                ++extras.running;
+            const size_t job = nextChain++;
             lock.unlock();
             try {
-                if (extra)
-                    (*extras.job)(job);
-                else
-                    follow(chains[job], lock);
+                follow(chains[job], lock);
             } catch (...) {
                 if (!lock.owns_lock())
                     lock.lock();
-                if (extra)
-                    --extras.running;
                 if (!failed)
                     failure = std::current_exception();
                 failed = true;
                 break;
             }
             lock.lock();
-            if (extra)
-                --extras.running;
         }
     });
     if (failure)

@@ -20,11 +20,6 @@ class SupportTraction {
     void initVals(const SupportParam& param, int a, int b, int startLayer);
     void setProgressCallback(ProgressCallback callback, void* context, int begin, int end);
     void analyzeTraction(support_part_garph_t& graph);
-    // The same, running extra(i) for every i < extras on threads the chains
-    // leave idle (the rest at the end); the extra jobs must not touch what
-    // the analysis reads: polygons, contacts and supported areas.
-    void analyzeTraction(support_part_garph_t& graph, const std::function<void(size_t)>& extra,
-                         size_t extras);
 
     void addLowersTraction(part_graph_node_t& node, int layer, const ClipperLib::Paths& polygons) const;
     void addDistantTraction(part_graph_node_t& node, const ClipperLib::Paths& polygons) const;
@@ -49,9 +44,8 @@ class SupportTraction {
     static bool isChainLayer(const support_part_garph_t& graph, int layer);
     // cutNode for the layers top down to bottom, all chain layers, with the
     // cuts of different layers overlapping; report(layer) after each layer.
-    struct Extras;
-    void cutChain(support_part_garph_t& graph, int top, int bottom, const std::function<void(int)>& report,
-                  Extras& extras) const;
+    void cutChain(support_part_garph_t& graph, int top, int bottom,
+                  const std::function<void(int)>& report) const;
 
     // The grown contacts, prepared during analyzeTraction for showing that
     // an entry lies inside one or holds it; then the cut needs no clipping.
