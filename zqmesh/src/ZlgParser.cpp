@@ -11,16 +11,6 @@ namespace zqmesh {
 
 namespace {
 
-// Preview header: width, height, offset and byte length of its words.
-struct PreviewHeader {
-    int32_t width;
-    int32_t height;
-    int32_t offset;
-    int32_t length;
-    uint32_t unused[4];
-};
-static_assert(sizeof(PreviewHeader) == 32, "a preview header is 32 bytes");
-
 bool readAt(std::fstream& stream, uint64_t offset, void* out, uint64_t size)
 {
     stream.clear();
@@ -91,18 +81,17 @@ int ZlgParser::parseZlg(std::fstream& stream, ZlgData& data)
             return fail("text block");
     }
 
-    PreviewHeader preview;
-    std::memset(&preview, 0, sizeof(preview));
+    ZlgPreviewHeader preview;
     if (!readAt(stream, header.previewOffset, &preview, sizeof(preview)))
         return fail("preview header");
-    if (preview.width < 0 || preview.height < 0 || preview.length < 0 || preview.offset < 0 ||
-        !holds(size, static_cast<uint64_t>(preview.offset), static_cast<uint64_t>(preview.length)))
+    // Fields past the signed range stand for negative sizes: refused.
+    if (preview.width > INT32_MAX || preview.height > INT32_MAX || preview.length > INT32_MAX ||
+        preview.offset > INT32_MAX || !holds(size, preview.offset, preview.length))
         return fail("preview");
-    data.previewWidth = preview.width;
-    data.previewHeight = preview.height;
+    data.previewWidth = static_cast<int32_t>(preview.width);
+    data.previewHeight = static_cast<int32_t>(preview.height);
     data.preview.assign(static_cast<size_t>(preview.length) / 2, 0);
-    if (!data.preview.empty() &&
-        !readAt(stream, static_cast<uint64_t>(preview.offset), data.preview.data(), data.preview.size() * 2))
+    if (!data.preview.empty() && !readAt(stream, preview.offset, data.preview.data(), data.preview.size() * 2))
         return fail("preview");
 
     data.layers.clear();
