@@ -24,6 +24,11 @@ bool holds(uint64_t fileSize, uint64_t offset, uint64_t size)
     return offset <= fileSize && size <= fileSize - offset;
 }
 
+// A layer's block: its code padded to a multiple of 4 bytes, at a 64-bit offset.
+uint64_t paddedLength(const ZlgLayerRecord& record) { return (uint64_t(record.length) + 3) & ~uint64_t(3); }
+
+uint64_t blockOffset(const ZlgLayerRecord& record) { return (uint64_t(record.offsetHigh) << 32) | record.offsetLow; }
+
 int fail(const char* what)
 {
     std::printf("zlg read fail: %s\n", what);
@@ -109,10 +114,9 @@ int ZlgParser::parseZlg(std::fstream& stream, ZlgData& data)
     // that point many times at one block cannot multiply the memory taken.
     uint64_t total = 0;
     for (const auto& record : table) {
-        const uint64_t padded = (static_cast<uint64_t>(record.length) + 3) & ~uint64_t(3);
-        const uint64_t offset = (static_cast<uint64_t>(record.offsetHigh) << 32) | record.offsetLow;
+        const uint64_t padded = paddedLength(record);
         total += padded;
-        if (!holds(size, offset, padded) || total > size || padded > INT32_MAX) {
+        if (!holds(size, blockOffset(record), padded) || total > size || padded > INT32_MAX) {
             std::puts("zlg read fail");
             return -1;
         }
@@ -125,10 +129,9 @@ int ZlgParser::parseZlg(std::fstream& stream, ZlgData& data)
         layer.z = record.z;
         layer.exposure = record.exposure;
         layer.reserved = record.reserved;
-        const uint64_t padded = (static_cast<uint64_t>(record.length) + 3) & ~uint64_t(3);
-        const uint64_t offset = (static_cast<uint64_t>(record.offsetHigh) << 32) | record.offsetLow;
+        const uint64_t padded = paddedLength(record);
         layer.data.resize(static_cast<size_t>(padded));
-        if (padded > 0 && !readAt(stream, offset, layer.data.data(), padded)) {
+        if (padded > 0 && !readAt(stream, blockOffset(record), layer.data.data(), padded)) {
             std::puts("zlg read fail");
             return -1;
         }
