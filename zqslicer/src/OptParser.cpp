@@ -21,6 +21,18 @@ namespace {
 const char* const kTypeWords[] = {"model", "post-support", "post-support-tip", "post-support-bottom", "make-hole"};
 const char* const kFormatWords[] = {"stl", "slc", "zqm"};
 
+// The value whose word, by its place in the table, the text is.
+template <typename Enum, size_t N>
+void parseWord(const char* const (&words)[N], const std::string& text, Enum& value, const char* refusal)
+{
+    for (size_t k = 0; k < N; ++k)
+        if (text == words[k]) {
+            value = static_cast<Enum>(k);
+            return;
+        }
+    quit(refusal + text);
+}
+
 } // namespace
 
 OptParser::OptParser() : po::options_description("zqslicer options")
@@ -163,22 +175,12 @@ void OptParser::parse_model(const std::string& text, opt_model_t& model)
 
 void OptParser::parse_modelType(const std::string& text, obj_type_t& type)
 {
-    for (uint32_t k = 0; k < 5; ++k)
-        if (text == kTypeWords[k]) {
-            type = static_cast<obj_type_t>(k);
-            return;
-        }
-    quit("unrecognised part type: " + text);
+    parseWord(kTypeWords, text, type, "unrecognised part type: ");
 }
 
 void OptParser::parse_modelFormat(const std::string& text, obj_format_type_t& format)
 {
-    for (uint32_t k = 0; k < 3; ++k)
-        if (text == kFormatWords[k]) {
-            format = static_cast<obj_format_type_t>(k);
-            return;
-        }
-    quit("unrecognised part format type: " + text);
+    parseWord(kFormatWords, text, format, "unrecognised part format type: ");
 }
 
 } // namespace zqslicer
