@@ -215,11 +215,10 @@ Paths RaftName::make_char_polys(const ring_t& ring, double m, const name_char_t&
     if (L == 0)
         return Paths();
     const double ux = double(normal.first) / L, uy = double(normal.second) / L;
-    const int64_t cx = int64_t(std::trunc(double(box.minX + box.maxX) * 0.5));
-    const int64_t cy = int64_t(std::trunc(double(box.minY + box.maxY) * 0.5));
+    const IntPoint c = box.centre();
     for (auto& g : glyph)
         for (auto& q : g) {
-            const double dx = double(q.X - cx), dy = double(q.Y - cy);
+            const double dx = double(q.X - c.X), dy = double(q.Y - c.Y);
             q = IntPoint(P.X + int64_t(ux * dy + uy * dx), P.Y + int64_t(uy * dy - ux * dx));
         }
     return glyph;

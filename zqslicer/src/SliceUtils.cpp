@@ -117,8 +117,7 @@ IntPoint SliceUtils::get_volume_center(const slice_data_t& slice, int volume, pa
     AABB2i b = get_volume_aabb(slice, volume, key);
     if (b.isEmpty())
         return IntPoint(0, 0);
-    return IntPoint(int64_t(std::trunc(double(b.minX + b.maxX) * 0.5)),
-                    int64_t(std::trunc(double(b.minY + b.maxY) * 0.5)));
+    return b.centre();
 }
 
 void SliceUtils::remove_empty_part(volume_data_t& volume)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -34,6 +35,12 @@ struct AABB2i {
         if (b.minY < minY) minY = b.minY;
         if (b.maxX > maxX) maxX = b.maxX;
         if (b.maxY > maxY) maxY = b.maxY;
+    }
+    // The middle, each coordinate truncated toward zero; for a box that is not empty.
+    IntPoint centre() const
+    {
+        return IntPoint(int64_t(std::trunc(double(minX + maxX) * 0.5)),
+                        int64_t(std::trunc(double(minY + maxY) * 0.5)));
     }
     // Touching boxes overlap.
     bool overlaps(const AABB2i& b) const
