@@ -12,17 +12,16 @@
 #include "Mesh.h"
 #include "StlSlicer.h"
 #include "SupportRecords.h"
+#include "TestMeshConvert.h"
 #include "TestMeshes.h"
 #include "clipper.hpp"
 
 namespace supporttest {
 
+// With normals and bounding box, as a loaded model has them.
 inline std::shared_ptr<zqmesh::Mesh> toMesh(const testkit::IndexedMesh& im)
 {
-    auto m = std::make_shared<zqmesh::Mesh>("test");
-    for (const auto& v : im.vertices)
-        m->vertices().emplace_back(float(v[0]), float(v[1]), float(v[2]));
-    m->indices().assign(im.indices.begin(), im.indices.end());
+    auto m = testkit::toMesh<zqmesh::Mesh>(im);
     m->generateNormal();
     m->updateBoundingBox();
     return m;
