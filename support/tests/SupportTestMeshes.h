@@ -96,6 +96,15 @@ inline ClipperLib::Path square(ClipperLib::cInt x0, ClipperLib::cInt y0, Clipper
     return {{x0, y0}, {x0 + size, y0}, {x0 + size, y0 + size}, {x0, y0 + size}};
 }
 
+// Generation settings of the tests: the given layer height, no reserved area.
+inline support::SupportParam params(float layerHeight = 0.1f)
+{
+    support::SupportParam p;
+    p.layerHeight = layerHeight;
+    p.reserved = false;
+    return p;
+}
+
 // Collects the percentages a progress callback reports.
 struct Progress {
     std::vector<int> values;
