@@ -307,11 +307,11 @@ void ZQConverter::makeZlgHeader(zqmesh::ZlgHeader& header, const SliceProfile& r
     std::copy(timing, timing + 5, header.timing);
 }
 
-void ZQConverter::convertImageData(std::vector<uint16_t>& words, ZlgImageHeader& header, const QString& path,
-                                   uint32_t position)
+void ZQConverter::convertImageData(std::vector<uint16_t>& words, zqmesh::ZlgPreviewHeader& header,
+                                   const QString& path, uint32_t position)
 {
     words.clear();
-    header = ZlgImageHeader();
+    header = zqmesh::ZlgPreviewHeader();
     if (path.isEmpty())
         return;
     const QImage image(path);
@@ -328,7 +328,7 @@ void ZQConverter::convertImageData(std::vector<uint16_t>& words, ZlgImageHeader&
     words.resize(static_cast<size_t>(written));
     header.width = static_cast<uint32_t>(image.width());
     header.height = static_cast<uint32_t>(image.height());
-    header.offset = position + sizeof(ZlgImageHeader);
+    header.offset = position + sizeof(zqmesh::ZlgPreviewHeader);
     header.length = static_cast<uint32_t>(words.size() * 2);
 }
 
@@ -385,12 +385,12 @@ int ZQConverter::convertToZlg(QIODevice& out, const SliceProfile& request, const
     header.smallPreviewOffset = kPreviewHeader1;
 
     std::vector<uint16_t> words1, words2;
-    ZlgImageHeader image1, image2;
+    zqmesh::ZlgPreviewHeader image1, image2;
     convertImageData(words1, image1, preview1, kPreviewHeader1);
-    const uint32_t preview2At = kPreviewHeader1 + sizeof(ZlgImageHeader) + image1.length;
+    const uint32_t preview2At = kPreviewHeader1 + sizeof(zqmesh::ZlgPreviewHeader) + image1.length;
     convertImageData(words2, image2, preview2, preview2At);
     header.previewOffset = preview2At;
-    header.layerTableOffset = preview2At + sizeof(ZlgImageHeader) + image2.length;
+    header.layerTableOffset = preview2At + sizeof(zqmesh::ZlgPreviewHeader) + image2.length;
 
     const qint64 tableBytes = static_cast<qint64>(sizeof(zqmesh::ZlgLayerRecord)) * param.layerCount;
     bool ok = out.seek(0) && writeAll(out, &header, sizeof(header)) && writeAll(out, &image1, sizeof(image1)) &&

@@ -15,16 +15,6 @@
 
 namespace engine {
 
-// Header of one preview in a sliced-layer file; all zero for no preview.
-struct ZlgImageHeader {
-    uint32_t width = 0;
-    uint32_t height = 0;
-    uint32_t offset = 0; // position of the data: the header's own position + 32
-    uint32_t length = 0; // bytes of data
-    uint32_t unused[4] = {0, 0, 0, 0};
-};
-static_assert(sizeof(ZlgImageHeader) == 32, "a preview header is 32 bytes");
-
 // Turns the engine's layer SVG into the file the user asked for: the
 // printer's sliced-layer file (.zlg), the .svgx container, or a copy.
 //
@@ -66,8 +56,8 @@ public:
     // preview form, and its header placed at `position`. An empty path, an
     // unreadable file or an image that is not 32 bits deep gives a zero
     // header and no words.
-    static void convertImageData(std::vector<uint16_t>& words, ZlgImageHeader& header, const QString& path,
-                                 uint32_t position);
+    static void convertImageData(std::vector<uint16_t>& words, zqmesh::ZlgPreviewHeader& header,
+                                 const QString& path, uint32_t position);
 
     // Renders one layer document into `image` (black background, the SVG's
     // fill as grey, anti-aliased): a point (x, y) in mm lands at

@@ -46,6 +46,16 @@ struct ZlgHeader {
 };
 static_assert(sizeof(ZlgHeader) == 216, "the file header is 216 bytes");
 
+// Header of one preview, as the file holds it; all zero for no preview.
+struct ZlgPreviewHeader {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    uint32_t offset = 0; // position of the words: the header's own position + 32
+    uint32_t length = 0; // bytes of words
+    uint32_t unused[4] = {0, 0, 0, 0};
+};
+static_assert(sizeof(ZlgPreviewHeader) == 32, "a preview header is 32 bytes");
+
 // One 36-byte record of the layer table, as the file holds it.
 struct ZlgLayerRecord {
     float z;             // +0, top of the layer, mm

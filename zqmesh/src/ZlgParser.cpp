@@ -11,16 +11,6 @@ namespace zqmesh {
 
 namespace {
 
-// Preview header: width, height, offset and byte length of its words.
-struct PreviewHeader {
-    int32_t width;
-    int32_t height;
-    int32_t offset;
-    int32_t length;
-    uint32_t unused[4];
-};
-static_assert(sizeof(PreviewHeader) == 32, "a preview header is 32 bytes");
-
 bool readAt(std::fstream& stream, uint64_t offset, void* out, uint64_t size)
 {
     stream.clear();
@@ -33,6 +23,11 @@ bool holds(uint64_t fileSize, uint64_t offset, uint64_t size)
 {
     return offset <= fileSize && size <= fileSize - offset;
 }
+
+// A layer's block: its code padded to a multiple of 4 bytes, at a 64-bit offset.
+uint64_t paddedLength(const ZlgLayerRecord& record) { return (uint64_t(record.length) + 3) & ~uint64_t(3); }
+
+uint64_t blockOffset(const ZlgLayerRecord& record) { return (uint64_t(record.offsetHigh) << 32) | record.offsetLow; }
 
 int fail(const char* what)
 {
@@ -91,18 +86,17 @@ int ZlgParser::parseZlg(std::fstream& stream, ZlgData& data)
             return fail("text block");
     }
 
-    PreviewHeader preview;
-    std::memset(&preview, 0, sizeof(preview));
+    ZlgPreviewHeader preview;
     if (!readAt(stream, header.previewOffset, &preview, sizeof(preview)))
         return fail("preview header");
-    if (preview.width < 0 || preview.height < 0 || preview.length < 0 || preview.offset < 0 ||
-        !holds(size, static_cast<uint64_t>(preview.offset), static_cast<uint64_t>(preview.length)))
+    // Fields past the signed range stand for negative sizes: refused.
+    if (preview.width > INT32_MAX || preview.height > INT32_MAX || preview.length > INT32_MAX ||
+        preview.offset > INT32_MAX || !holds(size, preview.offset, preview.length))
         return fail("preview");
-    data.previewWidth = preview.width;
-    data.previewHeight = preview.height;
+    data.previewWidth = static_cast<int32_t>(preview.width);
+    data.previewHeight = static_cast<int32_t>(preview.height);
     data.preview.assign(static_cast<size_t>(preview.length) / 2, 0);
-    if (!data.preview.empty() &&
-        !readAt(stream, static_cast<uint64_t>(preview.offset), data.preview.data(), data.preview.size() * 2))
+    if (!data.preview.empty() && !readAt(stream, preview.offset, data.preview.data(), data.preview.size() * 2))
         return fail("preview");
 
     data.layers.clear();
@@ -120,10 +114,9 @@ int ZlgParser::parseZlg(std::fstream& stream, ZlgData& data)
     // that point many times at one block cannot multiply the memory taken.
     uint64_t total = 0;
     for (const auto& record : table) {
-        const uint64_t padded = (static_cast<uint64_t>(record.length) + 3) & ~uint64_t(3);
-        const uint64_t offset = (static_cast<uint64_t>(record.offsetHigh) << 32) | record.offsetLow;
+        const uint64_t padded = paddedLength(record);
         total += padded;
-        if (!holds(size, offset, padded) || total > size || padded > INT32_MAX) {
+        if (!holds(size, blockOffset(record), padded) || total > size || padded > INT32_MAX) {
             std::puts("zlg read fail");
             return -1;
         }
@@ -136,10 +129,9 @@ int ZlgParser::parseZlg(std::fstream& stream, ZlgData& data)
         layer.z = record.z;
         layer.exposure = record.exposure;
         layer.reserved = record.reserved;
-        const uint64_t padded = (static_cast<uint64_t>(record.length) + 3) & ~uint64_t(3);
-        const uint64_t offset = (static_cast<uint64_t>(record.offsetHigh) << 32) | record.offsetLow;
+        const uint64_t padded = paddedLength(record);
         layer.data.resize(static_cast<size_t>(padded));
-        if (padded > 0 && !readAt(stream, offset, layer.data.data(), padded)) {
+        if (padded > 0 && !readAt(stream, blockOffset(record), layer.data.data(), padded)) {
             std::puts("zlg read fail");
             return -1;
         }

@@ -25,6 +25,22 @@ volume_data_t raftVolume(Paths area)
 
 int32_t layersFor(float mm, float layerHeight) { return truncInt32(std::ceil(mm / layerHeight)); }
 
+// The bevelled edge in single precision, so that the name band and the edge
+// ring use the very same figures: how far the edge steps out per layer of
+// `layerUm` micrometres, and how wide a wall of `thicknessMm` is across, at
+// the edge angle in degrees.
+float edgeRadians(int32_t degrees) { return float(degrees) * 3.1415927f / 180.0f; }
+
+int32_t bevelStep(int32_t layerUm, int32_t degrees)
+{
+    return truncInt32(float(layerUm) / std::tan(edgeRadians(degrees)));
+}
+
+int32_t bevelWidth(float thicknessMm, int32_t degrees)
+{
+    return truncInt32(thicknessMm / std::sin(edgeRadians(degrees)) * 1000.0f);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- platform holes
@@ -83,10 +99,9 @@ void RaftName::init_vals(const slicer_config_t& c)
     const int64_t line = mmToUm(c.raftName.lineHeight);
     int64_t free = margin;
     if (c.raft.bevelEdge) {
-        const float angle = float(c.raft.edgeAngle) * 3.1415927f / 180.0f;
-        const int64_t step = truncInt32(float(mmToUm(c.layerHeight)) / std::tan(angle));
-        const int64_t G = int64_t(truncInt32(std::ceil(c.raft.thickness / c.layerHeight))) * step;
-        const int64_t W = truncInt32(c.raft.edgeThickness / std::sin(angle) * 1000.0f);
+        const int64_t step = bevelStep(mmToUm(c.layerHeight), c.raft.edgeAngle);
+        const int64_t G = int64_t(layersFor(c.raft.thickness, c.layerHeight)) * step;
+        const int64_t W = bevelWidth(c.raft.edgeThickness, c.raft.edgeAngle);
         free = margin + G - W;
     }
     m_lineHeight = int32_t(line);
@@ -317,7 +332,7 @@ void Raft::init_vals(const slicer_config_t& c)
     m_nameEnabled = c.raftName.enable;
     m_edgeAngle = c.raft.edgeAngle;
     m_edgeLayers = std::max(0, layersFor(c.raft.edgeHeight, c.layerHeight) - m_raftLayers);
-    m_edgeWidth = truncInt32(c.raft.edgeThickness / std::sin(float(m_edgeAngle) * 3.1415927f / 180.0f) * 1000.0f);
+    m_edgeWidth = bevelWidth(c.raft.edgeThickness, m_edgeAngle);
     m_nameLayers = std::max(0, layersFor(c.raftName.thickness, c.layerHeight));
     m_name.init_vals(c);
     m_volumeOutlines.clear();
@@ -409,7 +424,7 @@ Paths Raft::make_raft(slice_data_t& slice, const Paths& outline, const Paths& ou
 
 Paths Raft::gen_edge_outline(const Paths& outer, int b) const
 {
-    const int32_t step = truncInt32(float(m_layerHeight) / std::tan(float(m_edgeAngle) * 3.1415927f / 180.0f));
+    const int32_t step = bevelStep(m_layerHeight, m_edgeAngle);
     const Paths grown = Polygon::offset(outer, int(int64_t(step) * (b + m_raftLayers)));
     const Paths inside = Polygon::offset(grown, -m_edgeWidth, JT_ROUND);
     Paths ring = Polygon::difference(grown, inside);

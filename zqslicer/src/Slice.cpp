@@ -122,6 +122,22 @@ inline void crossing(const Point3i32& a, const Point3i32& b, int32_t h, int32_t&
     y = int32_t(lo.y + (int64_t(up.y) - lo.y) * dh / dz);
 }
 
+// The points a chain of segments passes: the first segment's start, then
+// every segment's end, a point equal to the one before it dropped.
+Path chainPath(const std::vector<Slice::segment_t>& segs, const std::vector<int32_t>& chain)
+{
+    Path path;
+    path.reserve(chain.size() + 1);
+    const Slice::segment_t& f = segs[size_t(chain.front())];
+    path.emplace_back(f.x0, f.y0);
+    for (int32_t si : chain) {
+        const IntPoint p(segs[size_t(si)].x1, segs[size_t(si)].y1);
+        if (!(p == path.back()))
+            path.push_back(p);
+    }
+    return path;
+}
+
 } // namespace
 
 void Slice::instrectZ(const Point3i32& lone, const Point3i32& a, const Point3i32& b, int32_t h, bool loneBelow,
@@ -215,16 +231,7 @@ void Slice::generatePolygons(const std::vector<tri_face_t>& faces, const std::ve
 
 bool Slice::makePolygon(const std::vector<segment_t>& segs, const std::vector<int32_t>& chain, Paths& out) const
 {
-    Path ring;
-    ring.reserve(chain.size() + 1);
-    const segment_t& f = segs[size_t(chain.front())];
-    ring.emplace_back(f.x0, f.y0);
-    for (int32_t si : chain) {
-        const segment_t& s = segs[size_t(si)];
-        IntPoint p(s.x1, s.y1);
-        if (!(p == ring.back()))
-            ring.push_back(p);
-    }
+    Path ring = chainPath(segs, chain);
     if (ring.size() < 3)
         return false;
     Polygon::optimizePolygon(ring, m_precision);
@@ -239,14 +246,7 @@ void Slice::linkOpenPaths(const std::vector<segment_t>& segs, const std::vector<
         return;
     Paths open;
     for (const auto& chain : chains) {
-        Path p;
-        const segment_t& f = segs[size_t(chain.front())];
-        p.emplace_back(f.x0, f.y0);
-        for (int32_t si : chain) {
-            IntPoint q(segs[size_t(si)].x1, segs[size_t(si)].y1);
-            if (!(q == p.back()))
-                p.push_back(q);
-        }
+        Path p = chainPath(segs, chain);
         if (p.size() >= 2)
             open.push_back(std::move(p));
     }

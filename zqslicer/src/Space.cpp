@@ -280,13 +280,12 @@ void Space::make_space(slice_data_t& slice)
     }
 }
 
-void Space::do_diff(Paths& area, AABB2i& box, const Paths& grown, const Paths& mask)
+void Space::do_diff(Paths& area, const Paths& grown, const Paths& mask)
 {
     if (mask.empty())
         area = Polygon::difference(area, grown);
     else
         area = Polygon::difference(area, Polygon::difference(grown, mask));
-    box = Polygon::aabb(area);
 }
 
 void Space::diff_part(part_data_t& part, const AABB2i& box, const layer_data_t& layer, size_t i)
@@ -294,7 +293,6 @@ void Space::diff_part(part_data_t& part, const AABB2i& box, const layer_data_t& 
     auto maskIt = part.polys.find(PPT_MASK);
     const Paths mask = maskIt == part.polys.end() ? Paths() : maskIt->second;
     Paths& area = part.polys[PPT_AREA];
-    AABB2i scratch;
     for (size_t m = 0; m < layer.volumes.size(); ++m) {
         const volume_data_t& model = layer.volumes[m];
         if (model.type != VT_MODEL)
@@ -303,14 +301,14 @@ void Space::diff_part(part_data_t& part, const AABB2i& box, const layer_data_t& 
             auto cached = m_cache.find({int(m), int(j)});
             if (cached != m_cache.end()) {
                 if (cached->second.second.overlaps(box))
-                    do_diff(area, scratch, cached->second.first, mask);
+                    do_diff(area, cached->second.first, mask);
                 continue;
             }
             const AABB2i wide = m_boxes.at(m, i, j).widened(m_clearance);
             if (!wide.overlaps(box))
                 continue;
             Paths grown = Polygon::offsetOptimized(areaOf(model.parts[j]), m_clearance, m_tolerance);
-            do_diff(area, scratch, grown, mask);
+            do_diff(area, grown, mask);
             AABB2i gb = Polygon::aabb(grown);
             m_cache.emplace(std::make_pair(int(m), int(j)), std::make_pair(std::move(grown), gb));
         }

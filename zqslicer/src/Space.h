@@ -82,7 +82,8 @@ public:
     void init_vals(const slicer_config_t& config);
     void make_space(slice_data_t& slice);
     void diff_part(part_data_t& part, const AABB2i& box, const layer_data_t& layer, size_t layerIndex);
-    static void do_diff(Paths& area, AABB2i& box, const Paths& grown, const Paths& mask);
+    // Cuts the grown model out of the area, except where the mask keeps it.
+    static void do_diff(Paths& area, const Paths& grown, const Paths& mask);
 
 private:
     int32_t m_clearance = 0;
