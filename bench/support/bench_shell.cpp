@@ -15,6 +15,7 @@
 #include "HollowMesh.h"
 #include "Mesh.h"
 #include "ModelSliceData.h"
+#include "TestMeshConvert.h"
 #include "TestMeshes.h"
 
 namespace {
@@ -26,18 +27,10 @@ testkit::IndexedMesh sphere500k()
     return testkit::uvSphere({0, 0, 20}, 20, 708, 354);
 }
 
-std::shared_ptr<zqmesh::Mesh> toMesh(const testkit::IndexedMesh& im)
-{
-    auto m = std::make_shared<zqmesh::Mesh>("sphere");
-    for (const auto& v : im.vertices) m->vertices().emplace_back(float(v[0]), float(v[1]), float(v[2]));
-    m->indices().assign(im.indices.begin(), im.indices.end());
-    return m;
-}
-
 void BM_HollowSphere500k(benchmark::State& state)
 {
     const testkit::IndexedMesh model = sphere500k();
-    auto mesh = toMesh(model);
+    auto mesh = testkit::toMesh<zqmesh::Mesh>(model);
     support::ModelInfo models;
     support::MeshInfo entry;
     entry.model = {mesh, zqmesh::Matrix4::identity};
@@ -106,7 +99,7 @@ void BM_PrusaSlicerHollowingReference(benchmark::State& state)
     const testkit::IndexedMesh model = sphere500k();
     support::ModelInfo models;
     support::MeshInfo entry;
-    entry.model = {toMesh(model), zqmesh::Matrix4::identity};
+    entry.model = {testkit::toMesh<zqmesh::Mesh>(model), zqmesh::Matrix4::identity};
     models.meshes.push_back(entry);
     const auto start = std::chrono::steady_clock::now();
     support::ModelSliceData cache;

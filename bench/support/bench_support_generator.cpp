@@ -16,6 +16,7 @@
 
 #include "Mesh.h"
 #include "SupportGenerator.h"
+#include "TestMeshConvert.h"
 #include "TestMeshes.h"
 #include "../../support/tests/SupportResultHash.h"
 
@@ -31,9 +32,7 @@ testkit::IndexedMesh sphereMesh(int side) { return testkit::uvSphere({0, 0, 25},
 
 std::shared_ptr<zqmesh::Mesh> toMesh(const testkit::IndexedMesh& im)
 {
-    auto m = std::make_shared<zqmesh::Mesh>("sphere");
-    for (const auto& v : im.vertices) m->vertices().emplace_back(float(v[0]), float(v[1]), float(v[2]));
-    m->indices().assign(im.indices.begin(), im.indices.end());
+    auto m = testkit::toMesh<zqmesh::Mesh>(im);
     m->generateNormal();
     m->updateBoundingBox();
     return m;

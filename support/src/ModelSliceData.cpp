@@ -43,6 +43,18 @@ bool findContaining(const std::vector<ModelOutline>& records, const ClipperLib::
     return false;
 }
 
+// One model's outline in a layer grown by d units.
+ModelOutline grownOutline(const SliceRecord& record, int64_t d)
+{
+    ModelOutline out;
+    out.id = record.id;
+    ClipperLib::Paths grown;
+    Polygon::offset(record.polygons, static_cast<int>(d), grown);
+    ModelSliceData::updatePathPolygons(grown, out.polygons);
+    ModelSliceData::updateAABB(out.polygons, out.aabb);
+    return out;
+}
+
 } // namespace
 
 bool ModelSliceData::needReslice(const ModelInfo& models, const SupportParam& param) const
@@ -144,11 +156,7 @@ int ModelSliceData::optimizeData(const SupportParam& param, ProgressCallback cal
                 updatePathPolygons(record.polygons, exact[k].polygons);
                 updateAABB(exact[k].polygons, exact[k].aabb);
                 m_layerBoxes[j].merge(exact[k].aabb);
-                grown[k].id = record.id;
-                ClipperLib::Paths offset;
-                Polygon::offset(record.polygons, static_cast<int>(d), offset);
-                updatePathPolygons(offset, grown[k].polygons);
-                updateAABB(grown[k].polygons, grown[k].aabb);
+                grown[k] = grownOutline(record, d);
             }
         },
         [&](size_t done) {
@@ -225,14 +233,9 @@ const std::vector<ModelOutline>& ModelSliceData::offsetOutlines(int layer, int64
     if (!cache.built[l]) {
         const LayerData& data = m_sliceData.layers[l];
         std::vector<ModelOutline>& records = cache.layers[l];
-        records.resize(data.parts.size());
-        for (size_t k = 0; k < data.parts.size(); ++k) {
-            records[k].id = data.parts[k].id;
-            ClipperLib::Paths grown;
-            Polygon::offset(data.parts[k].polygons, static_cast<int>(offset), grown);
-            updatePathPolygons(grown, records[k].polygons);
-            updateAABB(records[k].polygons, records[k].aabb);
-        }
+        records.clear();
+        records.reserve(data.parts.size());
+        for (const SliceRecord& part : data.parts) records.push_back(grownOutline(part, offset));
         cache.built[l] = true;
     }
     return cache.layers[l];

@@ -21,6 +21,10 @@ struct SupportPoint {
     bool operator!=(const SupportPoint& o) const { return !(*this == o); }
 };
 
+// Millimetres to the 0.0001 mm of a SupportPoint, rounded; clamped far outside
+// any build volume so that hostile records stay defined (not a number: 0).
+int64_t toPointUnits(float mm);
+
 // One support being built, top point first.
 struct SupportPath {
     std::vector<SupportPoint> points;

@@ -25,16 +25,6 @@ namespace {
 
 constexpr float kEps = 0.001f;
 
-int64_t toUnits(float mm)
-{
-    const double v = std::round(static_cast<double>(mm) * 10000.0);
-    // Far outside any build volume; clamped so that hostile records stay defined.
-    const double limit = 4.0e15;
-    if (!(v == v))
-        return 0;
-    return static_cast<int64_t>(std::max(-limit, std::min(limit, v)));
-}
-
 int32_t toLayer(float z, float h)
 {
     const float l = z / h;
@@ -57,7 +47,7 @@ Matrix4 rotationFromZ(const Vector3& to)
 
 SupportPoint SupportGeneratorImpl::convertVector3ToPoint(const Vector3& p, float layerHeight)
 {
-    return SupportPoint{toUnits(p.x), toUnits(p.y), toLayer(p.z, layerHeight)};
+    return SupportPoint{toPointUnits(p.x), toPointUnits(p.y), toLayer(p.z, layerHeight)};
 }
 
 Vector3 SupportGeneratorImpl::convertPointToVector3(const SupportPoint& p, float layerHeight, float offset)

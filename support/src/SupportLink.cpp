@@ -337,22 +337,21 @@ void SupportLink::linkNodeZList(const PathNodePtr& a, const PathNodePtr& b, cons
         return;
     SupportLinkInfo infoA{&nodeB, {}};
     SupportLinkInfo infoB{&nodeA, {}};
-    if (za.front() < zb.front()) {
-        for (size_t j = 0;; ++j) {
-            linkNodeZ(b, a, zb[j], za[j], out, infoB, infoA);
-            if (j + 1 < za.size())
-                linkNodeZ(a, b, za[j + 1], zb[j], out, infoA, infoB);
-            if (!(j + 1 < za.size() && j + 1 < zb.size()))
-                break;
-        }
-    } else {
-        for (size_t j = 0;; ++j) {
-            linkNodeZ(a, b, za[j], zb[j], out, infoA, infoB);
-            if (j + 1 < zb.size())
-                linkNodeZ(b, a, zb[j + 1], za[j], out, infoB, infoA);
-            if (!(j + 1 < za.size() && j + 1 < zb.size()))
-                break;
-        }
+    // Links zigzag between the two lists, the first from the node that
+    // starts higher (a on a tie).
+    const bool aLow = za.front() < zb.front();
+    const PathNodePtr& low = aLow ? a : b;
+    const PathNodePtr& high = aLow ? b : a;
+    const std::vector<int>& zLow = aLow ? za : zb;
+    const std::vector<int>& zHigh = aLow ? zb : za;
+    SupportLinkInfo& infoLow = aLow ? infoA : infoB;
+    SupportLinkInfo& infoHigh = aLow ? infoB : infoA;
+    for (size_t j = 0;; ++j) {
+        linkNodeZ(high, low, zHigh[j], zLow[j], out, infoHigh, infoLow);
+        if (j + 1 < zLow.size())
+            linkNodeZ(low, high, zLow[j + 1], zHigh[j], out, infoLow, infoHigh);
+        if (!(j + 1 < za.size() && j + 1 < zb.size()))
+            break;
     }
     if (!infoA.paths.empty()) {
         nodeA.links.push_back(std::move(infoA));

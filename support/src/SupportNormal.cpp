@@ -19,15 +19,6 @@ using zqmesh::Vector3;
 
 namespace {
 
-int64_t toUnits(float mm)
-{
-    const double v = std::round(static_cast<double>(mm) * 10000.0);
-    const double limit = 4.0e15; // far outside any build volume
-    if (!(v == v))
-        return 0;
-    return static_cast<int64_t>(std::max(-limit, std::min(limit, v)));
-}
-
 // One triangle against the upward ray from `low`. Triangles wholly below
 // `low` or above `high` are not tested; neither are those that name a vertex
 // the mesh does not have.
@@ -237,8 +228,8 @@ int SupportNormal::generatePathNormal(std::vector<SupportPath>& paths, const Mod
             if (!pickCandidates(points[id][q], mesh, world, 10.0f * h, candidates[q], hit, hitNormal))
                 continue;
             SupportPoint& first = path.points.front();
-            first.X = toUnits(hit.x);
-            first.Y = toUnits(hit.y);
+            first.X = toPointUnits(hit.x);
+            first.Y = toPointUnits(hit.y);
             path.normal = normalMatrix * hitNormal;
         }
     }

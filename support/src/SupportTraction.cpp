@@ -51,47 +51,34 @@ void SupportTraction::setProgressCallback(ProgressCallback callback, void* conte
     m_progressRange = end - begin;
 }
 
-Paths SupportTraction::unsupported(const part_graph_node_t& node, const Paths& polygons)
+void SupportTraction::store(part_intersection_t& contact, int key, Paths&& x, bool distant)
 {
-    if (node.supportedArea.empty())
-        return polygons;
-    Paths rest;
-    Polygon::difference(polygons, node.supportedArea, rest);
-    return rest;
+    auto it = contact.tractions.find(key);
+    if (it == contact.tractions.end())
+        contact.tractions.emplace(key, std::move(x));
+    else if (!distant)
+        Polygon::union_(it->second, x, it->second);
+    else if (Polygon::area(x) > Polygon::area(it->second))
+        it->second = std::move(x);
 }
 
 void SupportTraction::addLowersTraction(part_graph_node_t& node, int layer, const Paths& polygons) const
 {
-    const Paths pull = unsupported(node, polygons);
     for (part_intersection_t& contact : node.lowers) {
         Paths x;
-        Polygon::intersect(contact.grownPolygons, pull, x);
-        Polygon::removeTinyPolygon(x, m_minTractionArea);
-        if (x.empty())
-            continue;
-        auto it = contact.tractions.find(layer);
-        if (it == contact.tractions.end())
-            contact.tractions.emplace(layer, std::move(x));
-        else
-            Polygon::union_(it->second, x, it->second);
+        cutPull(node, contact, polygons, false, x);
+        if (!x.empty())
+            store(contact, layer, std::move(x), false);
     }
 }
 
 void SupportTraction::addDistantTraction(part_graph_node_t& node, const Paths& polygons) const
 {
-    const Paths pull = unsupported(node, polygons);
-    const int key = node.layer + m_nearRange;
     for (part_intersection_t& contact : node.lowers) {
         Paths x;
-        Polygon::intersect(contact.grownPolygons, pull, x);
-        Polygon::removeTinyPolygon(x, m_minTractionArea);
-        if (x.empty())
-            continue;
-        auto it = contact.tractions.find(key);
-        if (it == contact.tractions.end())
-            contact.tractions.emplace(key, std::move(x));
-        else if (Polygon::area(x) > Polygon::area(it->second))
-            it->second = std::move(x);
+        cutPull(node, contact, polygons, false, x);
+        if (!x.empty())
+            store(contact, node.layer + m_nearRange, std::move(x), true);
     }
 }
 
@@ -185,13 +172,7 @@ void SupportTraction::cutNode(part_graph_node_t& node, int layer) const
             if (x.empty())
                 continue;
             const int key = pulls[i].distant ? node.layer + m_nearRange : pulls[i].layer;
-            auto it = contact.tractions.find(key);
-            if (it == contact.tractions.end())
-                contact.tractions.emplace(key, std::move(x));
-            else if (!pulls[i].distant)
-                Polygon::union_(it->second, x, it->second);
-            else if (Polygon::area(x) > Polygon::area(it->second))
-                it->second = std::move(x);
+            store(contact, key, std::move(x), pulls[i].distant);
         }
     }
     for (part_intersection_t* up : node.uppers)

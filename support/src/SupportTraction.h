@@ -30,8 +30,9 @@ class SupportTraction {
     const std::vector<int32_t>& bucketTable() const { return m_table; }
 
   private:
-    // Q minus the node's supported area.
-    static ClipperLib::Paths unsupported(const part_graph_node_t& node, const ClipperLib::Paths& polygons);
+    // Adds one cut to a contact's entry at key: a near one is united with
+    // what is there, a distant one kept only if larger.
+    static void store(part_intersection_t& contact, int key, ClipperLib::Paths&& x, bool distant);
     // The pulls of one node cut to its contacts and stored, then the contacts
     // above merged.
     void cutNode(part_graph_node_t& node, int layer) const;

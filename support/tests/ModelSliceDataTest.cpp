@@ -10,6 +10,7 @@
 #include "SupportTestMeshes.h"
 
 using namespace support;
+using supporttest::params;
 using supporttest::Progress;
 using ClipperLib::IntPoint;
 using supporttest::meshInfo;
@@ -19,14 +20,6 @@ using zqmesh::Matrix4;
 using zqmesh::Vector3;
 
 namespace {
-
-SupportParam params()
-{
-    SupportParam p;
-    p.layerHeight = 0.1f;
-    p.reserved = false;
-    return p;
-}
 
 class ModelSliceDataTest : public ::testing::Test {
 protected:

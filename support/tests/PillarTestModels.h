@@ -23,9 +23,7 @@ struct Box {
 
 inline support::SupportParam params()
 {
-    support::SupportParam p;
-    p.layerHeight = 0.1f;
-    p.reserved = false;
+    support::SupportParam p = supporttest::params();
     p.yConnection = false;
     p.linkPosts = false;
     p.exteriorSupport = false;

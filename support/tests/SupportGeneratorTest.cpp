@@ -12,6 +12,7 @@
 #include "SupportTestMeshes.h"
 
 using namespace support;
+using supporttest::params;
 using supporttest::Progress;
 using supporttest::fromMesh;
 using supporttest::meshInfo;
@@ -29,14 +30,6 @@ struct Result : std::vector<std::vector<SupportStructurePtr>> {
     Result& operator=(Result&&) = default;
     ~Result() { releaseLinks(*this); }
 };
-
-SupportParam params()
-{
-    SupportParam p;
-    p.layerHeight = 0.1f;
-    p.reserved = false;
-    return p;
-}
 
 class SupportGeneratorTest : public ::testing::Test {
 protected:

@@ -11,6 +11,7 @@
 #include "SupportTraction.h"
 
 using namespace support;
+using supporttest::params;
 using supporttest::slicesOf;
 using ClipperLib::IntPoint;
 using ClipperLib::Paths;
@@ -40,14 +41,6 @@ testkit::IndexedMesh roundFrustum(double z0, double rb, double z1, double rt)
         v = {v[0] * r, v[1] * r, v[2] > 0.5 ? z1 : z0};
     }
     return m;
-}
-
-SupportParam params()
-{
-    SupportParam p;
-    p.layerHeight = 0.1f;
-    p.reserved = false;
-    return p;
 }
 
 support_part_garph_t graphOf(const SliceData& slices, const SupportParam& p = params())

@@ -12,6 +12,7 @@
 #include "SupportTestMeshes.h"
 
 using namespace support;
+using supporttest::params;
 using supporttest::slicesOf;
 using ClipperLib::IntPoint;
 using ClipperLib::Path;
@@ -20,14 +21,6 @@ using supporttest::toMesh;
 using zqmesh::Matrix4;
 
 namespace {
-
-SupportParam params()
-{
-    SupportParam p;
-    p.layerHeight = 0.1f;
-    p.reserved = false;
-    return p;
-}
 
 std::vector<zqmesh::AABB> boxesOf(const std::vector<testkit::IndexedMesh>& meshes)
 {

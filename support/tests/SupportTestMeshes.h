@@ -12,17 +12,16 @@
 #include "Mesh.h"
 #include "StlSlicer.h"
 #include "SupportRecords.h"
+#include "TestMeshConvert.h"
 #include "TestMeshes.h"
 #include "clipper.hpp"
 
 namespace supporttest {
 
+// With normals and bounding box, as a loaded model has them.
 inline std::shared_ptr<zqmesh::Mesh> toMesh(const testkit::IndexedMesh& im)
 {
-    auto m = std::make_shared<zqmesh::Mesh>("test");
-    for (const auto& v : im.vertices)
-        m->vertices().emplace_back(float(v[0]), float(v[1]), float(v[2]));
-    m->indices().assign(im.indices.begin(), im.indices.end());
+    auto m = testkit::toMesh<zqmesh::Mesh>(im);
     m->generateNormal();
     m->updateBoundingBox();
     return m;
@@ -95,6 +94,15 @@ inline double toMM2(double units2) { return units2 / 1e8; }
 inline ClipperLib::Path square(ClipperLib::cInt x0, ClipperLib::cInt y0, ClipperLib::cInt size)
 {
     return {{x0, y0}, {x0 + size, y0}, {x0 + size, y0 + size}, {x0, y0 + size}};
+}
+
+// Generation settings of the tests: the given layer height, no reserved area.
+inline support::SupportParam params(float layerHeight = 0.1f)
+{
+    support::SupportParam p;
+    p.layerHeight = layerHeight;
+    p.reserved = false;
+    return p;
 }
 
 // Collects the percentages a progress callback reports.

@@ -19,14 +19,6 @@ using ClipperLib::Paths;
 
 namespace {
 
-SupportParam paramsFor(float layerHeight)
-{
-    SupportParam p;
-    p.layerHeight = layerHeight;
-    p.reserved = false;
-    return p;
-}
-
 support_part_garph_t graphOf(const SliceData& slices, const SupportParam& p, bool supported)
 {
     SupportCreateGraph builder;
@@ -132,7 +124,7 @@ TEST(SupportTraction, ChainsMatchTheNodeByNodeWalk)
         {"mixed with supported areas", &mixed, 0.3f, true},
     };
     for (const Case& c : cases) {
-        const SupportParam p = paramsFor(c.layerHeight);
+        const SupportParam p = supporttest::params(c.layerHeight);
         const SliceData slices = supporttest::slicesOf({*c.mesh}, c.layerHeight);
         const int bottom = SupportLayoutProj::getBottomLayer(slices);
         SupportTraction t;
