@@ -11,36 +11,15 @@
 #include "SliceData.h"
 #include "StlSlicer.h"
 #include "SupportTriMesh.h"
+#include "TestMeshConvert.h"
+#include "TestMeshes.h"
 
 namespace {
 
 // slices × stacks quads with shared poles: 2·slices·(stacks − 1) triangles.
 std::shared_ptr<zqmesh::Mesh> makeSphere(float r, int slices, int stacks)
 {
-    auto m = std::make_shared<zqmesh::Mesh>("sphere");
-    auto& v = m->vertices();
-    const double pi = 3.14159265358979323846;
-    v.emplace_back(0.0f, 0.0f, 2 * r);
-    for (int i = 1; i < stacks; ++i) {
-        const double phi = pi * i / stacks;
-        for (int j = 0; j < slices; ++j) {
-            const double th = 2 * pi * j / slices;
-            v.emplace_back(float(r * std::sin(phi) * std::cos(th)), float(r * std::sin(phi) * std::sin(th)),
-                           float(r + r * std::cos(phi)));
-        }
-    }
-    v.emplace_back(0.0f, 0.0f, 0.0f);
-    const uint32_t south = uint32_t(v.size() - 1);
-    auto ring = [&](int i, int j) { return uint32_t(1 + (i - 1) * slices + (j % slices)); };
-    auto& idx = m->indices();
-    for (int j = 0; j < slices; ++j) idx.insert(idx.end(), {0u, ring(1, j), ring(1, j + 1)});
-    for (int i = 1; i < stacks - 1; ++i)
-        for (int j = 0; j < slices; ++j) {
-            idx.insert(idx.end(), {ring(i, j), ring(i + 1, j), ring(i + 1, j + 1)});
-            idx.insert(idx.end(), {ring(i, j), ring(i + 1, j + 1), ring(i, j + 1)});
-        }
-    for (int j = 0; j < slices; ++j) idx.insert(idx.end(), {ring(stacks - 1, j), south, ring(stacks - 1, j + 1)});
-    return m;
+    return testkit::toMesh<zqmesh::Mesh>(testkit::uvSphere({0, 0, r}, r, slices, stacks));
 }
 
 void BM_SliceSphere(benchmark::State& state)
