@@ -19,23 +19,8 @@
 
 namespace {
 
-struct Mesh {
-    std::vector<float> points; // x, y, z
-    std::vector<uint32_t> indices;
-};
-
-// Latitude-band sphere of radius 50 and 2·slices·(stacks−1) triangles.
-Mesh sphere(int slices, int stacks)
-{
-    const testkit::IndexedMesh s = testkit::uvSphere({0, 0, 0}, 50.0, slices, stacks);
-    Mesh m;
-    for (const auto& v : s.vertices) m.points.insert(m.points.end(), {float(v[0]), float(v[1]), float(v[2])});
-    m.indices = s.indices;
-    return m;
-}
-
 // Removes every face around `holes` random vertices, at least three rings apart.
-Mesh punchHoles(const Mesh& in, int slices, int stacks, int holes, unsigned seed)
+testkit::IndexedMesh punchHoles(const testkit::IndexedMesh& in, int slices, int stacks, int holes, unsigned seed)
 {
     std::mt19937 rng(seed);
     std::set<uint32_t> centres;
@@ -51,8 +36,8 @@ Mesh punchHoles(const Mesh& in, int slices, int stacks, int holes, unsigned seed
         placed.push_back({i, j});
         centres.insert(uint32_t(1 + (i - 1) * slices + j));
     }
-    Mesh out;
-    out.points = in.points;
+    testkit::IndexedMesh out;
+    out.vertices = in.vertices;
     for (size_t t = 0; t < in.indices.size(); t += 3)
         if (!centres.count(in.indices[t]) && !centres.count(in.indices[t + 1]) && !centres.count(in.indices[t + 2]))
             out.indices.insert(out.indices.end(), in.indices.begin() + long(t), in.indices.begin() + long(t) + 3);
@@ -72,28 +57,8 @@ size_t openEdges(const std::vector<uint32_t>& idx)
     return open;
 }
 
-bool writeStl(const std::string& path, const Mesh& m)
-{
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f)
-        return false;
-    char head[80] = "repair benchmark";
-    std::fwrite(head, 1, 80, f);
-    uint32_t n = uint32_t(m.indices.size() / 3);
-    std::fwrite(&n, 4, 1, f);
-    for (size_t t = 0; t < m.indices.size(); t += 3) {
-        float rec[12] = {0, 0, 0};
-        for (int k = 0; k < 3; ++k)
-            for (int c = 0; c < 3; ++c) rec[3 + 3 * k + c] = m.points[3 * m.indices[t + k] + c];
-        std::fwrite(rec, 4, 12, f);
-        uint16_t attr = 0;
-        std::fwrite(&attr, 2, 1, f);
-    }
-    return std::fclose(f) == 0;
-}
-
 // Reads a binary STL and welds equal coordinates, as admesh does.
-bool readStl(const std::string& path, Mesh& m)
+bool readStl(const std::string& path, testkit::IndexedMesh& m)
 {
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f)
@@ -101,7 +66,7 @@ bool readStl(const std::string& path, Mesh& m)
     char head[80];
     uint32_t n = 0;
     bool ok = std::fread(head, 1, 80, f) == 80 && std::fread(&n, 4, 1, f) == 1;
-    std::map<std::tuple<float, float, float>, uint32_t> ids;
+    testkit::IndexedMesh soup;
     for (uint32_t t = 0; ok && t < n; ++t) {
         float rec[12];
         uint16_t attr;
@@ -110,24 +75,22 @@ bool readStl(const std::string& path, Mesh& m)
             break;
         }
         for (int k = 0; k < 3; ++k) {
-            auto key = std::make_tuple(rec[3 + 3 * k], rec[4 + 3 * k], rec[5 + 3 * k]);
-            auto it = ids.find(key);
-            if (it == ids.end()) {
-                it = ids.emplace(key, uint32_t(m.points.size() / 3)).first;
-                m.points.insert(m.points.end(), {rec[3 + 3 * k], rec[4 + 3 * k], rec[5 + 3 * k]});
-            }
-            m.indices.push_back(it->second);
+            soup.indices.push_back(uint32_t(soup.vertices.size()));
+            soup.vertices.push_back({rec[3 + 3 * k], rec[4 + 3 * k], rec[5 + 3 * k]});
         }
     }
     std::fclose(f);
+    m = testkit::welded(soup);
     return ok;
 }
 
 constexpr int kSlices = 500, kStacks = 501; // 500,000 triangles
 
-const Mesh& holedSphere()
+// Latitude-band sphere of radius 50 and 2·slices·(stacks−1) triangles.
+const testkit::IndexedMesh& holedSphere()
 {
-    static const Mesh m = punchHoles(sphere(kSlices, kStacks), kSlices, kStacks, 200, 12345);
+    static const testkit::IndexedMesh m =
+        punchHoles(testkit::uvSphere({0, 0, 0}, 50.0, kSlices, kStacks), kSlices, kStacks, 200, 12345);
     return m;
 }
 
@@ -136,9 +99,9 @@ const Mesh& holedSphere()
 // (best of the runs), their ratio and the open edges each leaves.
 void BM_RepairVsAdmesh(benchmark::State& state)
 {
-    const Mesh& m = holedSphere();
+    const testkit::IndexedMesh& m = holedSphere();
     zqrepair::_s_mesh_data in;
-    in.vertices = m.points;
+    for (const auto& v : m.vertices) in.vertices.insert(in.vertices.end(), {float(v[0]), float(v[1]), float(v[2])});
     in.indices = m.indices;
     in.normals.assign(m.indices.size(), 0.0f);
     zqrepair::_s_mesh_data out;
@@ -149,7 +112,7 @@ void BM_RepairVsAdmesh(benchmark::State& state)
         return;
     }
     const std::string inPath = std::string(dir) + "/in.stl", outPath = std::string(dir) + "/out.stl";
-    if (!writeStl(inPath, m)) {
+    if (!testkit::writeBinaryStl(inPath, m, "repair benchmark")) {
         state.SkipWithError("cannot write the STL");
         return;
     }
@@ -187,7 +150,7 @@ void BM_RepairVsAdmesh(benchmark::State& state)
     state.counters["open_before"] = double(openEdges(m.indices));
     state.counters["open_after"] = double(openEdges(out.indices));
     state.counters["best_s"] = best;
-    Mesh back;
+    testkit::IndexedMesh back;
     if (admeshOk && readStl(outPath, back)) {
         state.counters["admesh_best_s"] = bestAdmesh;
         state.counters["admesh_open_after"] = double(openEdges(back.indices));

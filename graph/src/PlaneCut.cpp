@@ -83,19 +83,6 @@ bool PlaneCut::cutMesh(const zqmesh::Mesh& mesh, const Vector3& point, const Vec
     return closed && capped;
 }
 
-void PlaneCut::genNormels(zqmesh::Mesh& mesh)
-{
-    const auto& v = mesh.vertices();
-    const auto& idx = mesh.indices();
-    auto& normals = mesh.normals();
-    const size_t triCount = idx.size() / 3;
-    normals.reserve(normals.size() + triCount);
-    for (size_t t = 0; t < triCount; ++t) {
-        const Vector3& a = v[idx[3 * t]];
-        Vector3 n = (v[idx[3 * t + 1]] - a).crossProduct(v[idx[3 * t + 2]] - a);
-        n.normalise();
-        normals.push_back(n);
-    }
-}
+void PlaneCut::genNormels(zqmesh::Mesh& mesh) { mesh.generateNormal(); }
 
 } // namespace graph

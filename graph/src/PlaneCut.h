@@ -30,6 +30,7 @@ public:
                  zqmesh::Mesh& first, zqmesh::Mesh& second);
 
     void callBack(float fraction);
+    // One unit normal per triangle, as the mesh computes them.
     static void genNormels(zqmesh::Mesh& mesh);
 
 private:

@@ -1,6 +1,4 @@
 #include <cmath>
-#include <map>
-#include <tuple>
 
 #include <QColor>
 #include <QImage>
@@ -26,26 +24,6 @@ QImage picture(int w, int h, QColor colour)
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(colour);
     return img;
-}
-
-// The body with coincident vertices merged (the column repeats its seam
-// points under separate indices).
-testkit::IndexedMesh welded(const Body& b)
-{
-    testkit::IndexedMesh m;
-    std::map<std::tuple<float, float, float>, uint32_t> seen;
-    std::vector<uint32_t> remap;
-    for (size_t i = 0; i < b.vertexCount(); ++i) {
-        auto key = std::make_tuple(b.v[3 * i], b.v[3 * i + 1], b.v[3 * i + 2]);
-        auto it = seen.find(key);
-        if (it == seen.end()) {
-            it = seen.emplace(key, uint32_t(m.vertices.size())).first;
-            m.vertices.push_back({b.v[3 * i], b.v[3 * i + 1], b.v[3 * i + 2]});
-        }
-        remap.push_back(it->second);
-    }
-    for (unsigned i : b.idx) m.indices.push_back(remap[i]);
-    return m;
 }
 
 testkit::IndexedMesh asIs(const Body& b)
@@ -203,7 +181,8 @@ TEST(ReliefImage, ColumnWrapsThePictureWithRampsAndCloses)
         EXPECT_EQ(ring.ramp, k.ramps ? 28 : 0) << k.name;
         EXPECT_EQ(ring.atRelief + ring.plain + ring.ramp, n + 1) << k.name;
 
-        testkit::IndexedMesh m = welded(b);
+        // The column repeats its seam points under separate indices.
+        testkit::IndexedMesh m = testkit::welded(asIs(b));
         EXPECT_TRUE(testkit::isWatertight(m)) << k.name;
         EXPECT_GT(testkit::signedVolume(m), 0) << k.name;
         auto [lo, hi] = zRange(b);

@@ -105,6 +105,25 @@ inline IndexedMesh merged(const IndexedMesh& a, const IndexedMesh& b)
     return m;
 }
 
+// Merges points with equal coordinates, keeping the first of each; the
+// triangles keep their order and winding.
+inline IndexedMesh welded(const IndexedMesh& m)
+{
+    IndexedMesh out;
+    std::map<Vec3, uint32_t> seen;
+    std::vector<uint32_t> remap(m.vertices.size());
+    for (size_t i = 0; i < m.vertices.size(); ++i) {
+        auto it = seen.find(m.vertices[i]);
+        if (it == seen.end()) {
+            it = seen.emplace(m.vertices[i], static_cast<uint32_t>(out.vertices.size())).first;
+            out.vertices.push_back(m.vertices[i]);
+        }
+        remap[i] = it->second;
+    }
+    for (uint32_t i : m.indices) out.indices.push_back(remap[i]);
+    return out;
+}
+
 // Turns every triangle inside out (for cavities).
 inline IndexedMesh flipped(IndexedMesh m)
 {

@@ -174,23 +174,7 @@ inline IndexedMesh withFlippedFace(IndexedMesh m, size_t face)
     return m;
 }
 
-// Merges points with equal coordinates (keeps the first of each).
-inline IndexedMesh welded(const IndexedMesh& m)
-{
-    IndexedMesh out;
-    std::map<Vec3, uint32_t> seen;
-    std::vector<uint32_t> remap(m.vertices.size());
-    for (size_t i = 0; i < m.vertices.size(); ++i) {
-        auto it = seen.find(m.vertices[i]);
-        if (it == seen.end()) {
-            it = seen.emplace(m.vertices[i], static_cast<uint32_t>(out.vertices.size())).first;
-            out.vertices.push_back(m.vertices[i]);
-        }
-        remap[i] = it->second;
-    }
-    for (uint32_t i : m.indices) out.indices.push_back(remap[i]);
-    return out;
-}
+using testkit::welded;
 
 // A mesh written point by point and face by face.
 struct RawMesh {

@@ -344,30 +344,18 @@ float ModelRepairData::calPerimeter(Face* face) const
 
 Vector3 ModelRepairData::getOppositeVertex(const Face* face, int32_t edgeId) const
 {
-    int corner;
-    if (face->edgeIds[0] == edgeId)
-        corner = 2;
-    else if (face->edgeIds[1] == edgeId)
-        corner = 0;
-    else if (face->edgeIds[2] == edgeId)
-        corner = 1;
-    else
+    const int corner = face->oppositeCorner(edgeId);
+    if (corner < 0)
         return Vector3::ZERO;
     return m_points.at(static_cast<size_t>(face->vertexIds[corner]));
 }
 
 float ModelRepairData::getOppositeAngleCos(const Face* face, int32_t edgeId) const
 {
-    int o, a, b;
-    if (face->edgeIds[0] == edgeId) {
-        o = 2; a = 1; b = 0;
-    } else if (face->edgeIds[1] == edgeId) {
-        o = 0; a = 1; b = 2;
-    } else if (face->edgeIds[2] == edgeId) {
-        o = 1; a = 2; b = 0;
-    } else {
+    const int o = face->oppositeCorner(edgeId);
+    if (o < 0)
         return 0.0f;
-    }
+    const int a = (o + 1) % 3, b = (o + 2) % 3;
     const Vector3& po = m_points.at(static_cast<size_t>(face->vertexIds[o]));
     Vector3 da = m_points.at(static_cast<size_t>(face->vertexIds[a])) - po;
     Vector3 db = m_points.at(static_cast<size_t>(face->vertexIds[b])) - po;

@@ -94,13 +94,8 @@ void ModelRepairData::orientNewFace(Face* n) const
         const Face* f = m_faces.at(edge->faceIds[0]);
         if (f->is(FACE_DELETED))
             continue;
-        int32_t o = -1;
-        if (f->edgeIds[0] == e)
-            o = f->vertexIds[2];
-        else if (f->edgeIds[1] == e)
-            o = f->vertexIds[0];
-        else if (f->edgeIds[2] == e)
-            o = f->vertexIds[1];
+        const int corner = f->oppositeCorner(e);
+        const int32_t o = corner < 0 ? -1 : f->vertexIds[corner];
         const float d = n->normal.dotProduct(f->normal);
         if (o == t) {
             // The same three corners: the new face must face the other way.

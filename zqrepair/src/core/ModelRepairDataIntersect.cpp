@@ -22,10 +22,7 @@ int ModelRepairData::removeSelfInterSectFace()
         return 0; // no live face with a finite box: nothing to test
     for (Face* f : m_faces)
         if (!f->is(FACE_DELETED))
-            f->flags &= ~uint32_t(FACE_QUERIED);
-    for (Face* f : m_faces)
-        if (!f->is(FACE_DELETED))
-            f->flags &= ~uint32_t(FACE_VISITED);
+            f->flags &= ~uint32_t(FACE_QUERIED | FACE_VISITED);
 
     std::vector<Face*> crossing;
     std::vector<Face*> candidates;
@@ -34,18 +31,16 @@ int ModelRepairData::removeSelfInterSectFace()
             continue;
         e->flags |= FACE_QUERIED;
         hash.query(SpatialHash::faceBox(e), candidates);
-        bool found = false;
         for (Face* f : candidates) {
             // Faces of other pieces and faces sharing an edge are never tested.
             if (f != e && !f->is(FACE_DELETED) && f->subModelId == e->subModelId &&
                 !listContains(e->adjFaceIds, uint32_t(f->id)) && Intersect::testFaceFaceIntersection(e, f)) {
                 appendUnique(e->intersectFaceIds, uint32_t(f->id));
                 appendUnique(f->intersectFaceIds, uint32_t(e->id));
-                found = true;
             }
             f->flags &= ~uint32_t(FACE_VISITED);
         }
-        if (found || !e->intersectFaceIds.empty())
+        if (!e->intersectFaceIds.empty())
             crossing.push_back(e);
     }
 

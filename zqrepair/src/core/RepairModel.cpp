@@ -85,8 +85,7 @@ int RepairModel::repairAuto(_s_mesh_data& out, ProgressCallback callback, void* 
         out.vertices[3 * i + 1] = points[i].y;
         out.vertices[3 * i + 2] = points[i].z;
     }
-    size_t live = 0;
-    for (const Face* f : mesh.faces()) live += !f->is(FACE_DELETED);
+    const size_t live = static_cast<size_t>(mesh.getFacesCount());
     out.indices.resize(live * 3);
     out.normals.resize(live * 3);
     size_t k = 0;

@@ -95,6 +95,12 @@ struct Face {
                 return k;
         return -1;
     }
+    // The corner across from the edge, or -1 when the edge is not the face's.
+    int oppositeCorner(int32_t edgeId) const
+    {
+        const int k = edgeSlot(edgeId);
+        return k < 0 ? -1 : (k + 2) % 3;
+    }
 
     int32_t id = -1;
     int32_t vertexIds[3];
