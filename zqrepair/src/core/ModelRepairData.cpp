@@ -500,10 +500,6 @@ int ModelRepairData::removeIsolateFace(int limit)
 
 void ModelRepairData::subModel() { walkPieces(nullptr, 0); }
 
-} // namespace zqrepair
-
-namespace zqrepair {
-
 size_t ModelRepairData::countFaultyEdges() const
 {
     // Edges are grouped by their vertex pair, so parallel edges (a split
