@@ -402,15 +402,9 @@ void ModelRepairData::updateTopologyForAddFace(std::vector<Face*> faces)
             int32_t a = f->vertexIds[j];
             int32_t b = f->vertexIds[(j + 1) % 3];
             Vertex* va = m_vertices.at(a);
-            Edge* found = nullptr;
-            for (int32_t eid : va->edgeIds) {
-                Edge* e = m_edges.at(eid);
-                if (e->faceIds.size() == 1 && e->joins(a, b)) {
-                    found = e;
-                    break;
-                }
-            }
-            if (found) {
+            const int open = getExistEdge(va->edgeIds, a, b);
+            if (open >= 0) {
+                Edge* found = m_edges[static_cast<size_t>(open)];
                 appendUnique(found->faceIds, uint32_t(f->id));
                 f->edgeIds[j] = found->id;
                 if (found->faceIds.size() >= 2)
@@ -505,10 +499,6 @@ int ModelRepairData::removeIsolateFace(int limit)
 }
 
 void ModelRepairData::subModel() { walkPieces(nullptr, 0); }
-
-} // namespace zqrepair
-
-namespace zqrepair {
 
 size_t ModelRepairData::countFaultyEdges() const
 {
