@@ -14,6 +14,8 @@ class QWidget;
 
 // Readable QString values in test failure messages.
 void PrintTo(const QString& s, std::ostream* os);
+class QRect;
+void PrintTo(const QRect& r, std::ostream* os);
 
 namespace apptest {
 

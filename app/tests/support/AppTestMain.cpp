@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "AppTestState.h"
+#include "PathMgr.h"
 #include "Singleton.h"
 
 namespace apptest {
@@ -44,6 +45,7 @@ public:
     void OnTestEnd(const testing::TestInfo& info) override
     {
         SingletonRegistry::resetAll();
+        PathMgr::setAppDir(QString());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const QString dir = QFileInfo(state().home).path();
         if (info.result()->Passed())
