@@ -8,7 +8,6 @@
 
 #include <memory>
 #include <set>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,6 +17,7 @@
 #include <QProcess>
 #include <QSharedMemory>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "EngineSingleton.h"
 #include "EngineTestKit.h"
@@ -203,11 +203,13 @@ TEST(TempFileMgr, TakesOverTheMarkerOfItsOwnIdLeftByACrash)
 
 TEST(TempFileMgr, OneInstancePerProcess)
 {
+    // The interface thread and the task thread may both be first.
     std::vector<TempFileMgr*> seen(8, nullptr);
-    std::vector<std::thread> threads;
+    std::vector<std::unique_ptr<QThread>> threads;
     for (size_t k = 0; k < seen.size(); ++k)
-        threads.emplace_back([&seen, k] { seen[k] = engine::Singleton<TempFileMgr>::getInstance(); });
-    for (auto& t : threads) t.join();
+        threads.emplace_back(QThread::create([&seen, k] { seen[k] = engine::Singleton<TempFileMgr>::getInstance(); }));
+    for (auto& t : threads) t->start();
+    for (auto& t : threads) t->wait();
     EXPECT_EQ(std::set<TempFileMgr*>(seen.begin(), seen.end()).size(), 1u);
     ASSERT_NE(seen[0], nullptr);
     EXPECT_TRUE(seen[0]->isMarked());

@@ -50,6 +50,7 @@ TEST(ZQCaller, CommandFileBytes)
         std::vector<std::string> absent;
         bool refused = false;
         bool legacyLocale = false;
+        bool exact = false; // the one present fragment is the whole file
     };
     const std::vector<Row> rows = {
         {"whole line", [](SliceProfile&, QString&, std::vector<ZQModel>&) {},
@@ -59,7 +60,10 @@ TEST(ZQCaller, CommandFileBytes)
           "--model file:\"%D/t.zqm\"*type:post-support-tip*format:zqm "
           "--model file:\"%D/b.zqm\"*type:post-support-bottom*format:zqm "
           "--model file:\"%D/h.zqm\"*type:make-hole*format:zqm"},
-         {"\n"}},
+         {},
+         false,
+         false,
+         true},
         {"fractional size", [](SliceProfile& r, QString&, std::vector<ZQModel>&) { r.buildX = 192.5f; },
          {" --maxsize 192.5x120x200 "}, {}},
         {"small sizes", [](SliceProfile& r, QString&, std::vector<ZQModel>&) { r.buildY = 0.1f; r.buildZ = 1e7f; },
@@ -135,7 +139,10 @@ TEST(ZQCaller, CommandFileBytes)
         const std::string bytes = readBytes(command);
         for (std::string fragment : row.present) {
             for (size_t at; (at = fragment.find("%D")) != std::string::npos;) fragment.replace(at, 2, d.toStdString());
-            EXPECT_NE(bytes.find(fragment), std::string::npos) << "missing " << fragment << "\nin " << bytes;
+            if (row.exact)
+                EXPECT_EQ(bytes, fragment);
+            else
+                EXPECT_NE(bytes.find(fragment), std::string::npos) << "missing " << fragment << "\nin " << bytes;
         }
         for (const std::string& fragment : row.absent)
             EXPECT_EQ(bytes.find(fragment), std::string::npos) << "unexpected " << fragment << "\nin " << bytes;
