@@ -1,7 +1,9 @@
 #pragma once
 
 // The environment of the application's tests. The test main (AppTestMain.cpp)
-// creates the QApplication (platform "offscreen" unless a display is set) and
+// creates the QApplication (platform "offscreen", unless a display is set and
+// the tests selected may include a suite ending in "Gl", which gets the X
+// display for its OpenGL context) and
 // gives every test a fresh, empty HOME and temporary folder (HOME and TMPDIR
 // point at them while the test runs); after each test every manager made
 // through Singleton is destroyed, so the next test starts from scratch.
