@@ -82,6 +82,19 @@ std::vector<unsigned char> GlTestContext::readPixels() const
     return pixels;
 }
 
+void GlTestContext::doneCurrent()
+{
+    if (m_context)
+        m_context->doneCurrent();
+}
+
+bool GlTestContext::makeCurrent()
+{
+    if (!m_context || !m_context->makeCurrent(m_surface.get()))
+        return false;
+    return m_fbo && m_fbo->bind();
+}
+
 void GlTest::SetUp()
 {
     gl = std::make_unique<GlTestContext>();

@@ -26,6 +26,10 @@ public:
     int height() const { return m_height; }
     // Reads the framebuffer back as RGBA bytes, bottom row first.
     std::vector<unsigned char> readPixels() const;
+    // Releases the context from this thread, or makes it current again
+    // (rebinding the framebuffer object).
+    void doneCurrent();
+    bool makeCurrent();
 
 private:
     int m_width;
