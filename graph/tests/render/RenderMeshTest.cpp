@@ -173,7 +173,7 @@ TEST_F(RenderMeshGl, MeshFreedWithoutItsContextIsSafe)
     // A mesh that outlives its context's whole group: nothing to delete.
     std::shared_ptr<Mesh> survivor;
     {
-        testkit::GlTestContext own;
+        testkit::GlTestContext own(64, 64, testkit::GlTestContext::Sharing::Own);
         ASSERT_TRUE(own.isValid());
         survivor = makeMesh(testkit::box({0, 0, 0}, {1, 1, 1}));
         RenderMesh(survivor).render();
