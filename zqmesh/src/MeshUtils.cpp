@@ -7,6 +7,8 @@
 #include <ctime>
 #include <sstream>
 
+#include <sys/stat.h>
+
 namespace zqmesh {
 
 namespace {
@@ -215,6 +217,13 @@ bool MeshUtils::openFileStream(std::fstream& stream, const std::string& path, bo
     if (binary)
         mode |= std::ios::binary;
     stream.clear();
+    // A folder opens for reading, but its first read throws from inside the
+    // stream; it is no model file, so it is refused like one that is missing.
+    struct stat info;
+    if (!write && stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+        stream.setstate(std::ios::failbit);
+        return false;
+    }
     stream.open(path, mode);
     if (stream.is_open()) {
         stream.clear();
