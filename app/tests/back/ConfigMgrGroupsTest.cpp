@@ -15,17 +15,6 @@ using backtest::configPath;
 
 namespace {
 
-// The text of one "[group]" section of the settings file.
-QByteArray sectionOf(const QByteArray& file, const QByteArray& group)
-{
-    const QByteArray head = "[" + group + "]\n";
-    const int start = file.indexOf(head);
-    if (start < 0)
-        return {};
-    const int end = file.indexOf("\n[", start + head.size());
-    return file.mid(start, end < 0 ? -1 : end - start);
-}
-
 void store(const QString& key, const QVariant& value)
 {
     QDir().mkpath(backtest::userDir());
@@ -103,8 +92,8 @@ TEST(ConfigMgrGroups, WritersRoundTripAndSliceWritesOnlyItsMachine)
     ASSERT_TRUE(ConfigMgr::syncSlice(2));
     const QByteArray after = backtest::readFile(configPath());
     for (const char* group : {"slice1", "slice3", "slice4", "general_", "history"})
-        EXPECT_EQ(sectionOf(after, group), sectionOf(before, group)) << group;
-    EXPECT_NE(sectionOf(after, "slice2"), sectionOf(before, "slice2"));
+        EXPECT_EQ(backtest::sectionOf(after, group), backtest::sectionOf(before, group)) << group;
+    EXPECT_NE(backtest::sectionOf(after, "slice2"), backtest::sectionOf(before, "slice2"));
 
     c->m_supportDLP[1] = {-1, "My fine supports"};
     c->m_makeHole = {2, 1.5, 2.0, 4.0, 3};
