@@ -22,6 +22,8 @@ TEST(Testkit, GeneratedMeshesAreClosedWithKnownMeasures)
         {"cylinder", testkit::cylinder(1, 2, 3, 5, 10, n),
          2 * polyArea * 25 + n * 2 * 5 * std::sin(pi / n) * 10, polyArea * 25 * 10, 1e-6},
         {"sphere", testkit::uvSphere({0, 0, 0}, 10, 64, 32), 4 * pi * 100, 4.0 / 3 * pi * 1000, 0.01},
+        {"grid box", testkit::gridBox({-1, 2, 3}, {9, 22, 8}, 5), 2 * (200 + 50 + 100), 1000, 1e-9},
+        {"torus", testkit::torus({1, 2, 3}, 10, 3, 128, 64), 4 * pi * pi * 10 * 3, 2 * pi * pi * 10 * 9, 0.01},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
