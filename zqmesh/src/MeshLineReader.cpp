@@ -11,7 +11,15 @@ bool MeshLineReader::fill()
     std::streambuf* buf = m_stream.rdbuf();
     if (!buf)
         return false;
-    std::streamsize got = buf->sgetn(m_buffer.get(), static_cast<std::streamsize>(bufferSize));
+    std::streamsize got = 0;
+    try {
+        got = buf->sgetn(m_buffer.get(), static_cast<std::streamsize>(bufferSize));
+    } catch (const std::ios_base::failure&) {
+        // The file buffer throws on a failed read where a stream would set
+        // its bad state; the readers look for that state.
+        m_stream.setstate(std::ios::badbit);
+        return false;
+    }
     if (got <= 0) {
         m_stream.setstate(std::ios::eofbit);
         return false;

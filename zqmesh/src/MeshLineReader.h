@@ -39,10 +39,10 @@ public:
         for (;;) {
             int length = 0;
             const Result r = next(text, length);
-            if (r == LR_END)
-                return true;
             if (m_stream.bad())
                 return false;
+            if (r == LR_END)
+                return true;
             if (r == LR_TOO_LONG) {
                 skipLine();
                 continue;

@@ -7,6 +7,8 @@
 #include <ctime>
 #include <sstream>
 
+#include <sys/stat.h>
+
 namespace zqmesh {
 
 namespace {
@@ -117,11 +119,16 @@ std::string MeshUtils::getTimeString()
 
 void MeshUtils::printLog(const char* file, int line, const char* format, ...)
 {
-    std::printf("[%s, %d]: ", file, line);
     va_list args;
     va_start(args, format);
-    std::vprintf(format, args);
+    vprintLog(file, line, format, args);
     va_end(args);
+}
+
+void MeshUtils::vprintLog(const char* file, int line, const char* format, va_list args)
+{
+    std::printf("[%s, %d]: ", file, line);
+    std::vprintf(format, args);
 }
 
 AABB MeshUtils::calcAABB(const std::vector<Vector3>& points, const Matrix4& m)
@@ -210,6 +217,13 @@ bool MeshUtils::openFileStream(std::fstream& stream, const std::string& path, bo
     if (binary)
         mode |= std::ios::binary;
     stream.clear();
+    // A folder opens for reading, but its first read throws from inside the
+    // stream; it is no model file, so it is refused like one that is missing.
+    struct stat info;
+    if (!write && stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+        stream.setstate(std::ios::failbit);
+        return false;
+    }
     stream.open(path, mode);
     if (stream.is_open()) {
         stream.clear();

@@ -1,9 +1,12 @@
 #include <string>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "MeshFileTestKit.h"
 #include "MeshLoader.h"
+#include "MeshUtils.h"
 #include "TestMeshes.h"
 
 using namespace zqmesh;
@@ -65,6 +68,28 @@ TEST(MeshLoader, ProgressCarriesTheUserValue)
         EXPECT_FALSE(loading.values.empty());
         EXPECT_EQ(saving.values.back(), 100);
         EXPECT_EQ(loading.values.back(), 100);
+    }
+}
+
+TEST(MeshLoader, RefusesFoldersNamedLikeModelFiles)
+{
+    // A folder is refused as an unreadable file is, by every reader, without an exception.
+    ScratchDir dir;
+    for (const char* name : {"part.stl", "part.STL", "part.obj", "part.zqm", "part.slc", "part.zlg"}) {
+        SCOPED_TRACE(name);
+        const std::string path = dir.file(name);
+        ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
+        const std::string ext = MeshUtils::getFileExt(path);
+        bool refused = false;
+        EXPECT_NO_THROW({
+            if (ext == "slc")
+                refused = !MeshLoader::loadSlcModel(path, nullptr, nullptr);
+            else if (ext == "zlg")
+                refused = !MeshLoader::loadZlgModel(path, nullptr, nullptr);
+            else
+                refused = !MeshLoader::loadMesh(path, nullptr, nullptr);
+        });
+        EXPECT_TRUE(refused);
     }
 }
 

@@ -2,6 +2,8 @@
 #include <cstring>
 #include <memory>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "DiskFile.h"
@@ -284,5 +286,25 @@ TEST(NameInput, GlyphFiles)
     for (size_t cut : {size_t(10), size_t(30), full.size() - 3}) {
         auto t = fileWith(dir, "t.name", full.substr(0, cut));
         EXPECT_THROW(NameLoader::load(t), std::exception) << cut;
+    }
+}
+
+TEST(ModelInput, FoldersAreRefusedLikeUnreadableFiles)
+{
+    // A folder named like a model file gives the message of a file that cannot be opened.
+    TempDir dir;
+    const struct {
+        const char* name;
+        std::function<void(const std::shared_ptr<IVirtualFile>&)> load;
+    } loaders[] = {
+        {"part.stl", [](const std::shared_ptr<IVirtualFile>& f) { StlLoader::load(f); }},
+        {"part.zqm", [](const std::shared_ptr<IVirtualFile>& f) { ZqmLoader::load(f); }},
+        {"part.slc", [](const std::shared_ptr<IVirtualFile>& f) { SlcLoader::load(f); }},
+        {"part.name", [](const std::shared_ptr<IVirtualFile>& f) { NameLoader::load(f); }},
+    };
+    for (const auto& l : loaders) {
+        const std::string path = dir.file(l.name);
+        ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
+        EXPECT_EQ(errorOf([&] { l.load(std::make_shared<DiskFile>(path)); }), "fail to open file " + path) << l.name;
     }
 }

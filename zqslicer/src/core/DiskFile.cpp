@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <sys/stat.h>
+
 namespace zqslicer {
 
 DiskFile::DiskFile(const std::string& path) : m_path(path) {}
@@ -13,6 +15,10 @@ void DiskFile::open(open_mode_t mode)
     // Reopening starts afresh rather than leaking the old handle.
     close();
     m_file = std::fopen(m_path.c_str(), mode == OM_READ ? "rb" : "wb");
+    // A folder opens for reading on Linux, but holds no file to read.
+    struct stat info;
+    if (m_file && fstat(fileno(m_file), &info) == 0 && S_ISDIR(info.st_mode))
+        close();
     if (!m_file)
         throw std::runtime_error("fail to open file " + m_path);
 }
