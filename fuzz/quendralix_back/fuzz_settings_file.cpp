@@ -77,6 +77,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     check(c->m_machineId >= 1 && c->m_machineId <= 4);
     if (c->m_versionChanged)
         check(c->m_showOpenGLExcept && c->m_fileListDlgRect.isNull());
+    // A stored solution index always points into its resin's list, and every
+    // working copy has the built-in list's shape.
+    for (const DatMachine& m : Singleton<DataMgr>::instance()->m_machines) {
+        const CfgSlice s = c->m_slice.value(m.id);
+        if (s.material != -1 && s.solution != 0)
+            check(s.solution > 0 && s.solution < DataMgr::solutionDLP(m.id, s.material).size());
+        for (const DatDLPSln& b : m.solution.dlp)
+            check(c->m_solutionDLP.value(m.id).value(b.materialId).size() == b.prefs.size());
+        check(c->m_solutionSupport.value(m.id).contains(0));
+    }
     Singleton<ConfigMgr>::resetInstance();
     return 0;
 }
