@@ -13,6 +13,7 @@
 #include "Plane.h"
 #include "Ray.h"
 #include "Rect.h"
+#include "Triangle.h"
 #include "Vector2.h"
 #include "Vector3.h"
 
@@ -103,6 +104,14 @@ public:
     // into the frame m maps from, scale and shear included.
     static zqmesh::Plane transformPlane(const zqmesh::Plane& plane, const zqmesh::Matrix4& m);
     static void sortVertexByZ(zqmesh::Vector3& a, zqmesh::Vector3& b, zqmesh::Vector3& c);
+    // Triangle `face` of the mesh placed by m, its normal recomputed from the
+    // placed vertices. The face's indices must lie in the vertex list (the
+    // mesh picks only report such faces).
+    static zqmesh::Triangle meshTriangle(const zqmesh::Mesh& mesh, int face, const zqmesh::Matrix4& m);
+    // The rotation turning +Z onto `direction` (normalised first). Straight
+    // down it is the half turn about x: the shortest-arc rotation between two
+    // opposite directions would come out as -I, a reflection.
+    static zqmesh::Matrix3 rotationFromZ(const zqmesh::Vector3& direction);
 
     // ---- Polygons ----
     // Winding number over the edges between consecutive points; no closing

@@ -138,7 +138,10 @@ int RenderMesh::generateDisplayList() const
     std::vector<GLuint>& held = m_mesh->displayLists();
     releaseIds(takeOwner(m_mesh.get()), held);
 
+    // Any allocation failure happens here, before OpenGL is in the middle
+    // of a list.
     std::vector<GLuint> ids;
+    ids.reserve(m_mesh->indices().size() / 3 / kTrianglesPerList + 2);
     GLuint id = glGenLists(1);
     if (id == 0 || !glIsList(id)) {
         std::printf("[%s %d]: Unable To Generate Display List!\n", "RenderMesh.cpp", __LINE__);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CutPlane.h"
 #include "GraphSingleton.h"
 #include "MeshModel.h"
 #include "Model.h"
@@ -225,6 +226,17 @@ const RenderMesh& Scene::supportSphere()
     if (!m_supportSphereRender.mesh() && QOpenGLContext::currentContext())
         m_supportSphereRender.setMesh(m_supportSphereMesh);
     return m_supportSphereRender;
+}
+
+// ---- Cut plane ----
+
+void Scene::setCutPlane(CutPlane* plane)
+{
+    if (plane)
+        plane->setScene(this);
+    if (m_cutPlane && m_cutPlane != plane)
+        m_cutPlane->setScene(nullptr);
+    m_cutPlane = plane;
 }
 
 // ---- Picked facet ----

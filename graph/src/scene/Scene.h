@@ -15,6 +15,8 @@
 
 namespace graph {
 
+class CutPlane;
+
 // The one 3D world of the application: the models on the build plate in
 // bracket levels (always working on the last, the top level), the preview
 // objects of the editing modes, the display settings it pushes into the
@@ -95,6 +97,11 @@ public:
     void setPreviewHole(const HolePtr& hole) { m_previewHole = hole; }
     const HolePtr& previewHole() const { return m_previewHole; }
 
+    // ---- Cut plane (the edit manager's; not owned) ----
+    // The plane reports to this scene; a plane held before stops reporting.
+    void setCutPlane(CutPlane* plane);
+    CutPlane* cutPlane() const { return m_cutPlane; }
+
     // ---- Picked facet ----
     void enableFacetHighligh(bool on) { m_facetHighlight = on; }
     bool isFacetHighlightEnabled() const { return m_facetHighlight; }
@@ -136,6 +143,7 @@ private:
     std::shared_ptr<zqmesh::Mesh> m_supportSphereMesh;
     RenderMesh m_supportSphereRender;
     HolePtr m_previewHole;
+    CutPlane* m_cutPlane = nullptr;
     std::mutex m_nameMutex;
     std::unordered_map<std::string, int> m_fileNameChecker;
 };
