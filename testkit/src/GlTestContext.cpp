@@ -122,10 +122,13 @@ std::string GlTestContext::saveScreen(const std::string& name) const
     if (!QDir().mkpath(folder))
         return std::string();
     const std::vector<unsigned char> pixels = readPixels();
-    QImage image(m_width, m_height, QImage::Format_RGBA8888);
-    for (int y = 0; y < m_height; ++y)
-        std::memcpy(image.scanLine(m_height - 1 - y), pixels.data() + static_cast<size_t>(y) * m_width * 4,
-                    static_cast<size_t>(m_width) * 4);
+    // Opaque: what a translucent draw over the cleared view looks like on screen.
+    QImage image(m_width, m_height, QImage::Format_RGBX8888);
+    for (int y = 0; y < m_height; ++y) {
+        uchar* row = image.scanLine(m_height - 1 - y);
+        std::memcpy(row, pixels.data() + static_cast<size_t>(y) * m_width * 4, static_cast<size_t>(m_width) * 4);
+        for (int x = 0; x < m_width; ++x) row[4 * x + 3] = 255;
+    }
     std::string file = name;
     for (char& c : file)
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_')

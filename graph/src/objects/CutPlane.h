@@ -54,6 +54,7 @@ public:
     bool drawFlag() const { return m_drawFlag; }
 
     void updateTransform();
+    bool isTransformStale() const { return m_transformStale; }
     // Places the disc mesh; recomputed first when stale.
     const zqmesh::Matrix4& transform();
 
