@@ -53,6 +53,8 @@ class Model;
 class MeshModel;
 class Support;
 class HoleStructure;
+class ScaffoldPlane;
+class ScaffoldSupport;
 class Scene;
 using ModelPtr = std::shared_ptr<Model>;
 using ModelPtrs = std::vector<ModelPtr>;
