@@ -51,6 +51,7 @@ enum ProjectionMode : int32_t {
 class Object;
 class Model;
 class MeshModel;
+class SlcModel;
 class Support;
 class HoleStructure;
 class ScaffoldPlane;

@@ -64,10 +64,12 @@ public:
                                             const double* projection, const int* viewport);
     // The exact type, not a derived one; false for null.
     static bool isMeshModel(const ModelPtr& model);
+    static bool isSlcModel(const ModelPtr& model);
     static bool isScaffoldPlane(const ModelPtr& model);
     static bool isScaffoldSupport(const ModelPtr& model);
     // Shares ownership; null for null or another kind.
     static std::shared_ptr<MeshModel> modelToMeshModel(const ModelPtr& model);
+    static std::shared_ptr<SlcModel> modelToSlcModel(const ModelPtr& model);
     static std::shared_ptr<ScaffoldPlane> modelToScaffoldPlane(const ModelPtr& model);
     static std::shared_ptr<ScaffoldSupport> modelToScaffoldSupport(const ModelPtr& model);
     // The mesh models of the list, in order (others are left out).

@@ -7,6 +7,7 @@
 #include "MeshModel.h"
 #include "ScaffoldPlane.h"
 #include "ScaffoldSupport.h"
+#include "SlcModel.h"
 #include "Model.h"
 
 namespace graph {
@@ -56,12 +57,18 @@ bool isExactly(const ModelPtr& model)
 
 } // namespace
 
+bool PublicFunc::isSlcModel(const ModelPtr& model) { return isExactly<SlcModel>(model); }
 bool PublicFunc::isScaffoldPlane(const ModelPtr& model) { return isExactly<ScaffoldPlane>(model); }
 bool PublicFunc::isScaffoldSupport(const ModelPtr& model) { return isExactly<ScaffoldSupport>(model); }
 
 std::shared_ptr<MeshModel> PublicFunc::modelToMeshModel(const ModelPtr& model)
 {
     return std::dynamic_pointer_cast<MeshModel>(model);
+}
+
+std::shared_ptr<SlcModel> PublicFunc::modelToSlcModel(const ModelPtr& model)
+{
+    return std::dynamic_pointer_cast<SlcModel>(model);
 }
 
 std::shared_ptr<ScaffoldPlane> PublicFunc::modelToScaffoldPlane(const ModelPtr& model)

@@ -258,6 +258,25 @@ void RenderMesh::releasePendingLists()
     deleteLists(ids);
 }
 
+QOpenGLContextGroup* RenderMesh::currentShareGroup()
+{
+    return currentGroup();
+}
+
+void RenderMesh::watchShareGroup(QOpenGLContextGroup* group)
+{
+    if (!group)
+        return;
+    ListRegistry& reg = registry();
+    std::lock_guard<std::mutex> lock(reg.mutex);
+    watchGroup(reg, group);
+}
+
+void RenderMesh::releaseLists(QOpenGLContextGroup* group, std::vector<unsigned int>& ids)
+{
+    releaseIds(group, ids);
+}
+
 bool RenderMesh::pointPick(const zqmesh::Ray& ray, std::vector<PickResult>& results) const
 {
     results.clear();
