@@ -25,17 +25,20 @@ namespace bg = boost::geometry;
 
 namespace {
 
-// Nesting is decided on integer coordinates (0.1 micrometre units): exact
-// side tests, no rescaling of floating-point input.
+// Nesting is decided on integer coordinates (micrometres): exact side tests,
+// no rescaling of floating-point input. Boost multiplies up to three
+// coordinate differences in 64 bits, so coordinates are clamped to +-500 mm
+// (any plate is smaller; beyond it lies only a damaged file's garbage).
 using Point = bg::model::d2::point_xy<int64_t>;
 using Ring = bg::model::polygon<Point>;
 using Contours = std::vector<std::vector<Vector2>>;
 
 int64_t toUnits(float mm)
 {
-    // A damaged file's coordinates are clamped to 100 m either way.
-    const double units = std::max(-1e9, std::min(1e9, static_cast<double>(mm) * 1e4));
-    return static_cast<int64_t>(std::llround(std::isfinite(units) ? units : 0.0));
+    const double units = static_cast<double>(mm) * 1e3;
+    if (!std::isfinite(units))
+        return 0;
+    return static_cast<int64_t>(std::llround(std::max(-5e5, std::min(5e5, units))));
 }
 
 Ring toPolygon(const std::vector<Vector2>& points)
