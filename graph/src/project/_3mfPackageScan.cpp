@@ -18,7 +18,7 @@ namespace {
 constexpr size_t kMaxElement = size_t(1) << 20;
 // Longer element names cannot be one of those three.
 constexpr size_t kMaxName = 256;
-constexpr size_t kChunk = size_t(1) << 20;
+constexpr size_t kChunk = size_t(1) << 16;
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -180,6 +180,25 @@ public:
                 m_attributes.clear();
                 m_keep = false;
                 m_quote = 0;
+                continue;
+            }
+            if ((m_state == State::Attributes || m_state == State::Declaration) && !m_keep) {
+                // The bulk of a model part (vertices, triangles): only the end
+                // of the tag matters.
+                while (i < size) {
+                    const char c = data[i++];
+                    if (m_quote) {
+                        if (c == m_quote)
+                            m_quote = 0;
+                    } else if (c == '"' || c == '\'') {
+                        m_quote = c;
+                    } else if (c == '>') {
+                        if (m_state == State::Attributes)
+                            element(); // a closing tag ends its object
+                        m_state = State::Text;
+                        break;
+                    }
+                }
                 continue;
             }
             step(data[i++]);

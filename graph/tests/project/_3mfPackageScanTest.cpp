@@ -77,6 +77,11 @@ TEST(ThreeMfScan, MeasuresDepthAndPathsWhateverTheSpelling)
                         "<?note <component objectid=\"1\"/> ?><component objectid=\"1\"/></components></object>",
                         "<item objectid=\"2\"/>")}},
          _3mfPackageScan::SCAN_FITS, 1, 3, 2},
+        {"closing tags with spaces end their object",
+         {{kRoot, model(meshObject("1") + "<object id=\"2\"><components><component objectid=\"1\"/></components>"
+                        "</object ><component objectid=\"1\"/>",
+                        "<item objectid=\"2\"/>")}},
+         _3mfPackageScan::SCAN_FITS, 1, 3, 2},
         {"components in another part",
          {{kRoot, model(componentsObject("5", {"p:path=\"/3D/Other.model\" objectid=\"1\""}), "<item objectid=\"5\"/>")},
           {"3D/other.model", model(componentsObject("1", {"objectid=\"2\""}) + meshObject("2"), "")}},
