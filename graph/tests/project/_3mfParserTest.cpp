@@ -450,7 +450,6 @@ TEST_F(ThreeMfSave, FarVerticesAndBrokenTrianglesAreLeftOutOfTheFile)
     v.push_back(Vector3(0, std::numeric_limits<float>::quiet_NaN(), 0));   // 9: not a number
     v.push_back(Vector3(-1e9f, 1e9f, 0));                                   // 10: at the limit, kept
     idx.insert(idx.end(), {0, 1, 8, 8, 2, 3, 4, 4, 7, 0, 1, 99, 9, 1, 2, 0, 10, 1});
-    mesh->generateNormal();
 
     ASSERT_EQ(_3mfParser().saveModels({{mesh, Matrix4::identity}}, path("cleaned.3mf")), 0);
     // The mesh itself is left as it was.
