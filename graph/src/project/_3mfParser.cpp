@@ -126,6 +126,8 @@ bool _3mfParser::readModel(NMRAutoPtr& model, const QString& path)
 
 bool _3mfParser::convertModel(const NMRAutoPtr& model, std::vector<PlacedMesh>& out)
 {
+    // Resource ids are only unique within one model.
+    m_meshCache.clear();
     m_models = 0;
     m_placedTriangles = 0;
     m_visits = 0;

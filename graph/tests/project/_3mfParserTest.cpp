@@ -380,6 +380,20 @@ TEST_F(ThreeMfLoad, UnusableObjectsAreLeftOutAndTheOthersLoad)
     EXPECT_NE(log.find("not a number"), std::string::npos) << log;
 }
 
+TEST_F(ThreeMfLoad, OneParserWalksModelsWithTheSameIdsApart)
+{
+    // Both models number their first object 1.
+    LibModel cubes, spheres;
+    cubes.item(cubes.mesh(cube()));
+    spheres.item(spheres.mesh(testkit::uvSphere({0, 0, 0}, 3, 12, 6)));
+    _3mfParser parser;
+    std::vector<Placed> first, second;
+    ASSERT_TRUE(parser.convertModel(cubes.model(), first));
+    ASSERT_TRUE(parser.convertModel(spheres.model(), second));
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].mesh->triangleCount(), 2u * 12 * 5);
+}
+
 TEST_F(ThreeMfLoad, ExpansionBeyondTheLimitsIsRefused)
 {
     // Chains of components objects one inside the other, and chains where
