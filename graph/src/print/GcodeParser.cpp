@@ -148,7 +148,7 @@ int GcodeParser::loadGcode(const std::string& path, std::vector<LayerCommand>& l
                 layerHeight = printnum::toFloat(colon + 1);
                 if (firstMarker || layer.paths.empty()) {
                     // Moves before the first marker belong to the first layer.
-                    layer.paths.emplace_back(layerHeight * extrudeRatio);
+                    layer.paths.emplace_back(printnum::beadHeight(layerHeight, extrudeRatio));
                 } else {
                     layers.push_back(std::move(layer));
                     const PathCommand& last = layers.back().paths.back();
@@ -172,14 +172,14 @@ int GcodeParser::loadGcode(const std::string& path, std::vector<LayerCommand>& l
                     newPath = false;
             }
             if (newPath) {
-                PathCommand path(layerHeight * extrudeRatio);
+                PathCommand path(printnum::beadHeight(layerHeight, extrudeRatio));
                 path.moves.push_back(currentMove());
                 lastPoint = path.moves.back();
                 layer.paths.push_back(std::move(path));
             }
         } else {
             if (layer.paths.empty())
-                layer.paths.emplace_back(layerHeight * extrudeRatio);
+                layer.paths.emplace_back(printnum::beadHeight(layerHeight, extrudeRatio));
             if (char* comment = std::strchr(text, ';'))
                 *comment = '\0';
             std::vector<G1Command>& moves = layer.paths.back().moves;

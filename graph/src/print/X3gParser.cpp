@@ -124,7 +124,7 @@ int X3gParser::loadX3g(const std::string& path, std::vector<LayerCommand>& layer
     resetRead();
     m_layers = &layers;
     layers.emplace_back();
-    layers.back().paths.emplace_back(m_layerHeight * m_extrudeRatio);
+    layers.back().paths.emplace_back(printnum::beadHeight(m_layerHeight, m_extrudeRatio));
 
     m_consumed = 0;
     int result = 0;
@@ -234,7 +234,7 @@ bool X3gParser::parseShowMsg(std::istream& stream)
         if (m_layers) {
             if (!m_firstLayer)
                 m_layers->emplace_back();
-            m_layers->back().paths.emplace_back(m_layerHeight * m_extrudeRatio);
+            m_layers->back().paths.emplace_back(printnum::beadHeight(m_layerHeight, m_extrudeRatio));
         }
         m_firstLayer = false;
     } else if (startsWith(text, "e_ratio:")) {
@@ -244,7 +244,7 @@ bool X3gParser::parseShowMsg(std::istream& stream)
             PathCommand* last = lastPath();
             const bool carry = last && !last->moves.empty();
             const G1Command from = carry ? last->moves.back() : G1Command();
-            m_layers->back().paths.emplace_back(m_layerHeight * m_extrudeRatio);
+            m_layers->back().paths.emplace_back(printnum::beadHeight(m_layerHeight, m_extrudeRatio));
             if (carry)
                 m_layers->back().paths.back().moves.push_back(from);
         }

@@ -78,6 +78,8 @@ TEST(GcodeParser, ReadsMovesLayersAndMarkers)
          "[h0.2{0,1,1 f0 e0; 2,1,1 f100 e0}]"},
         {"infinite and NaN numbers read as 0", "G1 X1e39 Y1 Z1 F100\nG1 Xnan Einf\n",
          "[h0.2{0,1,1 f100 e0; 0,1,1 f100 e0}]"},
+        {"a bead height that overflows is 0", ";layer:3e38\nG1 X0 Y0 Z0 F100\n;extrude_ratio:10\n",
+         "[h3e+38{0,0,0 f100 e0}h0{0,0,0 f100 e0}]"},
         // Only G0 and G1 (also written G00, G01) are moves.
         {"G10, G11, G17 are not moves", "G10\nG17\nG1 X0 Y0 Z0 F100\nG11 X5\nG10 X7 Y7\nG1.5 X6\nG1 X1\n",
          "[h0.2{0,0,0 f100 e0; 1,0,0 f100 e0}]"},
