@@ -8,6 +8,7 @@
 #include "GcodeParser.h"
 #include "PrintFileTestKit.h"
 #include "PrintFileWriters.h"
+#include "X3gParser.h"
 
 namespace {
 
@@ -91,6 +92,10 @@ TEST(GcodeParser, ReadsMovesLayersAndMarkers)
          "G1 X100 Y0 Z0 F100\nG92 X0\nG1 Y5\nG1 X10\n", "[h0.2{100,0,0 f100 e0; 100,5,0 f100 e0; 110,5,0 f100 e0}]"},
         {"G92 E5 keeps the extrusion of moves without E",
          "G1 X0 Y0 Z0 F100 E10\nG92 E5\nG1 X1\nG1 X2 E6\n", "[h0.2{0,0,0 f100 e10; 1,0,0 f100 e10; 2,0,0 f100 e11}]"},
+        // The start point is compared with where the move really goes, offsets included.
+        {"no start point where the previous layer ended after a G92",
+         ";layer:0.3\nG1 X10 Y0 Z0 F100\nG92 X0\n;layer:0.3\nG1 X0 E1\n",
+         "[h0.3{10,0,0 f100 e0}][h0.3{10,0,0 f100 e1}]"},
         {"a Z hop in relative mode", "G1 X1 Y1 Z0.2 F100 E1\nG91\nG1 Z1\nG90\nG1 X2 E2\n",
          "[h0.2{1,1,0.2 f100 e1; 1,1,1.2 f100 e1; 2,1,1.2 f100 e2}]"},
         {"relative extrusion of each tool",
@@ -236,6 +241,19 @@ TEST(GcodeParser, FailuresAreReportedAndLeaveNoLayers)
         EXPECT_EQ(out, expected) << c.name;
         EXPECT_TRUE(layers.empty()) << c.name;
     }
+}
+
+TEST(PrintFileReaders, UnreadableFileFailsWithoutThrowing)
+{
+    // Opens, but neither seeks to its end nor reads from its start.
+    const std::string path = "/proc/self/mem";
+    GcodeParser gcode;
+    graph::X3gParser x3g;
+    std::vector<LayerCommand> layers;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(gcode.loadGcode(path, layers, nullptr, nullptr), -1);
+    EXPECT_EQ(x3g.loadX3g(path, layers, nullptr, nullptr), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Fail To Load Gcode File(" + path + ")!\n");
 }
 
 TEST(GcodeParser, GxHeaderGivesTimeAndMaterials)
