@@ -29,6 +29,13 @@ void check(bool ok)
 
 } // namespace
 
+// A failed allocation returns null, as in a normal build, where Qt turns it
+// into std::bad_alloc for the readers to handle.
+extern "C" const char* __asan_default_options()
+{
+    return "allocator_may_return_null=1";
+}
+
 // No application object: the screen-dependent defaults then take their
 // fixed fallbacks, as they would in any program without screens.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -77,6 +84,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     check(c->m_machineId >= 1 && c->m_machineId <= 4);
     if (c->m_versionChanged)
         check(c->m_showOpenGLExcept && c->m_fileListDlgRect.isNull());
+    // A stored solution index always points into its resin's list, and every
+    // working copy has the built-in list's shape.
+    for (const DatMachine& m : Singleton<DataMgr>::instance()->m_machines) {
+        const CfgSlice s = c->m_slice.value(m.id);
+        if (s.material != -1 && s.solution != 0)
+            check(s.solution > 0 && s.solution < DataMgr::solutionDLP(m.id, s.material).size());
+        for (const DatDLPSln& b : m.solution.dlp)
+            check(c->m_solutionDLP.value(m.id).value(b.materialId).size() == b.prefs.size());
+        check(c->m_solutionSupport.value(m.id).contains(0));
+    }
     Singleton<ConfigMgr>::resetInstance();
     return 0;
 }

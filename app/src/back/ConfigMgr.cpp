@@ -1,6 +1,7 @@
 #include "ConfigMgr.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 #include <QApplication>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include "AppUtils.h"
 #include "DataMgr.h"
 #include "PathMgr.h"
+#include "SettingsFile.h"
 
 const char* const ConfigMgr::kSettingsVersion = "1.2.1";
 
@@ -38,11 +40,36 @@ QString fileNamePart(const QString& text)
     return out.isEmpty() ? QStringLiteral("unversioned") : out;
 }
 
+// How many exposure solutions the machine offers for the resin (0 for none).
+int builtInCount(int machineId, int materialId)
+{
+    try {
+        return DataMgr::solutionDLP(machineId, materialId).size();
+    } catch (const std::runtime_error&) {
+        return 0;
+    }
+}
+
+// The settings file, moved aside first when Qt cannot read it: a damaged
+// file must not stop the program at every start.
+QString readableConfig()
+{
+    const QString path = Utils::joinPath(Singleton<PathMgr>::instance()->m_userDir, "config");
+    if (settingsfile::readable(path))
+        return path;
+    const QString aside = settingsfile::freeAsideName(path + "-damaged");
+    if (QFile::rename(path, aside))
+        std::printf("settings file %s cannot be read; kept as %s\n", qPrintable(path), qPrintable(aside));
+    else if (QFile::remove(path))
+        std::printf("settings file %s cannot be read; removed\n", qPrintable(path));
+    std::fflush(stdout);
+    return path;
+}
+
 } // namespace
 
 ConfigMgr::ConfigMgr()
-    : m_version(kSettingsVersion),
-      m_settings(Utils::joinPath(Singleton<PathMgr>::instance()->m_userDir, "config"), QSettings::IniFormat)
+    : m_version(kSettingsVersion), m_settings(readableConfig(), QSettings::IniFormat)
 {
     m_noConfigFile = !QFileInfo(m_settings.fileName()).exists();
     m_foundVersion = m_settings.value("version").toString();
@@ -52,6 +79,14 @@ ConfigMgr::ConfigMgr()
     initAd();
     checkValid();
     checkResetConfig();
+    // After the version check: a foreign file leaves these at their defaults.
+    initSliceDLP();
+    initSupportDLP();
+    initMakeHole();
+    initBracket();
+    initExtractShell();
+    initSolutionDLP();
+    initSolutionSupport();
 }
 
 void ConfigMgr::initGeneral()
@@ -105,6 +140,110 @@ void ConfigMgr::initAd()
     m_settings.endGroup();
 }
 
+void ConfigMgr::initSliceDLP()
+{
+    const QString grey = DataMgr::materialDLP(1000).name;
+    for (int m = DM_VANDREL; m <= kMachineCount; ++m) {
+        const double customHeight = double(DataMgr::solutionDLP(m, -2).at(0).layerHeight);
+        m_settings.beginGroup(QString("slice%1").arg(m));
+        CfgSlice& s = m_slice[m];
+        s.previewAfterSlice = m_settings.value("previewAfterSlice", true).toBool();
+        s.printAfterSlice = m_settings.value("printAfterSlice", false).toBool();
+        s.material = m_settings.value("material", 1000).toInt();
+        s.materialName = m_settings.value("materialName", grey).toString();
+        s.solution = m_settings.value("solution", 0).toInt();
+        s.customHeight = m_settings.value("customHeight", customHeight).toDouble();
+        m_settings.endGroup();
+        // The slice panel indexes the resin's list with it: an edited file
+        // must not point outside. User profiles check theirs when read.
+        if (s.material != -1) {
+            const int size = builtInCount(m, s.material);
+            if (s.solution < 0 || s.solution >= size)
+                s.solution = 0;
+        }
+    }
+}
+
+void ConfigMgr::initSupportDLP()
+{
+    m_settings.beginGroup("supportDLP");
+    for (int m = DM_VANDREL; m <= kMachineCount; ++m) {
+        const DatSupportSln& first = DataMgr::machine(m).solution.support.at(0);
+        CfgSupportDLP& s = m_supportDLP[m];
+        s.slnId = m_settings.value(QString("slnId_%1").arg(m), first.id).toInt();
+        s.slnName = m_settings.value(QString("slnName_%1").arg(m), first.name).toString();
+    }
+    m_settings.endGroup();
+}
+
+void ConfigMgr::initMakeHole()
+{
+    const CfgMakeHole& d = Singleton<DataMgr>::instance()->m_cfgMakeHole;
+    m_settings.beginGroup("makeHole");
+    m_makeHole.holeShape = m_settings.value("holeShape", d.holeShape).toInt();
+    m_makeHole.holeSize = m_settings.value("holeSize", d.holeSize).toDouble();
+    m_makeHole.holeBottomSize = m_settings.value("holeBottomSize", d.holeBottomSize).toDouble();
+    m_makeHole.holeDepth = m_settings.value("holeDepth", d.holeDepth).toDouble();
+    m_makeHole.holeDirection = m_settings.value("holeDirection", d.holeDirection).toInt();
+    m_settings.endGroup();
+}
+
+void ConfigMgr::initBracket()
+{
+    const CfgBracket& d = Singleton<DataMgr>::instance()->m_cfgBracket;
+    m_settings.beginGroup("bracket");
+    m_bracket.platformHeight = m_settings.value("platformHeight", d.platformHeight).toDouble();
+    m_bracket.platformThickness = m_settings.value("platformThickness", d.platformThickness).toDouble();
+    m_bracket.platformShape = m_settings.value("platformShape", d.platformShape).toInt();
+    m_bracket.postDiameter = m_settings.value("postDiameter", d.postDiameter).toDouble();
+    m_bracket.postTopDiameter = m_settings.value("postTopDiameter", d.postTopDiameter).toDouble();
+    m_bracket.postTopHeight = m_settings.value("postTopHeight", d.postTopHeight).toDouble();
+    m_bracket.postBottomDiameter = m_settings.value("postBottomDiameter", d.postBottomDiameter).toDouble();
+    m_bracket.postBottomHeight = m_settings.value("postBottomHeight", d.postBottomHeight).toDouble();
+    m_settings.endGroup();
+}
+
+void ConfigMgr::initExtractShell()
+{
+    const CfgExtractShell& d = Singleton<DataMgr>::instance()->m_cfgExtractShell;
+    m_settings.beginGroup("extractShell");
+    m_extractShell.shellThickness = m_settings.value("shellThickness", d.shellThickness).toDouble();
+    m_extractShell.precision = m_settings.value("precision", d.precision).toDouble();
+    m_settings.endGroup();
+}
+
+void ConfigMgr::initSolutionDLP()
+{
+    m_settings.beginGroup("solution");
+    for (const DatMachine& machine : Singleton<DataMgr>::instance()->m_machines) {
+        for (const DatDLPSln& builtIn : machine.solution.dlp) {
+            QVector<SlicePrefDLP>& list = m_solutionDLP[machine.id][builtIn.materialId];
+            list.resize(builtIn.prefs.size());
+            for (int j = 0; j < list.size(); ++j) {
+                const QString key = QString("DLP%1_%2_%3").arg(machine.id).arg(builtIn.materialId).arg(j);
+                // A damaged text may have changed part of the record: never keep a mix.
+                if (!m_settings.contains(key) || !list[j].fromString(m_settings.value(key).toString()))
+                    list[j] = builtIn.prefs[j];
+            }
+        }
+    }
+    m_settings.endGroup();
+}
+
+void ConfigMgr::initSolutionSupport()
+{
+    m_settings.beginGroup("solutionSupport");
+    for (const DatMachine& machine : Singleton<DataMgr>::instance()->m_machines) {
+        for (const DatSupportSln& builtIn : machine.solution.support) {
+            const QString key = QString("%1_%2").arg(machine.id).arg(builtIn.id);
+            SupportPref& pref = m_solutionSupport[machine.id][builtIn.id];
+            if (!m_settings.contains(key) || !pref.fromString(m_settings.value(key).toString()))
+                pref = builtIn.pref;
+        }
+    }
+    m_settings.endGroup();
+}
+
 void ConfigMgr::checkValid()
 {
     const DataMgr* data = Singleton<DataMgr>::instance();
@@ -144,10 +283,7 @@ void ConfigMgr::checkResetConfig()
 void ConfigMgr::keepForeignFile(const QString& foreignVersion)
 {
     const QString file = m_settings.fileName();
-    const QString base = file + "-" + fileNamePart(foreignVersion);
-    QString kept = base + ".old";
-    for (int n = 2; QFileInfo::exists(kept) || QFileInfo(kept).isSymLink(); ++n)
-        kept = QString("%1-%2.old").arg(base).arg(n);
+    const QString kept = settingsfile::freeAsideName(file + "-" + fileNamePart(foreignVersion));
     if (QFile::copy(file, kept))
         std::printf("settings of version \"%s\" kept as %s\n", qPrintable(foreignVersion), qPrintable(kept));
     else
@@ -155,14 +291,14 @@ void ConfigMgr::keepForeignFile(const QString& foreignVersion)
     std::fflush(stdout);
 }
 
-bool ConfigMgr::flush(const char* group)
+bool ConfigMgr::flush(const QString& group)
 {
     QSettings& s = cfg().m_settings;
     s.sync();
     if (s.status() == QSettings::NoError)
         return true;
     const char* reason = s.status() == QSettings::AccessError ? "the file cannot be written" : "format error";
-    std::printf("settings group \"%s\" not saved to %s: %s\n", group, qPrintable(s.fileName()), reason);
+    std::printf("settings group \"%s\" not saved to %s: %s\n", qPrintable(group), qPrintable(s.fileName()), reason);
     std::fflush(stdout);
     return false;
 }
@@ -222,6 +358,127 @@ bool ConfigMgr::syncAd()
     s.setValue("disabledList", disabled);
     s.endGroup();
     return flush("ad");
+}
+
+bool ConfigMgr::syncSlice(int machineId)
+{
+    ConfigMgr& c = cfg();
+    const CfgSlice& v = c.m_slice[machineId];
+    QSettings& s = c.m_settings;
+    s.beginGroup(QString("slice%1").arg(machineId));
+    s.setValue("previewAfterSlice", v.previewAfterSlice);
+    s.setValue("printAfterSlice", v.printAfterSlice);
+    s.setValue("material", v.material);
+    s.setValue("materialName", v.materialName);
+    s.setValue("solution", v.solution);
+    s.setValue("customHeight", v.customHeight);
+    s.endGroup();
+    return flush(QString("slice%1").arg(machineId));
+}
+
+bool ConfigMgr::syncSupportDLP()
+{
+    ConfigMgr& c = cfg();
+    QSettings& s = c.m_settings;
+    s.beginGroup("supportDLP");
+    for (auto it = c.m_supportDLP.cbegin(); it != c.m_supportDLP.cend(); ++it) {
+        s.setValue(QString("slnId_%1").arg(it.key()), it.value().slnId);
+        s.setValue(QString("slnName_%1").arg(it.key()), it.value().slnName);
+    }
+    s.endGroup();
+    return flush("supportDLP");
+}
+
+bool ConfigMgr::syncMakeHole()
+{
+    ConfigMgr& c = cfg();
+    const CfgMakeHole& v = c.m_makeHole;
+    QSettings& s = c.m_settings;
+    s.beginGroup("makeHole");
+    s.setValue("holeShape", v.holeShape);
+    s.setValue("holeSize", v.holeSize);
+    s.setValue("holeBottomSize", v.holeBottomSize);
+    s.setValue("holeDepth", v.holeDepth);
+    s.setValue("holeDirection", v.holeDirection);
+    s.endGroup();
+    // Flushed like every other group, so a crash cannot lose it.
+    return flush("makeHole");
+}
+
+bool ConfigMgr::syncBracket()
+{
+    ConfigMgr& c = cfg();
+    const CfgBracket& v = c.m_bracket;
+    QSettings& s = c.m_settings;
+    s.beginGroup("bracket");
+    s.setValue("platformHeight", v.platformHeight);
+    s.setValue("platformThickness", v.platformThickness);
+    s.setValue("platformShape", v.platformShape);
+    s.setValue("postDiameter", v.postDiameter);
+    s.setValue("postTopDiameter", v.postTopDiameter);
+    s.setValue("postTopHeight", v.postTopHeight);
+    s.setValue("postBottomDiameter", v.postBottomDiameter);
+    s.setValue("postBottomHeight", v.postBottomHeight);
+    s.endGroup();
+    return flush("bracket");
+}
+
+bool ConfigMgr::syncExtractShell()
+{
+    ConfigMgr& c = cfg();
+    QSettings& s = c.m_settings;
+    s.beginGroup("extractShell");
+    s.setValue("shellThickness", c.m_extractShell.shellThickness);
+    s.setValue("precision", c.m_extractShell.precision);
+    s.endGroup();
+    return flush("extractShell");
+}
+
+bool ConfigMgr::syncSolutionDLP(int machineId, int materialId, int index)
+{
+    const SlicePrefDLP& pref = solutionDLP(machineId, materialId, index);
+    QSettings& s = cfg().m_settings;
+    s.beginGroup("solution");
+    s.setValue(QString("DLP%1_%2_%3").arg(machineId).arg(materialId).arg(index), pref.toString());
+    s.endGroup();
+    return flush("solution");
+}
+
+bool ConfigMgr::syncSolutionSupport(int machineId, SupportSlnId id)
+{
+    const SupportPref& pref = solutionSupport(machineId, id);
+    QSettings& s = cfg().m_settings;
+    s.beginGroup("solutionSupport");
+    s.setValue(QString("%1_%2").arg(machineId).arg(int(id)), pref.toString());
+    s.endGroup();
+    return flush("solutionSupport");
+}
+
+SlicePrefDLP& ConfigMgr::solutionDLP(int machineId, int materialId, int index)
+{
+    QVector<SlicePrefDLP>& list = solutionDLP(machineId, materialId);
+    if (index < 0 || index >= list.size())
+        throw std::out_of_range(QString("no exposure solution %1 for machine %2 and resin %3")
+                                    .arg(index)
+                                    .arg(machineId)
+                                    .arg(materialId)
+                                    .toStdString());
+    return list[index];
+}
+
+QVector<SlicePrefDLP>& ConfigMgr::solutionDLP(int machineId, int materialId)
+{
+    return cfg().m_solutionDLP[machineId][materialId];
+}
+
+SupportPref& ConfigMgr::solutionSupport(int machineId, SupportSlnId id)
+{
+    return cfg().m_solutionSupport[machineId][int(id)];
+}
+
+int ConfigMgr::mixedMaterialId(int a, int b)
+{
+    return int((unsigned(a) << 16) + unsigned(b));
 }
 
 QString ConfigMgr::defaultLanguage()

@@ -6,6 +6,7 @@
 // group at once. GUI thread only.
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QRect>
@@ -14,7 +15,24 @@
 #include <QStringList>
 #include <QVector>
 
+#include "DataMgr.h"
 #include "Singleton.h"
+
+// The slicing choices of one machine.
+struct CfgSlice {
+    bool previewAfterSlice = false;
+    bool printAfterSlice = false;
+    int material = 0;     // resin id (-2 custom) or -1 for a user slicing profile
+    QString materialName; // the resin's or the user profile's name
+    int solution = 0;     // index into the resin's or profile's solution list
+    double customHeight = 0; // layer height with the custom resin, mm
+};
+
+// The chosen support solution of one machine.
+struct CfgSupportDLP {
+    int slnId = 0; // a built-in support solution id, or -1 for a user profile
+    QString slnName;
+};
 
 class ConfigMgr {
 public:
@@ -55,6 +73,18 @@ public:
     QMap<int, QDateTime> m_lastShowTimeMap;
     QList<int> m_disabledList;
 
+    // Per machine: slicing and support choices; for all machines: hole,
+    // bracket and shell options.
+    QMap<int, CfgSlice> m_slice;
+    QMap<int, CfgSupportDLP> m_supportDLP;
+    CfgMakeHole m_makeHole;
+    CfgBracket m_bracket;
+    CfgExtractShell m_extractShell;
+
+    // Working copies of the built-in solutions, with the user's edits.
+    QHash<int, QHash<int, QVector<SlicePrefDLP>>> m_solutionDLP;
+    QHash<int, QHash<int, SupportPref>> m_solutionSupport;
+
     QSettings m_settings;
 
     static const char* const kSettingsVersion;
@@ -62,6 +92,13 @@ public:
     void initGeneral();
     void initHistory();
     void initAd();
+    void initSliceDLP();
+    void initSupportDLP();
+    void initMakeHole();
+    void initBracket();
+    void initExtractShell();
+    void initSolutionDLP();
+    void initSolutionSupport();
     void checkValid();
     void checkResetConfig();
 
@@ -71,6 +108,27 @@ public:
     static bool syncGeneral();
     static bool syncHistory();
     static bool syncAd();
+    static bool syncSlice(int machineId);
+    static bool syncSupportDLP();
+    static bool syncMakeHole();
+    static bool syncBracket();
+    static bool syncExtractShell();
+    // Throws std::out_of_range for an index outside the solution list.
+    static bool syncSolutionDLP(int machineId, int materialId, int index);
+    static bool syncSolutionSupport(int machineId, SupportSlnId id);
+
+    // The working copy of one exposure solution, for reading and changing in
+    // place; throws std::out_of_range for an index outside the list.
+    static SlicePrefDLP& solutionDLP(int machineId, int materialId, int index);
+    // The whole list of a machine and resin (empty for a pair the machine
+    // does not offer; it is then kept).
+    static QVector<SlicePrefDLP>& solutionDLP(int machineId, int materialId);
+    // The working copy of a support solution; an id the machine does not have
+    // gets the record defaults.
+    static SupportPref& solutionSupport(int machineId, SupportSlnId id);
+
+    // a in the high 16 bits, b in the low ones.
+    static int mixedMaterialId(int a, int b);
 
     // The language table's code for the system locale (or for `localeName`).
     static QString defaultLanguage();
@@ -91,6 +149,6 @@ private:
     // Keeps a copy of a file of another layout before it is cleared.
     void keepForeignFile(const QString& foreignVersion);
     // Flushes the file and reports whether the store could write it.
-    static bool flush(const char* group);
+    static bool flush(const QString& group);
     QString m_foundVersion;
 };

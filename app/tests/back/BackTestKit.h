@@ -38,6 +38,18 @@ inline bool writeFile(const QString& path, const QByteArray& bytes)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
+// The text of one "[group]" section of an INI file ("General" holds the keys
+// outside any group).
+inline QByteArray sectionOf(const QByteArray& file, const QByteArray& group)
+{
+    const QByteArray head = "[" + group + "]\n";
+    const int start = file.indexOf(head);
+    if (start < 0)
+        return {};
+    const int end = file.indexOf("\n[", start + head.size());
+    return file.mid(start, end < 0 ? -1 : end - start);
+}
+
 // A manager built anew, as at the next start of the program.
 template <class T>
 T* restart()
