@@ -62,10 +62,16 @@ private:
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
     testing::InitGoogleTest(&argc, argv);
+    if (!apptest::checkSuites())
+        return 1;
+    // Listing the tests (CTest's discovery) needs no application, nor display.
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+    if (!apptest::selectPlatform())
+        return 1;
     QApplication app(argc, argv);
+    apptest::initApplication();
 
     QTemporaryDir root(QDir::tempPath() + "/quendralix-tests-XXXXXX");
     if (!root.isValid()) {
