@@ -70,8 +70,7 @@ int main(int argc, char** argv)
         return RUN_ALL_TESTS();
     if (!apptest::selectPlatform())
         return 1;
-    QApplication app(argc, argv);
-    apptest::initApplication();
+    apptest::startApplication(argc, argv);
 
     QTemporaryDir root(QDir::tempPath() + "/quendralix-tests-XXXXXX");
     if (!root.isValid()) {

@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <string>
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -62,8 +62,14 @@ bool selectPlatform()
     return true;
 }
 
-void initApplication()
+void startApplication(int argc, char** argv)
 {
+    // Never destroyed: Qt 5's platform plugins free their screens and OpenGL
+    // drivers only with the process. A destroyed application leaves the
+    // offscreen screen behind as a leak and unloads the driver before the leak
+    // check, whose reports then name no library a suppression could match.
+    static int s_argc = argc;
+    new QApplication(s_argc, argv);
 #ifdef ZQ_APP_RESOURCES
     AppResources::init();
 #endif

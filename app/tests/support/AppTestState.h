@@ -23,8 +23,8 @@ Platform programPlatform();
 // selects Qt's platform. Prints why and returns false when the run cannot go on.
 bool checkSuites();
 bool selectPlatform();
-// After the QApplication: what the program's main does for the windows
-// (the picture bundle).
-void initApplication();
+// Makes the QApplication, for the rest of the process, and does what the
+// program's main does for the windows (the picture bundle).
+void startApplication(int argc, char** argv);
 
 } // namespace apptest
