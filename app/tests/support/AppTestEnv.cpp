@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QPixmap>
+#include <QRect>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,11 @@ void PrintTo(const QString& s, std::ostream* os)
         *os << "(null)";
     else
         *os << '"' << s.toStdString() << '"';
+}
+
+void PrintTo(const QRect& r, std::ostream* os)
+{
+    *os << "QRect(" << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height() << ")";
 }
 
 namespace apptest {

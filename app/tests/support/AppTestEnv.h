@@ -2,10 +2,11 @@
 
 // The environment of the application's tests. The test main (AppTestMain.cpp)
 // creates the QApplication (on the "offscreen" platform, or on the X display
-// for the programs of Gl and E2E suites), registers the picture bundle, and
-// gives every test a fresh, empty HOME and temporary folder (HOME and TMPDIR
-// point at them while the test runs); after each test every manager made
-// through Singleton is destroyed, so the next test starts from scratch.
+// when the run selects a suite ending in Gl or E2E: see AppTestState.h),
+// registers the picture bundle, and gives every test a fresh, empty HOME and
+// temporary folder (HOME and TMPDIR point at them while the test runs); after
+// each test every manager made through Singleton is destroyed, so the next
+// test starts from scratch.
 
 #include <QString>
 
@@ -15,6 +16,8 @@ class QWidget;
 
 // Readable QString values in test failure messages.
 void PrintTo(const QString& s, std::ostream* os);
+class QRect;
+void PrintTo(const QRect& r, std::ostream* os);
 
 namespace apptest {
 

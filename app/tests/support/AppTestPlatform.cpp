@@ -21,45 +21,75 @@ bool endsWith(const std::string& s, const std::string& tail)
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-} // namespace
-
-bool checkSuites()
+// gtest's filter patterns: '*' any run of characters, '?' one character.
+bool globMatch(const char* pattern, const char* name)
 {
-    // The suite name gives the CTest label; a program on the wrong platform
-    // would run its tests without the context they need, or on a shared display.
-    const bool display = programPlatform() == Platform::Display;
-    const testing::UnitTest* unit = testing::UnitTest::GetInstance();
-    bool ok = true;
-    for (int i = 0; i < unit->total_test_suite_count(); ++i) {
-        const std::string name = unit->GetTestSuite(i)->name();
-        const bool needsDisplay = endsWith(name, "Gl") || endsWith(name, "E2E");
-        if (needsDisplay != display) {
-            std::fprintf(stderr, "suite %s belongs in the %s test program\n", name.c_str(),
-                         needsDisplay ? "display (app_gl_tests)" : "offscreen (app_ui_tests)");
-            ok = false;
-        }
-    }
-    return ok;
+    if (*pattern == '\0')
+        return *name == '\0';
+    if (*pattern == '*')
+        return globMatch(pattern + 1, name) || (*name != '\0' && globMatch(pattern, name + 1));
+    return *name != '\0' && (*pattern == '?' || *pattern == *name) && globMatch(pattern + 1, name + 1);
 }
 
-bool selectPlatform()
+bool matchesAny(const std::string& patterns, const std::string& name)
+{
+    size_t start = 0;
+    while (start <= patterns.size()) {
+        size_t end = patterns.find(':', start);
+        if (end == std::string::npos)
+            end = patterns.size();
+        if (globMatch(patterns.substr(start, end - start).c_str(), name.c_str()))
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// Whether the run selects a test of a suite ending in Gl or E2E.
+bool selectsDisplaySuite()
+{
+    const std::string filter = GTEST_FLAG_GET(filter);
+    const size_t dash = filter.find('-');
+    std::string positive = filter.substr(0, dash);
+    const std::string negative = dash == std::string::npos ? std::string() : filter.substr(dash + 1);
+    if (positive.empty())
+        positive = "*";
+    const testing::UnitTest* unit = testing::UnitTest::GetInstance();
+    for (int i = 0; i < unit->total_test_suite_count(); ++i) {
+        const testing::TestSuite* suite = unit->GetTestSuite(i);
+        const std::string suiteName = suite->name();
+        if (!endsWith(suiteName, "Gl") && !endsWith(suiteName, "E2E"))
+            continue;
+        for (int j = 0; j < suite->total_test_count(); ++j) {
+            const std::string name = suiteName + "." + suite->GetTestInfo(j)->name();
+            if (matchesAny(positive, name) && !matchesAny(negative, name))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void selectPlatform()
 {
     // An explicit QT_QPA_PLATFORM wins, to watch the tests on a screen.
     if (std::getenv("QT_QPA_PLATFORM"))
-        return true;
-    if (programPlatform() == Platform::Offscreen) {
+        return;
+    if (!selectsDisplaySuite()) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        return true;
+        return;
     }
-    if (!std::getenv("DISPLAY")) {
-        std::fprintf(stderr, "this test program needs an X display; run it under "
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        std::fprintf(stderr, "no X display: the suites ending in Gl or E2E will fail; run the tests under "
                              "xvfb-run -a -s \"-screen 0 1280x1024x24\", as scripts/test.sh does\n");
-        return false;
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        return;
     }
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     // Desktop OpenGL, as the program selects.
     QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
-    return true;
 }
 
 void startApplication(int argc, char** argv)
