@@ -419,6 +419,20 @@ TEST_F(ModelCommandGl, PlacementCommandsMoveModelsSupportsAndHolesAndGoBackExact
              expectBoxesMoved(before, snapshot(w.all), same3(Vector3(-c.x, -c.y, -g.min.z)), 0.0f);
          },
          0.0f, nullptr},
+        {"centre and platform of models without vertices: nothing to place, nothing moves",
+         [] {
+             World w;
+             placed(w, std::make_shared<graph::MeshModel>(std::make_shared<zqmesh::Mesh>()),
+                    Vector3(0, 0, 2));
+             placed(w, std::make_shared<graph::MeshModel>(std::make_shared<zqmesh::Mesh>()), Vector3::zero);
+             return w;
+         },
+         [](World& w) { return new graph::PositionCenterAndPlatformCommand(withNull(w.all)); },
+         [](World& w, const State& before) {
+             expectSame(snapshot(w.all), before, 0.0f, "after start");
+             expectBoxesMoved(before, snapshot(w.all), same3(Vector3::zero, 2), 0.0f);
+         },
+         0.0f, nullptr},
         {"position reset takes back every move", standardScene,
          [](World& w) { return new graph::PositionResetCommand(withNull(w.all)); },
          [](World& w, const State& before) {
