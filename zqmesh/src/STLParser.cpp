@@ -5,8 +5,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
+#include <new>
 #include <locale>
 
+#include "MeshBulkMemory.h"
 #include "MeshLineReader.h"
 #include "MeshNumbers.h"
 #include "MeshUtils.h"
@@ -72,7 +75,7 @@ int tokenize(char* text, char** tokens, int max)
     }
 }
 
-int64_t quantise(float c)
+inline int64_t quantise(float c)
 {
     // Keys of ordinary coordinates stay within ±2^62; the rest is mapped
     // beyond that by its bit pattern, which keeps distinct values distinct.
@@ -86,6 +89,24 @@ int64_t quantise(float c)
     std::memcpy(&bits, &c, sizeof(bits));
     const int64_t far = (int64_t(1) << 62) + static_cast<int64_t>(bits & 0x7FFFFFFFu);
     return q > 0 ? far : -far;
+}
+
+inline _Vertex3 keyOf(const Vector3& v)
+{
+    return _Vertex3{quantise(v.x), quantise(v.y), quantise(v.z)};
+}
+
+inline size_t hashOf(const _Vertex3& v)
+{
+    // A plain sum of the three integers puts every vertex of a flat grid on
+    // a few diagonals; mixing keeps lookups constant-time on such meshes.
+    uint64_t h = static_cast<uint64_t>(v.x) * 0x9E3779B97F4A7C15ull;
+    h ^= static_cast<uint64_t>(v.y) * 0xC2B2AE3D27D4EB4Full;
+    h ^= static_cast<uint64_t>(v.z) * 0x165667B19E3779F9ull;
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 29;
+    return static_cast<size_t>(h);
 }
 
 float readFloat(const unsigned char* p)
@@ -144,18 +165,21 @@ public:
     {
         size_t size = 1024;
         while (size < expected * 2) size <<= 1;
-        m_slots.assign(size, Slot());
+        allocate(size);
     }
+    ~VertexMap() { std::free(m_slots); }
+    VertexMap(const VertexMap&) = delete;
+    VertexMap& operator=(const VertexMap&) = delete;
 
-    void prefetch(size_t hash) const { __builtin_prefetch(&m_slots[hash & (m_slots.size() - 1)]); }
+    void prefetch(size_t hash) const { __builtin_prefetch(&m_slots[hash & m_mask]); }
 
     // Index of the key; a new key gets the next index, and the caller
     // appends its vertex at once.
     uint32_t insert(const _Vertex3& key, size_t hash, bool& added)
     {
-        if ((m_count + 1) * 2 > m_slots.size())
+        if ((m_count + 1) * 2 > m_mask + 1)
             grow();
-        const size_t mask = m_slots.size() - 1;
+        const size_t mask = m_mask;
         const uint32_t tag = static_cast<uint32_t>(static_cast<uint64_t>(hash) >> 32);
         for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
             Slot& s = m_slots[slot];
@@ -165,7 +189,7 @@ public:
                 added = true;
                 return s.index - 1;
             }
-            if (s.tag == tag && weldKey(m_vertices[s.index - 1]) == key) {
+            if (s.tag == tag && keyOf(m_vertices[s.index - 1]) == key) {
                 added = false;
                 return s.index - 1;
             }
@@ -178,36 +202,47 @@ private:
         uint32_t tag = 0;
     };
 
+    // The slots come zeroed from the system, so a large table costs no pass
+    // to clear it.
+    void allocate(size_t size)
+    {
+        m_slots = static_cast<Slot*>(std::calloc(size, sizeof(Slot)));
+        if (!m_slots)
+            throw std::bad_alloc();
+        adviseHugePages(m_slots, size * sizeof(Slot));
+        m_mask = size - 1;
+    }
+
     void grow()
     {
-        std::vector<Slot> slots(m_slots.size() * 2);
-        const size_t mask = slots.size() - 1;
-        for (const Slot& s : m_slots) {
+        Slot* old = m_slots;
+        const size_t oldSize = m_mask + 1;
+        try {
+            allocate(2 * oldSize);
+        } catch (...) {
+            m_slots = old;
+            throw;
+        }
+        for (size_t i = 0; i < oldSize; ++i) {
+            const Slot& s = old[i];
             if (s.index == 0)
                 continue;
-            size_t slot = HashFunc()(weldKey(m_vertices[s.index - 1])) & mask;
-            while (slots[slot].index != 0) slot = (slot + 1) & mask;
-            slots[slot] = s;
+            size_t slot = hashOf(keyOf(m_vertices[s.index - 1])) & m_mask;
+            while (m_slots[slot].index != 0) slot = (slot + 1) & m_mask;
+            m_slots[slot] = s;
         }
-        m_slots.swap(slots);
+        std::free(old);
     }
 
     const std::vector<Vector3>& m_vertices;
-    std::vector<Slot> m_slots;
+    Slot* m_slots = nullptr;
+    size_t m_mask = 0;
     uint32_t m_count = 0;
 };
 
 size_t STLParser::HashFunc::operator()(const _Vertex3& v) const
 {
-    // A plain sum of the three integers puts every vertex of a flat grid on
-    // a few diagonals; mixing keeps lookups constant-time on such meshes.
-    uint64_t h = static_cast<uint64_t>(v.x) * 0x9E3779B97F4A7C15ull;
-    h ^= static_cast<uint64_t>(v.y) * 0xC2B2AE3D27D4EB4Full;
-    h ^= static_cast<uint64_t>(v.z) * 0x165667B19E3779F9ull;
-    h ^= h >> 31;
-    h *= 0xBF58476D1CE4E5B9ull;
-    h ^= h >> 29;
-    return static_cast<size_t>(h);
+    return hashOf(v);
 }
 
 STLParser::STLParser(void* user) : m_user(user) {}
@@ -219,7 +254,7 @@ STLParser::~STLParser()
 
 _Vertex3 STLParser::weldKey(const Vector3& v)
 {
-    return _Vertex3{quantise(v.x), quantise(v.y), quantise(v.z)};
+    return keyOf(v);
 }
 
 bool STLParser::isSTLFile(const std::string& path)
@@ -356,8 +391,8 @@ int STLParser::loadBinaryMesh(Mesh& mesh, ProgressCallback progress)
 
     auto& vertices = mesh.vertices();
     auto& indices = mesh.indices();
-    vertices.reserve(count / 2 + 16);
-    indices.reserve(3 * count);
+    reserveBulk(vertices, count / 2 + 16);
+    reserveBulk(indices, 3 * count);
     VertexMap map(count / 2 + 16, vertices);
     ProgressSteps steps(progress, m_user, 100.0 / static_cast<double>(count));
 
@@ -379,8 +414,8 @@ int STLParser::loadBinaryMesh(Mesh& mesh, ProgressCallback progress)
             for (int k = 0; k < 3; ++k, rec += 12) {
                 const size_t c = 3 * r + k;
                 corners[c] = Vector3(readFloat(rec), readFloat(rec + 4), readFloat(rec + 8));
-                keys[c] = weldKey(corners[c]);
-                hashes[c] = HashFunc()(keys[c]);
+                keys[c] = keyOf(corners[c]);
+                hashes[c] = hashOf(keys[c]);
             }
         }
         const size_t cornerCount = 3 * got;
@@ -411,8 +446,8 @@ void STLParser::insertVertex(std::vector<Vector3>& vertices, std::vector<uint32_
                              const Vector3& v)
 {
     bool added = false;
-    const _Vertex3 key = weldKey(v);
-    const uint32_t index = map.insert(key, HashFunc()(key), added);
+    const _Vertex3 key = keyOf(v);
+    const uint32_t index = map.insert(key, hashOf(key), added);
     if (added)
         vertices.push_back(v);
     indices.push_back(index);
