@@ -12,6 +12,7 @@
 #include "MeshBulkMemory.h"
 #include "MeshLineReader.h"
 #include "MeshNumbers.h"
+#include "MeshTextWindows.h"
 #include "MeshUtils.h"
 
 namespace zqmesh {
@@ -52,26 +53,6 @@ void readLine(MeshLineReader& reader, char* text)
         MeshUtils::trim(text);
         if (text[0] != '\0')
             return;
-    }
-}
-
-// Splits a line in place at white space; returns the number of tokens found
-// (at most `max` are stored).
-int tokenize(char* text, char** tokens, int max)
-{
-    int n = 0;
-    char* p = text;
-    for (;;) {
-        while (*p && isSpace(*p)) ++p;
-        if (!*p)
-            return n;
-        if (n < max)
-            tokens[n] = p;
-        ++n;
-        while (*p && !isSpace(*p)) ++p;
-        if (!*p)
-            return n;
-        *p++ = '\0';
     }
 }
 
@@ -150,6 +131,72 @@ bool streamWritten(std::fstream& stream)
     stream.flush();
     return stream.good();
 }
+
+// startsWithNoCase for text that ends at `end`.
+bool startsWithNoCase(const char* text, const char* end, const char* word)
+{
+    for (; *word; ++text, ++word)
+        if (text == end || std::toupper(static_cast<unsigned char>(*text)) != *word)
+            return false;
+    return true;
+}
+
+// What the lines of one piece of an ASCII file hold, read as the line
+// reader's rules read them: the vertices, the facet lines, and whether a
+// line that ends the reading came.
+struct AsciiPiece {
+    std::vector<Vector3> points;
+    size_t facets = 0;
+    size_t endAt = SIZE_MAX; // points before the first line that ends the reading
+
+    void parse(const char* p, const char* end)
+    {
+        points.clear();
+        facets = 0;
+        endAt = SIZE_MAX;
+        while (p < end) {
+            const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+            const char* next = lf ? lf + 1 : end;
+            const size_t length = static_cast<size_t>((lf ? lf : end) - p);
+            if (length <= MeshLineReader::maxText)
+                line(p, length);
+            p = next;
+        }
+    }
+
+    // One line without its line feed; its text ends at a zero byte.
+    void line(const char* p, size_t length)
+    {
+        if (const void* zero = std::memchr(p, '\0', length))
+            length = static_cast<size_t>(static_cast<const char*>(zero) - p);
+        const char* end = p + length;
+        const char* q = p;
+        while (q < end && isSpace(*q)) ++q;
+        if (startsWithNoCase(q, end, "FACET"))
+            ++facets;
+        if (endAt != SIZE_MAX)
+            return;
+        const char* from[4];
+        const char* to[4];
+        int n = 0;
+        while (n < 4) {
+            while (q < end && isSpace(*q)) ++q;
+            if (q == end)
+                break;
+            from[n] = q;
+            while (q < end && !isSpace(*q)) ++q;
+            to[n++] = q;
+        }
+        if (n < 4)
+            return;
+        const size_t word = static_cast<size_t>(to[0] - from[0]);
+        if (word == 6 && startsWithNoCase(from[0], to[0], "VERTEX"))
+            points.emplace_back(MeshNumbers::toFloat(from[1], to[1]), MeshNumbers::toFloat(from[2], to[2]),
+                                MeshNumbers::toFloat(from[3], to[3]));
+        else if (word == 8 && startsWithNoCase(from[0], to[0], "ENDSOLID"))
+            endAt = points.size();
+    }
+};
 
 } // namespace
 
@@ -304,52 +351,66 @@ int STLParser::loadMesh(Mesh& mesh, const std::string& path, ProgressCallback pr
     return result;
 }
 
-size_t STLParser::getAsciiFacetNumber()
-{
-    MeshLineReader reader(m_stream);
-    size_t count = 0;
-    reader.forEachLine([&](char* text) {
-        if (startsWithNoCase(MeshUtils::leftTrim(text), "FACET"))
-            ++count;
-        return true;
-    });
-    reader.rewind();
-    return count;
-}
-
 int STLParser::loadAsciiMesh(Mesh& mesh, ProgressCallback progress)
 {
     if (!m_stream.is_open())
         return -1;
     mesh.clear();
-    const size_t facets = getAsciiFacetNumber();
-    if (facets == 0)
-        return -1;
+    m_stream.seekg(0, std::ios::end);
+    const double size = std::max(1.0, static_cast<double>(m_stream.tellg()));
+    m_stream.seekg(0, std::ios::beg);
 
+    // One pass: windows of whole lines, each cut into pieces parsed side by
+    // side; the vertices are welded in file order as the pieces come.
     auto& vertices = mesh.vertices();
     auto& indices = mesh.indices();
-    vertices.reserve(facets / 2 + 16);
-    indices.reserve(3 * facets);
-    VertexMap map(facets / 2 + 16, vertices);
-    ProgressSteps steps(progress, m_user, 100.0 / (3.0 * static_cast<double>(facets)));
-
-    MeshLineReader reader(m_stream);
-    char* tokens[4];
-    const bool read = reader.forEachLine([&](char* text) {
-        if (tokenize(text, tokens, 4) >= 4) {
-            if (startsWithNoCase(tokens[0], "VERTEX") && tokens[0][6] == '\0') {
-                insertVertex(vertices, indices, map,
-                             Vector3(MeshNumbers::toFloat(tokens[1]), MeshNumbers::toFloat(tokens[2]),
-                                     MeshNumbers::toFloat(tokens[3])));
-                steps.advance();
-            } else if (startsWithNoCase(tokens[0], "ENDSOLID") && tokens[0][8] == '\0') {
-                return false;
+    const size_t guess = static_cast<size_t>(size / 80.0);
+    reserveBulk(indices, guess);
+    reserveBulk(vertices, guess / 5 + 16);
+    VertexMap map(guess / 6 + 16, vertices);
+    ProgressSteps steps(progress, m_user, 0.0);
+    size_t facets = 0;
+    bool ended = false;
+    auto take = [&](const AsciiPiece& piece) {
+        facets += piece.facets;
+        if (ended)
+            return;
+        const size_t count = std::min(piece.points.size(), piece.endAt);
+        weldPoints(vertices, indices, map, piece.points.data(), count);
+        ended = piece.endAt != SIZE_MAX;
+    };
+    try {
+        TextSplit split;
+        TextWindows windows(*m_stream.rdbuf(), split);
+        std::vector<TextWindows::Piece> pieces;
+        JobThreads jobs;
+        std::vector<AsciiPiece> parsed(static_cast<size_t>(split.threadCount()));
+        double done = 0.0;
+        while (windows.next(pieces)) {
+            jobs.run(static_cast<int>(pieces.size()),
+                    [&](int k) { parsed[size_t(k)].parse(pieces[size_t(k)].begin, pieces[size_t(k)].end); });
+            for (size_t k = 0; k < pieces.size(); ++k) {
+                take(parsed[k]);
+                done += static_cast<double>(pieces[k].end - pieces[k].begin);
             }
+            steps.reportIfGrown(std::min(99, static_cast<int>(done * 100.0 / size)));
         }
-        return true;
-    });
-    if (!read)
+        // A last line without a line feed counts as well.
+        const std::string& tail = windows.tail();
+        if (!windows.tailTooLong() && !tail.empty() && tail.size() <= MeshLineReader::maxText) {
+            parsed[0].points.clear();
+            parsed[0].facets = 0;
+            parsed[0].endAt = SIZE_MAX;
+            parsed[0].line(tail.data(), tail.size());
+            take(parsed[0]);
+        }
+    } catch (const std::ios_base::failure&) {
+        return -1; // the file could not be read
+    }
+    if (facets == 0) {
+        mesh.clear();
         return -1;
+    }
 
     // Corners are grouped in threes in file order; a last incomplete group
     // names no triangle.
@@ -451,6 +512,32 @@ void STLParser::insertVertex(std::vector<Vector3>& vertices, std::vector<uint32_
     if (added)
         vertices.push_back(v);
     indices.push_back(index);
+}
+
+void STLParser::weldPoints(std::vector<Vector3>& vertices, std::vector<uint32_t>& indices, VertexMap& map,
+                           const Vector3* points, size_t count)
+{
+    // Keys and hashes a block ahead, so each lookup can be prefetched well
+    // before it is made.
+    constexpr size_t block = 1024;
+    _Vertex3 keys[block];
+    size_t hashes[block];
+    for (size_t start = 0; start < count; start += block) {
+        const size_t n = std::min(block, count - start);
+        for (size_t i = 0; i < n; ++i) {
+            keys[i] = keyOf(points[start + i]);
+            hashes[i] = hashOf(keys[i]);
+        }
+        for (size_t i = 0; i < n; ++i) {
+            if (i + prefetchDistance < n)
+                map.prefetch(hashes[i + prefetchDistance]);
+            bool added = false;
+            const uint32_t index = map.insert(keys[i], hashes[i], added);
+            if (added)
+                vertices.push_back(points[start + i]);
+            indices.push_back(index);
+        }
+    }
 }
 
 void STLParser::generateNormals(Mesh& mesh)

@@ -182,9 +182,10 @@ void readAsciiPieces(std::istream& in, const TextSplit& split, Feed feed)
     in.seekg(0);
     TextWindows windows(*in.rdbuf(), split);
     std::vector<TextWindows::Piece> pieces;
+    JobThreads jobs;
     std::vector<AsciiPiece> parsed(static_cast<size_t>(split.threadCount()));
     while (windows.next(pieces)) {
-        runJobs(static_cast<int>(pieces.size()),
+        jobs.run(static_cast<int>(pieces.size()),
                 [&](int k) { parsed[size_t(k)].parse(pieces[size_t(k)].begin, pieces[size_t(k)].end); });
         for (size_t k = 0; k < pieces.size(); ++k) feed(parsed[k]);
     }

@@ -24,7 +24,8 @@ int TextSplit::threadCount() const
 }
 
 TextWindows::TextWindows(std::streambuf& in, const TextSplit& split)
-    : m_in(in), m_split(split), m_buffer(std::max(split.windowBytes, kMinWindow))
+    : m_in(in), m_split(split), m_buffer(new char[std::max(split.windowBytes, kMinWindow)]),
+      m_size(std::max(split.windowBytes, kMinWindow))
 {
     m_split.pieceBytes = std::max<size_t>(split.pieceBytes, 1);
 }
@@ -35,20 +36,20 @@ bool TextWindows::next(std::vector<Piece>& pieces)
     // The unfinished line of the last window moves to the front; its pieces
     // have been parsed by now.
     if (m_pendingSize > 0)
-        std::memmove(m_buffer.data(), m_pendingFrom, m_pendingSize);
+        std::memmove(m_buffer.get(), m_pendingFrom, m_pendingSize);
     m_carry = m_pendingSize;
     m_pendingSize = 0;
     for (;;) {
         if (m_ended) {
-            m_tail.assign(m_buffer.data(), m_skipping ? 0 : m_carry);
+            m_tail.assign(m_buffer.get(), m_skipping ? 0 : m_carry);
             m_carry = 0;
             return false;
         }
-        const std::streamsize want = static_cast<std::streamsize>(m_buffer.size() - m_carry);
-        const std::streamsize got = std::max<std::streamsize>(0, m_in.sgetn(m_buffer.data() + m_carry, want));
+        const std::streamsize want = static_cast<std::streamsize>(m_size - m_carry);
+        const std::streamsize got = std::max<std::streamsize>(0, m_in.sgetn(m_buffer.get() + m_carry, want));
         if (got < want)
             m_ended = true;
-        char* begin = m_buffer.data();
+        char* begin = m_buffer.get();
         char* const end = begin + m_carry + static_cast<size_t>(got);
         if (m_skipping) {
             // The rest of an over-long line, up to and including its line feed.
@@ -66,12 +67,12 @@ bool TextWindows::next(std::vector<Piece>& pieces)
             // No line ends here: a line longer than the window is dropped
             // whole, a shorter one waits for more text.
             const size_t open = static_cast<size_t>(end - begin);
-            if (open == m_buffer.size()) {
+            if (open == m_size) {
                 m_skipping = true;
                 m_carry = 0;
                 continue;
             }
-            std::memmove(m_buffer.data(), begin, open);
+            std::memmove(m_buffer.get(), begin, open);
             m_carry = open;
             continue;
         }
@@ -95,15 +96,58 @@ bool TextWindows::next(std::vector<Piece>& pieces)
     }
 }
 
-void runJobs(int count, const std::function<void(int)>& job)
+JobThreads::~JobThreads()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_quit = true;
+    }
+    m_start.notify_all();
+    for (auto& t : m_threads) t.join();
+}
+
+void JobThreads::run(int count, const std::function<void(int)>& job)
 {
     if (count <= 0)
         return;
-    std::vector<std::thread> threads;
-    threads.reserve(static_cast<size_t>(count - 1));
-    for (int k = 0; k + 1 < count; ++k) threads.emplace_back(job, k);
+    if (count == 1) {
+        job(0);
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        while (static_cast<int>(m_threads.size()) < count - 1)
+            m_threads.emplace_back(&JobThreads::serve, this, static_cast<int>(m_threads.size()));
+        m_job = &job;
+        m_count = count;
+        m_pending = count - 1;
+        ++m_round;
+    }
+    m_start.notify_all();
     job(count - 1);
-    for (auto& t : threads) t.join();
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_finished.wait(lock, [&] { return m_pending == 0; });
+    m_job = nullptr;
+}
+
+void JobThreads::serve(int k)
+{
+    unsigned seen = 0;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        m_start.wait(lock, [&] { return m_quit || m_round != seen; });
+        if (m_quit)
+            return;
+        seen = m_round;
+        if (k >= m_count - 1)
+            continue; // not needed this round
+        const std::function<void(int)>* job = m_job;
+        lock.unlock();
+        (*job)(k);
+        lock.lock();
+        if (--m_pending == 0)
+            m_finished.notify_one();
+    }
 }
 
 } // namespace zqslicer

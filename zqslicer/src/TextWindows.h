@@ -1,7 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <thread>
+#include <memory>
 #include <streambuf>
 #include <string>
 #include <vector>
@@ -41,7 +45,8 @@ public:
 private:
     std::streambuf& m_in;
     TextSplit m_split;
-    std::vector<char> m_buffer;
+    std::unique_ptr<char[]> m_buffer; // left as allocated: a small text touches little of it
+    size_t m_size;
     size_t m_carry = 0;          // bytes of an unfinished line at the buffer's start
     const char* m_pendingFrom = nullptr; // the last window's unfinished line
     size_t m_pendingSize = 0;
@@ -50,8 +55,32 @@ private:
     std::string m_tail;
 };
 
-// Runs job(0) ... job(count - 1), each on a thread of its own but the last
-// on the caller's; returns when all are done. A job must not throw.
-void runJobs(int count, const std::function<void(int)>& job);
+// Threads that run the jobs of one window after another: job(0) ...
+// job(count - 1) on as many threads (the caller's being the last), started
+// when first needed and kept for the next windows, since starting a thread
+// costs more than parsing a small window. A job must not throw.
+class JobThreads {
+public:
+    JobThreads() = default;
+    ~JobThreads();
+    JobThreads(const JobThreads&) = delete;
+    JobThreads& operator=(const JobThreads&) = delete;
+
+    // Returns when all `count` jobs are done.
+    void run(int count, const std::function<void(int)>& job);
+
+private:
+    void serve(int k);
+
+    std::vector<std::thread> m_threads;
+    std::mutex m_mutex;
+    std::condition_variable m_start;
+    std::condition_variable m_finished;
+    const std::function<void(int)>* m_job = nullptr;
+    int m_count = 0;        // jobs of the current round
+    int m_pending = 0;      // helper jobs of the round not yet done
+    unsigned m_round = 0;
+    bool m_quit = false;
+};
 
 } // namespace zqslicer
