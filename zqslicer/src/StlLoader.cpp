@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "BulkMemory.h"
+#include "DiskFile.h"
 #include "SliceUnits.h"
 
 namespace zqslicer {
@@ -21,9 +22,18 @@ constexpr size_t kMaxLine = 1023;
 constexpr size_t kRecordSize = 50;
 // Binary records converted per bulk read.
 constexpr size_t kRecordsPerRead = 16384;
-// A header's triangle count is trusted for the first reservation only this
-// far; past it the points grow with what the file really holds.
-constexpr size_t kTrustedTriangles = size_t(1) << 22;
+// A header's triangle count is trusted for the first reservations only as
+// far as the file holds triangles, or this far when its size is not known;
+// past it the lists grow with what the file really holds.
+constexpr size_t kTrustedTriangles = 4096;
+
+size_t trustedTriangles(const IVirtualFile& file, uint32_t count)
+{
+    const auto* disk = dynamic_cast<const DiskFile*>(&file);
+    const int64_t size = disk ? disk->size() : -1;
+    const size_t held = size >= 84 ? static_cast<size_t>((size - 84) / int64_t(kRecordSize)) : kTrustedTriangles;
+    return std::min<size_t>(count, held);
+}
 
 bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
@@ -219,7 +229,7 @@ bool StlLoader::isAscii(std::istream& in)
 void StlLoader::loadBin(std::istream& in, std::vector<Point3i32>& points)
 {
     const uint32_t count = readBinaryCount(in);
-    // The count is only trusted as far as the file holds triangles.
+    // The count is only trusted as far as the file may hold triangles.
     reserveBulk(points, 3 * std::min<size_t>(count, kTrustedTriangles));
     readBinaryRecords(in, count, [&](const Point3i32* p, size_t n) { points.insert(points.end(), p, p + n); });
 }
@@ -253,7 +263,10 @@ TriMesh StlLoader::load(const std::shared_ptr<IVirtualFile>& file)
         std::istream in(file->rdbuf());
         TriMesh mesh;
         if (isAscii(in)) {
-            TriMeshWelder welder(0);
+            // Facets of common ASCII files take about 200 bytes for their three points.
+            const auto* disk = dynamic_cast<const DiskFile*>(file.get());
+            const int64_t size = disk ? disk->size() : -1;
+            TriMeshWelder welder(size > 0 ? static_cast<size_t>(size / 64) : 0);
             // A point out of range fails the read once its triangle is complete;
             // in an incomplete last triangle it is dropped with it.
             size_t failAt = SIZE_MAX;
@@ -267,7 +280,7 @@ TriMesh StlLoader::load(const std::shared_ptr<IVirtualFile>& file)
             mesh = welder.finish();
         } else {
             const uint32_t count = readBinaryCount(in);
-            TriMeshWelder welder(3 * std::min<size_t>(count, kTrustedTriangles));
+            TriMeshWelder welder(3 * trustedTriangles(*file, count));
             readBinaryRecords(in, count, [&](const Point3i32* p, size_t n) { welder.add(p, n); });
             mesh = welder.finish();
         }

@@ -12,6 +12,7 @@ namespace {
 constexpr int kMaxThreads = 8;
 // Long enough for any line a reader takes (1023 characters) several times over.
 constexpr size_t kMinWindow = 4096;
+constexpr size_t kFirstBuffer = size_t(64) << 10;
 
 } // namespace
 
@@ -24,10 +25,21 @@ int TextSplit::threadCount() const
 }
 
 TextWindows::TextWindows(std::streambuf& in, const TextSplit& split)
-    : m_in(in), m_split(split), m_buffer(new char[std::max(split.windowBytes, kMinWindow)]),
-      m_size(std::max(split.windowBytes, kMinWindow))
+    : m_in(in), m_split(split), m_size(std::min(kFirstBuffer, std::max(split.windowBytes, kMinWindow))),
+      m_limit(std::max(split.windowBytes, kMinWindow))
 {
     m_split.pieceBytes = std::max<size_t>(split.pieceBytes, 1);
+    m_buffer.reset(new char[m_size]);
+}
+
+void TextWindows::grow(const char* keep, size_t size)
+{
+    const size_t bigger = std::min(2 * m_size, m_limit);
+    std::unique_ptr<char[]> buffer(new char[bigger]);
+    if (size > 0)
+        std::memcpy(buffer.get(), keep, size);
+    m_buffer.swap(buffer);
+    m_size = bigger;
 }
 
 bool TextWindows::next(std::vector<Piece>& pieces)
@@ -35,8 +47,11 @@ bool TextWindows::next(std::vector<Piece>& pieces)
     pieces.clear();
     // The unfinished line of the last window moves to the front; its pieces
     // have been parsed by now.
-    if (m_pendingSize > 0)
+    if (m_full && m_size < m_limit) {
+        grow(m_pendingFrom, m_pendingSize);
+    } else if (m_pendingSize > 0) {
         std::memmove(m_buffer.get(), m_pendingFrom, m_pendingSize);
+    }
     m_carry = m_pendingSize;
     m_pendingSize = 0;
     for (;;) {
@@ -49,6 +64,7 @@ bool TextWindows::next(std::vector<Piece>& pieces)
         const std::streamsize got = std::max<std::streamsize>(0, m_in.sgetn(m_buffer.get() + m_carry, want));
         if (got < want)
             m_ended = true;
+        m_full = got == want;
         char* begin = m_buffer.get();
         char* const end = begin + m_carry + static_cast<size_t>(got);
         if (m_skipping) {
@@ -67,6 +83,11 @@ bool TextWindows::next(std::vector<Piece>& pieces)
             // No line ends here: a line longer than the window is dropped
             // whole, a shorter one waits for more text.
             const size_t open = static_cast<size_t>(end - begin);
+            if (open == m_size && m_size < m_limit) {
+                grow(begin, open);
+                m_carry = open;
+                continue;
+            }
             if (open == m_size) {
                 m_skipping = true;
                 m_carry = 0;

@@ -43,10 +43,17 @@ public:
     bool tailTooLong() const { return m_skipping; }
 
 private:
+    // A buffer twice as large (at most a window) holding `size` bytes from `keep` at its start.
+    void grow(const char* keep, size_t size);
+
     std::streambuf& m_in;
     TextSplit m_split;
-    std::unique_ptr<char[]> m_buffer; // left as allocated: a small text touches little of it
+    // Starts small and doubles, up to a window, while reads fill it: a small
+    // text never asks for a whole window.
+    std::unique_ptr<char[]> m_buffer;
     size_t m_size;
+    size_t m_limit; // the window
+    bool m_full = false; // the last read filled the buffer
     size_t m_carry = 0;          // bytes of an unfinished line at the buffer's start
     const char* m_pendingFrom = nullptr; // the last window's unfinished line
     size_t m_pendingSize = 0;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "BulkMemory.h"
+#include "DiskFile.h"
 #include "SliceUnits.h"
 
 namespace zqslicer {
@@ -14,9 +15,17 @@ namespace {
 
 // Records converted per bulk read.
 constexpr size_t kPerRead = 16384;
-// Counts are trusted for the first reservation only this far; past it the
-// lists grow with what the file really holds.
-constexpr size_t kTrustedCount = size_t(1) << 22;
+// Counts are trusted for the first reservations only as far as the file
+// holds records, or this far when its size is not known; past it the lists
+// grow with what the file really holds.
+constexpr size_t kTrustedCount = 4096;
+
+size_t heldRecords(const IVirtualFile& file, size_t recordSize)
+{
+    const auto* disk = dynamic_cast<const DiskFile*>(&file);
+    const int64_t size = disk ? disk->size() : -1;
+    return size >= 24 ? static_cast<size_t>(size - 24) / recordSize : kTrustedCount;
+}
 
 [[noreturn]] void badData() { throw std::runtime_error("invalid zqm file data!"); }
 
@@ -58,7 +67,7 @@ TriMesh ZqmLoader::load(const std::shared_ptr<IVirtualFile>& file)
         std::memcpy(&icount, header + 20, 4);
         if (vcount > uint32_t(INT32_MAX))
             badData();
-        reserveBulk(vertices, std::min<size_t>(vcount, kTrustedCount));
+        reserveBulk(vertices, std::min<size_t>(vcount, heldRecords(*file, 12)));
         readRecords(in, vcount, 12, [&](const char* record) {
             float c[3];
             std::memcpy(c, record, 12);
@@ -68,7 +77,7 @@ TriMesh ZqmLoader::load(const std::shared_ptr<IVirtualFile>& file)
             vertices.push_back({meshCoordToUm(c[0]), meshCoordToUm(c[1]), meshCoordToUm(c[2])});
         });
         const uint32_t tcount = icount / 3;
-        reserveBulk(faces, std::min<size_t>(tcount, kTrustedCount));
+        reserveBulk(faces, std::min<size_t>(tcount, heldRecords(*file, 12)));
         readRecords(in, tcount, 12, [&](const char* record) {
             uint32_t idx[3];
             std::memcpy(idx, record, 12);

@@ -224,6 +224,8 @@ void TriMesh::generateAdjacents()
 void TriMesh::linkByVertexLists()
 {
     const size_t edgeCount = 3 * faces.size();
+    if (edgeCount == 0)
+        return;
     if (edgeCount >= size_t(INT32_MAX)) {
         linkByEdgeTable();
         return;

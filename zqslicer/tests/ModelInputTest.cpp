@@ -197,6 +197,12 @@ TEST(MeshInput, BadMeshFilesAreRefused)
     seven.indices.resize(7);
     TriMesh t = ZqmLoader::load(fileWith(dir, "seven.zqm", zqtest::zqmBytes(seven)));
     EXPECT_EQ(t.faces.size(), 2u);
+    // Vertices and no triangle: a mesh without faces.
+    testkit::IndexedMesh none = cube;
+    none.indices.clear();
+    TriMesh empty = ZqmLoader::load(fileWith(dir, "none.zqm", zqtest::zqmBytes(none)));
+    EXPECT_EQ(empty.vertices.size(), 8u);
+    EXPECT_TRUE(empty.faces.empty());
     EXPECT_EQ(errorOf([&] { StlLoader::load(std::make_shared<DiskFile>(dir.file("none.stl"))); }),
               "fail to open file " + dir.file("none.stl"));
 }
