@@ -39,9 +39,9 @@ constexpr uint32_t kZlgVersion = 2;
 constexpr uint32_t kGreyEncoding = 2;
 constexpr uint32_t kScrambleTail = 76;
 constexpr int kMaxThreads = 8;
-// Each layer clears and scans a whole image, so drawing soon waits on memory:
-// beyond four threads the conversion got no faster.
-constexpr int kDefaultThreads = 4;
+// A layer touches only the part of the image it covers, which stays in the
+// drawing thread's cache, so every core can draw.
+constexpr int kDefaultThreads = kMaxThreads;
 // Every drawing thread holds an image and a code buffer of the full
 // resolution; beyond this much memory in all, fewer threads draw.
 constexpr int64_t kCanvasBudget = int64_t(256) << 20;
