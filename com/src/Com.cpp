@@ -251,11 +251,21 @@ com_errno Com::read_line_buffered(char* line, int size, int& length, int timeout
   }
 }
 
+com_errno Com::read_reply(char (&buf)[line_max], int timeout_ms, bool clear_on_mismatch) {
+  int len = 0;
+  com_errno rc = com_readline(buf, line_max, len, timeout_ms);
+  if (rc != COM_SUCCESS) return rc;
+  if (len > 0 && std::memchr(buf, '\0', static_cast<size_t>(std::min(len, line_max))) != nullptr) {
+    if (clear_on_mismatch) com_clear_buffer(m_timing.clear_ms);
+    return COM_EXECUTE_FAILURE;
+  }
+  return COM_SUCCESS;
+}
+
 com_errno Com::expect_line(const char* expected, int timeout_ms, bool clear_on_mismatch) {
   char buf[line_max];
   buf[0] = '\0';
-  int len = 0;
-  com_errno rc = com_readline(buf, line_max, len, timeout_ms);
+  com_errno rc = read_reply(buf, timeout_ms, clear_on_mismatch);
   if (rc != COM_SUCCESS) return rc;
   if (std::strcmp(buf, expected) != 0) {
     if (clear_on_mismatch) com_clear_buffer(m_timing.clear_ms);
@@ -276,8 +286,8 @@ com_errno Com::announce_upload(int64_t size, const std::string& remote_name, int
     return rc;
   }
   char buf[line_max];
-  int len = 0;
-  rc = com_readline(buf, line_max, len, timeout_ms);
+  buf[0] = '\0';
+  rc = read_reply(buf, timeout_ms);
   if (rc != COM_SUCCESS) {
     log_event("%s: recv M28 failed", prefix);
     return rc;
@@ -287,16 +297,17 @@ com_errno Com::announce_upload(int64_t size, const std::string& remote_name, int
     log_event("%s: recv invalid M28 response", prefix);
     return COM_EXECUTE_FAILURE;
   }
-  rc = com_readline(buf, line_max, len, timeout_ms);
+  rc = read_reply(buf, timeout_ms);
   if (rc != COM_SUCCESS) {
     log_event("%s: recv 'Writing to file' or 'open failed' failed", prefix);
     return rc;
   }
   if (std::strncmp(buf, "Writing to file:", 16) == 0) return expect_line("ok", timeout_ms);
   if (std::strcmp(buf, "out of space") == 0) {
-    rc = com_readline(buf, line_max, len, timeout_ms);
-    if (rc != COM_SUCCESS) return rc;
-    if (std::strcmp(buf, "ok") != 0) com_clear_buffer(m_timing.clear_ms);
+    // The printer has said why: a wrong closing line only drains the input.
+    rc = read_reply(buf, timeout_ms, false);
+    if (rc != COM_SUCCESS && rc != COM_EXECUTE_FAILURE) return rc;
+    if (rc != COM_SUCCESS || std::strcmp(buf, "ok") != 0) com_clear_buffer(m_timing.clear_ms);
     log_event("%s: out of space", prefix);
     return COM_OUT_OF_SPACE;
   }
@@ -384,8 +395,7 @@ com_errno Com::simple_command(const char* line, int timeout_ms) {
 
 com_errno Com::read_data_line(char (&buf)[line_max], int timeout_ms) {
   buf[0] = '\0';
-  int len = 0;
-  return com_readline(buf, line_max, len, timeout_ms);
+  return read_reply(buf, timeout_ms);
 }
 
 com_errno Com::fail_exchange() {

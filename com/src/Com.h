@@ -184,6 +184,10 @@ protected:
   // Checks the announce and end lines of an upload before anything is sent.
   static com_errno check_upload_names(const std::string& remote_name, const std::string& end_text);
 
+  // Reads one reply line. A line holding a NUL byte is not text the printer
+  // means: it would compare and parse only up to the NUL, so it counts as an
+  // unexpected line (13, after draining the input when `clear_on_mismatch`).
+  com_errno read_reply(char (&buf)[line_max], int timeout_ms, bool clear_on_mismatch = true);
   // One step of an exchange: read a line and require it to be `expected`;
   // a different line drains the input and gives 13.
   com_errno expect_line(const char* expected, int timeout_ms, bool clear_on_mismatch = true);

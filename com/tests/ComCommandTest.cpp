@@ -88,6 +88,51 @@ TEST(ComCommand, WrongAckOrFinalLineClearsAndFails) {
   }
 }
 
+// A reply line is compared and parsed whole: a NUL byte inside it does not
+// cut it short into the expected text.
+TEST(ComCommand, LineHoldingNulIsNotTheExpectedOne) {
+  using namespace std::string_literals;
+  struct Case {
+    const char* name;
+    std::string stream;
+    std::function<com_errno(MemoryLink&)> call;
+    com_errno rc;
+  };
+  int i1, i2, i3, i4, i5, i6;
+  float f1, f2, f3, f4, f5;
+  std::string s1, s2, s3, s4, s5;
+  auto temp = [&](MemoryLink& l) { return l.get_temp(i1, i2, i3, i4, i5, i6, 100); };
+  auto pause = [](MemoryLink& l) { return l.pause_print(100); };
+  auto position = [&](MemoryLink& l) { return l.get_current_position(f1, f2, f3, f4, f5, 100); };
+  auto info = [&](MemoryLink& l) { return l.get_machine_info(s1, s2, s3, s4, f1, f2, f3, i1, s5, 100); };
+  auto announce = [](MemoryLink& l) { return l.announce_upload(9, "0:/user/a.zlg", 100, ""); };
+  auto end = [](MemoryLink& l) { return l.end_upload("", 100, 100); };
+  const Case cases[] = {
+      {"acknowledgement", "CMD M105 Received.\0x\r\nT0:25/0 B:24/0\r\nok\r\n"s, temp, COM_EXECUTE_FAILURE},
+      {"final line", "CMD M25 Received.\r\nok\0!\r\n"s, pause, COM_EXECUTE_FAILURE},
+      {"data line", "CMD M114 Received.\r\nX:1 Y:2 Z:3 A:4 B:5\0 C:6\r\nok\r\n"s, position, COM_EXECUTE_FAILURE},
+      {"list end", "CMD M115 Received.\r\nMachine Type: T\r\nok\0\r\n"s, info, COM_EXECUTE_FAILURE},
+      {"upload acknowledgement", "CMD M28 Received.\0\r\nWriting to file: a\r\nok\r\n"s, announce,
+       COM_EXECUTE_FAILURE},
+      {"upload answer", "CMD M28 Received.\r\nWriting to file:\0 a\r\nok\r\n"s, announce, COM_EXECUTE_FAILURE},
+      {"upload final line", "CMD M28 Received.\r\nWriting to file: a\r\nok\0\r\n"s, announce,
+       COM_EXECUTE_FAILURE},
+      {"end of upload", "CMD M29 Received.\r\nDone saving file.\0\r\nok\r\n"s, end, COM_EXECUTE_FAILURE},
+      // The printer has refused the upload; a bad closing line does not hide why.
+      {"out of space", "CMD M28 Received.\r\nout of space\r\nok\0\r\n"s, announce, COM_OUT_OF_SPACE},
+      // Without the NUL byte the same streams pass.
+      {"clean acknowledgement", "CMD M105 Received.\r\nT0:25/0 B:24/0\r\nok\r\n"s, temp, COM_SUCCESS},
+      {"clean list", "CMD M115 Received.\r\nMachine Type: T\r\nok\r\n"s, info, COM_SUCCESS},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemoryLink link;
+    link.feed(c.stream);
+    EXPECT_EQ(c.call(link), c.rc);
+    EXPECT_EQ(link.clears, c.rc == COM_SUCCESS ? 0 : 1);
+  }
+}
+
 TEST(ComCommand, TransportErrorsPassUnchanged) {
   MemoryLink silent;
   EXPECT_EQ(silent.pause_print(100), COM_TIMEOUT);

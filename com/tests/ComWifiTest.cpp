@@ -381,6 +381,19 @@ TEST_F(ComWifiE2E, WrongStartAnswerAndFirmwareUpdate) {
   EXPECT_EQ(link->start_print(dir.write("x.zlg", "abc"), nullptr, nullptr, "", 1000), COM_EXECUTE_FAILURE);
 }
 
+TEST_F(ComWifiE2E, ReplyLinesHoldingNulAreRefused) {
+  connect();
+  int t0, t0t, t1, t1t, bed, bedt;
+  PrinterSimulator::Script s;
+  s.replace["M105"] = {std::string("CMD M105 Received.\0x", 20), "T0:25/0 B:24/0", "ok"};
+  s.replace["M25"] = {"CMD M25 Received.", std::string("ok\0!", 4)};
+  sim.set_script(s);
+  EXPECT_EQ(link->get_temp(t0, t0t, t1, t1t, bed, bedt, 1000), COM_EXECUTE_FAILURE);
+  EXPECT_EQ(link->pause_print(1000), COM_EXECUTE_FAILURE);
+  sim.set_script(PrinterSimulator::Script());
+  EXPECT_EQ(link->get_temp(t0, t0t, t1, t1t, bed, bedt, 1000), COM_SUCCESS);
+}
+
 TEST_F(ComWifiE2E, StreamUploadSendsPlainBytes) {
   connect();
   PrinterSimulator::Script s;

@@ -6,6 +6,11 @@
 
 namespace engine {
 
+// File names in the application's engine folder: the slicing program (no
+// suffix on this platform) and the configuration a request starts from.
+inline constexpr char kSlicerProgramName[] = "zqslicer-dlp";
+inline constexpr char kDefaultSlicerConfigName[] = "default-dlp.cfg";
+
 // One slicing request: where the program, its configuration and the
 // temporary files are, the machine's geometry and the slicing settings.
 // A plain value: copies share nothing.

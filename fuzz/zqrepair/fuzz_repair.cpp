@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     zqrepair::_s_mesh_data out;
     int calls = 0;
     const int rc = repair.repairAuto(out, [](int, void* user) { ++*static_cast<int*>(user); }, &calls);
-    if (rc == 0) {
+    if (rc == 0 || rc == zqrepair::RepairModel::kWindingFailure) {
         // Points are never dropped or renumbered; every index is one of them.
         if (out.vertices.size() != in.vertices.size() / 3 * 3 || calls != 7)
             __builtin_trap();

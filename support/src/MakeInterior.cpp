@@ -93,6 +93,10 @@ void MakeInterior::genInterior(HollowData& data)
     // between them.
     if (s >= n - s)
         return;
+    // The s layers below and the s - 1 above reach the thickness; a wall of
+    // one layer or less still needs the layer above, or the cavity's top
+    // edge pokes through the skin where the model narrows upwards.
+    const int above = std::max(s, 2);
     for (int j = s; j <= n - s - 1; ++j) {
         for (HollowPart& part : data.layers[j].parts) {
             HollowPoly work = part.rawInterior;
@@ -101,7 +105,7 @@ void MakeInterior::genInterior(HollowData& data)
                     break;
                 intersectLayer(work, data.layers[i]);
             }
-            for (int i = std::min(j + s, n) - 1; i > j; i -= m_layerStep) {
+            for (int i = std::min(j + above, n) - 1; i > j; i -= m_layerStep) {
                 if (work.polys.empty())
                     break;
                 intersectLayer(work, data.layers[i]);

@@ -155,49 +155,62 @@ void PillarSupport::endOnModel(SupportPath& path, int k, const IntPoint& touch) 
     path.points.push_back(SupportPoint{touch.X, touch.Y, k});
 }
 
+bool PillarSupport::descend(SupportPath& path, const SupportParam& param) const
+{
+    const IntPoint cur = xy(path.points.back());
+    int run = 0;
+    IntPoint probe;
+    for (int k = path.points.back().layer - 1; k > m_baseLayers; --k) {
+        if (inModel(cur, k)) {
+            endOnModel(path, k, cur);
+            return true;
+        }
+        IntPoint found;
+        if (inClearance(cur, k) && getPointInPolygon(cur, k, param, found)) {
+            if (run == 0) {
+                run = 1;
+                probe = found;
+            } else if (run >= kGrazeRun) {
+                // The post has run along the model's side for six layers:
+                // rest it on the model where it first grazed.
+                endOnModel(path, k, probe);
+                return true;
+            } else {
+                ++run;
+            }
+        } else {
+            run = 0;
+        }
+    }
+    return false;
+}
+
 void PillarSupport::makeSupportPath(std::vector<SupportPath>& paths, const SupportParam& param, int begin, int end)
 {
+    m_clearPosts.clear();
     const size_t count = paths.size();
     for (size_t i = 0; i < count; ++i) {
         SupportPath& path = paths[i];
-        if (path.points.size() >= 2 && path.points.back().layer > 0) {
-            const IntPoint cur = xy(path.points.back());
-            int run = 0;
-            IntPoint probe;
-            for (int k = path.points.back().layer - 1; k > m_baseLayers; --k) {
-                if (inModel(cur, k)) {
-                    endOnModel(path, k, cur);
-                    break;
-                }
-                IntPoint found;
-                if (inClearance(cur, k) && getPointInPolygon(cur, k, param, found)) {
-                    if (run == 0) {
-                        run = 1;
-                        probe = found;
-                    } else if (run >= kGrazeRun) {
-                        // The post has run along the model's side for six
-                        // layers: rest it on the model where it first grazed.
-                        endOnModel(path, k, probe);
-                        break;
-                    } else {
-                        ++run;
-                    }
-                } else {
-                    run = 0;
-                }
-            }
-        }
+        if (path.points.size() >= 2 && path.points.back().layer > 0 && !descend(path, param))
+            m_clearPosts.insert(postKey(path.points.back()));
         report(begin, end, static_cast<float>(i + 1) / static_cast<float>(count));
     }
     report(begin, end, 1.0f);
 }
 
-void PillarSupport::makeSupportBase(std::vector<SupportPath>& paths, const SupportParam&, int begin, int end)
+void PillarSupport::makeSupportBase(std::vector<SupportPath>& paths, const SupportParam& param, int begin, int end)
 {
     const size_t count = paths.size();
     for (size_t i = 0; i < count; ++i) {
         SupportPath& path = paths[i];
-        if (!path.points.empty() && path.points.size() <= 2 && path.points.back().layer > 0) {
+        // A post that reaches here without the descent having walked down
+        // from its end (one that a Y join moved) is walked first: the base
+        // must not run it through the model on its way to the platform.
+        const bool walk = path.points.size() == 2 && path.points.back().layer > m_baseLayers + 1 &&
+                          !m_clearPosts.count(postKey(path.points.back()));
+        if (walk && descend(path, param)) {
+            // It now ends on the model.
+        } else if (!path.points.empty() && path.points.size() <= 2 && path.points.back().layer > 0) {
             const SupportPoint last = path.points.back();
             const IntPoint cur = xy(last);
             bool stopped = false;

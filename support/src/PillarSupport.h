@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "PathNode.h"
@@ -46,6 +48,10 @@ public:
     int32_t baseLayers() const { return m_baseLayers; }
 
 private:
+    // The descent of one post from its last point towards the base layers:
+    // true when it stopped on the model (the path then ends there).
+    bool descend(SupportPath& path, const SupportParam& param) const;
+    static std::tuple<int64_t, int64_t, int32_t> postKey(const SupportPoint& p) { return {p.X, p.Y, p.layer}; }
     bool inModel(const ClipperLib::IntPoint& p, int layer) const;
     bool inClearance(const ClipperLib::IntPoint& p, int layer) const;
     // Ends a post that met the model at layer k: a bottom tip of tipLayers
@@ -54,6 +60,9 @@ private:
     void endOnModel(SupportPath& path, int k, const ClipperLib::IntPoint& touch) const;
     void report(int begin, int end, float fraction) const;
 
+    // Ends of the posts whose descent walked down to the base layers without
+    // meeting the model in this run; the base step need not walk them again.
+    std::set<std::tuple<int64_t, int64_t, int32_t>> m_clearPosts;
     int32_t m_tipLayers = 1;
     int32_t m_baseLayers = 0;
     ModelSliceData* m_sliceData = nullptr;

@@ -138,6 +138,40 @@ int SupportCombination::branchHits(const IntPoint& a, int layerA, const IntPoint
     return hits;
 }
 
+bool SupportCombination::trunkClear(const CombinationNode& node, const SupportPath& path) const
+{
+    const auto& pts = path.points;
+    if (!m_sliceData || pts.size() < 2)
+        return true;
+    // The post's end as the join leaves it: a platform post gains a point
+    // below its last one; a post on the model loses its touch point and its
+    // new last point moves to the junction. Only what lies below the present
+    // end is new; the junction, where the branches start, is its lowest layer.
+    const bool dropsTouch = node.onModel && pts.size() >= 3;
+    const SupportPoint& from = dropsTouch ? pts[pts.size() - 3] : pts.back();
+    const SupportPoint& end = dropsTouch ? pts[pts.size() - 2] : pts.back();
+    const IntPoint a(from.X, from.Y);
+    const IntPoint b(end.X, end.Y);
+    int id = -1;
+    for (int k = end.layer - 1; k >= node.layer; --k)
+        if (m_sliceData->isPointInPolygon(SupportUtils::calcInterPoint(a, from.layer, b, node.layer, k), k, false, id))
+            return false;
+    return true;
+}
+
+bool SupportCombination::branchClear(const CombinationNode& node, const CombinationCandidate& candidate) const
+{
+    if (!m_sliceData)
+        return true;
+    const int junction = node.layer - candidate.layers;
+    int id = -1;
+    for (int k = node.layer - 1; k > junction; --k)
+        if (m_sliceData->isPointInPolygon(
+                SupportUtils::calcInterPoint(node.point, node.layer, candidate.node->point, junction, k), k, false, id))
+            return false;
+    return true;
+}
+
 bool SupportCombination::isIntersectModel(const IntPoint& a, int layerA, const IntPoint& b, int layerB) const
 {
     return branchHits(a, layerA, b, layerB, kBranchHitLimit) >= kBranchHitLimit;
@@ -259,7 +293,15 @@ void SupportCombination::makeFullCombination(std::vector<CombinationNodePtr>& no
                     continue;
                 makeCombination(P, nodes[qi]);
             }
-            if (optimizeCombination(P)) {
+            bool joined = optimizeCombination(P);
+            // A post may end at its junction only where the stretch it gains
+            // down to it, and the two branches from it, stay out of the model.
+            if (joined && (!trunkClear(*P, paths[static_cast<size_t>(P->pathIndex)]) ||
+                           !branchClear(*P, P->candidates[0]) || !branchClear(*P, P->candidates[1]))) {
+                P->candidates.clear();
+                joined = false;
+            }
+            if (joined) {
                 P->depth += 1;
                 P->bottom = P->layer;
                 SupportPath& path = paths[static_cast<size_t>(P->pathIndex)];

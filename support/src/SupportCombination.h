@@ -84,6 +84,14 @@ public:
 
 private:
     CombinationNodePtr makeNode(const SupportPath& path, int index) const;
+    // True when ending the node's post at its junction layer keeps the post
+    // out of the model: the stretch it gains below its present end, down to
+    // and with the junction, lies outside the model on every layer.
+    bool trunkClear(const CombinationNode& node, const SupportPath& path) const;
+    // True when the branch from the node's junction onto a chosen candidate
+    // lies outside the model on every layer (the candidate test only samples
+    // every second layer and lets a branch graze the model).
+    bool branchClear(const CombinationNode& node, const CombinationCandidate& candidate) const;
     // Number of sampled branch layers within half a post of the model, up to `limit`.
     int branchHits(const ClipperLib::IntPoint& a, int layerA, const ClipperLib::IntPoint& b, int layerB,
                    int limit) const;

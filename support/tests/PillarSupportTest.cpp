@@ -338,6 +338,70 @@ TEST_F(PillarSupportTest, RowOfTipsJoinsIntoAYOnlyWhenAsked)
     }
 }
 
+// Joins that would run a post or a branch through the model are not made:
+// a Y whose branch crosses a thin shelf between the posts, and a post that
+// stops on a small block within a tip length below its top, whose junction
+// lies below the block's top.
+TEST_F(PillarSupportTest, YJoinsNeverCrossTheModel)
+{
+    struct Case {
+        const char* name;
+        Box obstacle;
+    };
+    const Case cases[] = {
+        // The branch from (13, layer 62) to (10, layer 32) passes x = 11.5
+        // at layer 47.
+        {"shelf under a branch", {11.2, 19, 4.6, 11.8, 21, 4.8}},
+        // The middle post's top is at layer 81; the block stops it at 75.
+        {"block under a post top", {12.5, 19.5, 6.5, 13.5, 20.5, 7.6}},
+    };
+    SupportParam on = param;
+    on.yConnection = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Box> boxes = tableAndBlock();
+        boxes.push_back(c.obstacle);
+        Scene scene(boxes, on);
+        std::vector<SupportPath> tips = {tip(10, 20, 100), tip(13, 20, 100), tip(16, 20, 100)};
+        SupportNormal().generatePathNormal(tips, scene.models, on);
+        std::vector<PathNodePtr> out;
+        PillarSupport(&scene.data).generatePaths(out, tips, on, nullptr, nullptr, 0, 100);
+        ASSERT_FALSE(out.empty());
+        for (const PathNodePtr& p : out) {
+            if (p->topOnModel) {
+                expectAvoidsModel(scene, *p, "pillar");
+                continue;
+            }
+            // A branch, all of it.
+            for (size_t s = 0; s + 1 < p->points.size(); ++s)
+                for (int k = p->points[s].layer; k >= p->points[s + 1].layer; --k) {
+                    int64_t X, Y;
+                    at(p->points[s], p->points[s + 1], k, X, Y);
+                    EXPECT_FALSE(scene.inside(X, Y, k, 0.0)) << "branch at layer " << k;
+                }
+        }
+    }
+}
+
+// A two-point post whose end lies above the base layers reaches the base step
+// when a Y join has moved that end; the base step walks down from it too.
+TEST_F(PillarSupportTest, BaseStepWalksDownToTheBaseLayers)
+{
+    Scene scene(tableAndBlock(), param);
+    PillarSupport pillar(&scene.data);
+    std::vector<PathNodePtr> none;
+    pillar.generatePaths(none, {}, param, nullptr, nullptr, 0, 100);
+    std::vector<SupportPath> paths = {path({pt(30, 20, 100), pt(30, 20, 62)}), path({pt(10, 20, 100), pt(10, 20, 62)})};
+    pillar.makeSupportBase(paths, param, 0, 100);
+    // Over the block: ended on its top, no base; the post above it is
+    // shorter than a bottom tip, so its end moves halfway down.
+    EXPECT_EQ(layersOf(paths[0]), (std::vector<int>{100, 55, 49}));
+    EXPECT_TRUE(paths[0].bottomEnd);
+    EXPECT_EQ(layersOf(paths[1]), (std::vector<int>{100, 62, 4, 0}));
+    EXPECT_TRUE(paths[1].bottomEnd);
+    for (const SupportPath& p : paths) expectAvoidsModel(scene, p, "post");
+}
+
 TEST_F(PillarSupportTest, LinksNeedMoreThanOnePath)
 {
     Scene scene(tallTableAndBlock(), param);

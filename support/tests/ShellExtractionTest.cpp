@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "HollowMesh.h"
+#include "MeshProbe.h"
 #include "ModelSliceData.h"
 #include "SupportGenerator.h"
 #include "SupportSingleton.h"
@@ -436,4 +437,45 @@ TEST(ShellExtraction, ClosedInwardCheckCatchesBrokenSurfaces)
         {"empty", testkit::IndexedMesh(), false},
     };
     for (const Case& c : cases) EXPECT_EQ(HollowMesh::isClosedInward(*make(c.mesh)), c.closedInward) << c.name;
+}
+
+// Walls at or below the slice precision: every inner surface that comes back
+// as done lies inside the model, its wall nowhere thinner than the thickness
+// less one precision step; the thicker walls keep that too.
+TEST(ShellExtraction, ThinWallsStayInsideTheModel)
+{
+    struct Case {
+        const char* name;
+        testkit::IndexedMesh model;
+        float thickness, precision;
+    };
+    const testkit::IndexedMesh sphere = testkit::uvSphere({0.3, -0.2, 10.5}, 10, 96, 48);
+    const testkit::IndexedMesh ring = testkit::torus({0, 0, 4.5}, 12, 4, 96, 48);
+    const Case cases[] = {
+        {"sphere 0.5/0.5", sphere, 0.5f, 0.5f}, {"sphere 0.2/0.2", sphere, 0.2f, 0.2f},
+        {"sphere 0.5/1", sphere, 0.5f, 1.0f},   {"sphere 0.6/1", sphere, 0.6f, 1.0f},
+        {"sphere 0.4/0.5", sphere, 0.4f, 0.5f}, {"sphere 1/0.5", sphere, 1.0f, 0.5f},
+        {"sphere 2.5/0.2", sphere, 2.5f, 0.2f}, {"torus 0.5/1", ring, 0.5f, 1.0f},
+        {"torus 0.3/0.3", ring, 0.3f, 0.3f},    {"torus 1.5/0.5", ring, 1.5f, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Shell s = hollow(c.model, c.thickness, c.precision);
+        expectClosedInward(s, c.name);
+        const testkit::MeshProbe probe(c.model, 1.0);
+        const double wall = std::max(0.0, double(c.thickness) - double(c.precision));
+        double thinnest = 1e9;
+        // Every corner and every face centre of the inner surface.
+        for (size_t t = 0; t < s.mesh.triangleCount(); ++t) {
+            testkit::Vec3 centre{0, 0, 0};
+            for (int k = 0; k < 3; ++k) {
+                const testkit::Vec3& v = s.mesh.vertices[s.mesh.indices[3 * t + k]];
+                thinnest = std::min(thinnest, probe.depth(v, wall + 0.3));
+                for (int a = 0; a < 3; ++a) centre[a] += v[a] / 3;
+            }
+            thinnest = std::min(thinnest, probe.depth(centre, wall + 0.3));
+        }
+        EXPECT_GT(thinnest, 0.0);
+        EXPECT_GE(thinnest, wall);
+    }
 }

@@ -24,18 +24,39 @@ void ensureApplication()
     (void)app;
 }
 
-} // namespace
-
-GlTestContext::GlTestContext(int width, int height) : m_width(width), m_height(height)
+QSurfaceFormat testFormat()
 {
-    ensureApplication();
-
     QSurfaceFormat format;
     format.setRenderableType(QSurfaceFormat::OpenGL);
     format.setProfile(QSurfaceFormat::CompatibilityProfile);
     format.setVersion(2, 1);
     format.setDepthBufferSize(24);
     format.setStencilBufferSize(8);
+    return format;
+}
+
+} // namespace
+
+QOpenGLContext* GlTestContext::processContext()
+{
+    static QOpenGLContext* shared = [] {
+        ensureApplication();
+        auto* context = new QOpenGLContext;
+        context->setFormat(testFormat());
+        if (!context->create()) {
+            delete context;
+            return static_cast<QOpenGLContext*>(nullptr);
+        }
+        return context;
+    }();
+    return shared;
+}
+
+GlTestContext::GlTestContext(int width, int height, Sharing sharing) : m_width(width), m_height(height)
+{
+    ensureApplication();
+
+    const QSurfaceFormat format = testFormat();
 
     m_surface = std::make_unique<QOffscreenSurface>();
     m_surface->setFormat(format);
@@ -46,6 +67,14 @@ GlTestContext::GlTestContext(int width, int height) : m_width(width), m_height(h
     }
     m_context = std::make_unique<QOpenGLContext>();
     m_context->setFormat(format);
+    if (sharing == Sharing::Process) {
+        QOpenGLContext* shared = processContext();
+        if (!shared) {
+            m_error = "the process-wide OpenGL context could not be created";
+            return;
+        }
+        m_context->setShareContext(shared);
+    }
     if (!m_context->create()) {
         m_error = "OpenGL context could not be created";
         return;
@@ -80,6 +109,19 @@ std::vector<unsigned char> GlTestContext::readPixels() const
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     return pixels;
+}
+
+void GlTestContext::doneCurrent()
+{
+    if (m_context)
+        m_context->doneCurrent();
+}
+
+bool GlTestContext::makeCurrent()
+{
+    if (!m_context || !m_context->makeCurrent(m_surface.get()))
+        return false;
+    return m_fbo && m_fbo->bind();
 }
 
 void GlTest::SetUp()

@@ -96,6 +96,65 @@ inline IndexedMesh cylinder(double cx, double cy, double z0, double r, double h,
     return m;
 }
 
+// Torus around the vertical axis through c: tube radius r at distance R,
+// nu segments around the axis and nv around the tube; closed and outward.
+inline IndexedMesh torus(const Vec3& c, double R, double r, int nu = 48, int nv = 24)
+{
+    IndexedMesh m;
+    const double pi = 3.14159265358979323846;
+    for (int i = 0; i < nu; ++i)
+        for (int j = 0; j < nv; ++j) {
+            const double a = 2 * pi * i / nu, b = 2 * pi * j / nv;
+            const double d = R + r * std::cos(b);
+            m.vertices.push_back({c[0] + d * std::cos(a), c[1] + d * std::sin(a), c[2] + r * std::sin(b)});
+        }
+    auto id = [&](int i, int j) { return static_cast<uint32_t>((i % nu) * nv + j % nv); };
+    for (int i = 0; i < nu; ++i)
+        for (int j = 0; j < nv; ++j)
+            m.indices.insert(m.indices.end(),
+                             {id(i, j), id(i + 1, j), id(i + 1, j + 1), id(i, j), id(i + 1, j + 1), id(i, j + 1)});
+    return m;
+}
+
+// Axis-aligned box whose sides are n × n grids of square pairs of
+// triangles, points shared; closed and outward.
+inline IndexedMesh gridBox(const Vec3& mn, const Vec3& mx, int n)
+{
+    IndexedMesh m;
+    std::map<Vec3, uint32_t> ids;
+    auto point = [&](const Vec3& p) {
+        auto it = ids.find(p);
+        if (it == ids.end()) {
+            it = ids.emplace(p, static_cast<uint32_t>(m.vertices.size())).first;
+            m.vertices.push_back(p);
+        }
+        return it->second;
+    };
+    for (int axis = 0; axis < 3; ++axis)
+        for (int side = 0; side < 2; ++side) {
+            const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+            auto at = [&](int i, int j) {
+                Vec3 p;
+                p[axis] = side ? mx[axis] : mn[axis];
+                // The ends exactly, so that the sides share their edge points.
+                p[u] = i == n ? mx[u] : mn[u] + (mx[u] - mn[u]) * i / n;
+                p[v] = j == n ? mx[v] : mn[v] + (mx[v] - mn[v]) * j / n;
+                return point(p);
+            };
+            for (int i = 0; i < n; ++i)
+                for (int j = 0; j < n; ++j) {
+                    // (u, v, axis) is right-handed: counter-clockwise in (u, v)
+                    // faces +axis.
+                    const uint32_t a = at(i, j), b = at(i + 1, j), c = at(i + 1, j + 1), d = at(i, j + 1);
+                    if (side)
+                        m.indices.insert(m.indices.end(), {a, b, c, a, c, d});
+                    else
+                        m.indices.insert(m.indices.end(), {a, c, b, a, d, c});
+                }
+        }
+    return m;
+}
+
 inline IndexedMesh merged(const IndexedMesh& a, const IndexedMesh& b)
 {
     IndexedMesh m = a;

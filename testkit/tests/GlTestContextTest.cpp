@@ -55,3 +55,31 @@ TEST_F(TestkitGl, ImmediateModeTriangleCoversHalfTheView)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TestkitShareGl, TestContextsShareObjectsUnlessOwn)
+{
+    GLuint texture = 0;
+    {
+        testkit::GlTestContext first;
+        ASSERT_TRUE(first.isValid()) << first.error().toStdString();
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glFinish();
+    }
+    {
+        testkit::GlTestContext second;
+        ASSERT_TRUE(second.isValid());
+        EXPECT_TRUE(glIsTexture(texture));
+    }
+    {
+        testkit::GlTestContext own(16, 16, testkit::GlTestContext::Sharing::Own);
+        ASSERT_TRUE(own.isValid());
+        EXPECT_FALSE(glIsTexture(texture));
+    }
+    testkit::GlTestContext last;
+    glDeleteTextures(1, &texture);
+}
+
+} // namespace

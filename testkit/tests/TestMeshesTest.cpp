@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "MeshProbe.h"
 #include "TestMeshes.h"
 
 namespace {
@@ -22,6 +23,8 @@ TEST(Testkit, GeneratedMeshesAreClosedWithKnownMeasures)
         {"cylinder", testkit::cylinder(1, 2, 3, 5, 10, n),
          2 * polyArea * 25 + n * 2 * 5 * std::sin(pi / n) * 10, polyArea * 25 * 10, 1e-6},
         {"sphere", testkit::uvSphere({0, 0, 0}, 10, 64, 32), 4 * pi * 100, 4.0 / 3 * pi * 1000, 0.01},
+        {"grid box", testkit::gridBox({-1, 2, 3}, {9, 22, 8}, 5), 2 * (200 + 50 + 100), 1000, 1e-9},
+        {"torus", testkit::torus({1, 2, 3}, 10, 3, 128, 64), 4 * pi * pi * 10 * 3, 2 * pi * pi * 10 * 9, 0.01},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -45,6 +48,32 @@ TEST(Testkit, WatertightRejectsOpenAndDoubledEdges)
     auto twice = testkit::merged(testkit::box({0, 0, 0}, {1, 1, 1}), testkit::box({0, 0, 0}, {1, 1, 1}));
     EXPECT_TRUE(testkit::isWatertight(twice)); // two separate closed shells
     EXPECT_FALSE(testkit::isWatertight(testkit::IndexedMesh{}));
+}
+
+TEST(Testkit, MeshProbeMeasuresAgainstTheSurface)
+{
+    const testkit::IndexedMesh cube = testkit::gridBox({0, 0, 0}, {10, 10, 10}, 4);
+    const testkit::MeshProbe probe(cube, 2.0);
+    struct Case {
+        testkit::Vec3 p;
+        double depth; // inside positive, capped at 3
+    };
+    const Case cases[] = {
+        {{5, 5, 5}, 3},       {{1, 5, 5}, 1},          {{2.5, 2.5, 9.5}, 0.5}, {{0, 5, 5}, 0},
+        {{-1, 5, 5}, -1},     {{11, 12, 10}, -std::sqrt(5.0)}, {{20, 5, 5}, -3},
+        {{5, 2.5, 2.5}, 2.5}, // on a grid line of the ray's row
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(probe.depth(c.p, 3.0), c.depth, 1e-9) << c.p[0] << " " << c.p[1] << " " << c.p[2];
+    }
+    // Inside a torus means inside the tube, not in the hole.
+    const testkit::IndexedMesh ring = testkit::torus({0, 0, 0}, 10, 3, 96, 48);
+    const testkit::MeshProbe torus(ring);
+    EXPECT_TRUE(torus.inside({10, 0, 0}));
+    EXPECT_TRUE(torus.inside({0, -12.5, 1}));
+    EXPECT_FALSE(torus.inside({0, 0, 0}));
+    EXPECT_FALSE(torus.inside({14, 0, 0}));
+    EXPECT_NEAR(torus.distance({0, 10, 0}, 5), 3.0, 0.01);
 }
 
 } // namespace

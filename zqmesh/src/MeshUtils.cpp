@@ -119,11 +119,16 @@ std::string MeshUtils::getTimeString()
 
 void MeshUtils::printLog(const char* file, int line, const char* format, ...)
 {
-    std::printf("[%s, %d]: ", file, line);
     va_list args;
     va_start(args, format);
-    std::vprintf(format, args);
+    vprintLog(file, line, format, args);
     va_end(args);
+}
+
+void MeshUtils::vprintLog(const char* file, int line, const char* format, va_list args)
+{
+    std::printf("[%s, %d]: ", file, line);
+    std::vprintf(format, args);
 }
 
 AABB MeshUtils::calcAABB(const std::vector<Vector3>& points, const Matrix4& m)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdarg>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ public:
     static std::string getTimeString();
     static void printLog(const char* file, int line, const char* format, ...)
         __attribute__((format(printf, 3, 4)));
+    static void vprintLog(const char* file, int line, const char* format, va_list args)
+        __attribute__((format(printf, 3, 0)));
 
     static AABB calcAABB(const std::vector<Vector3>& points, const Matrix4& m);
     static Ray transformRay(const Ray& ray, const Matrix4& m);

@@ -157,6 +157,37 @@ inline IndexedMesh withoutFaces(IndexedMesh m, std::vector<size_t> faces)
     return m;
 }
 
+// Removes the `count` faces whose centres lie nearest to `seed`: a patch
+// cut out around that point.
+inline IndexedMesh withoutPatch(const IndexedMesh& m, const Vec3& seed, size_t count)
+{
+    std::vector<std::pair<double, size_t>> byDistance;
+    for (size_t t = 0; t < m.triangleCount(); ++t) {
+        Vec3 c{0, 0, 0};
+        for (int k = 0; k < 3; ++k)
+            for (int a = 0; a < 3; ++a) c[a] += m.vertices[m.indices[3 * t + k]][a] / 3;
+        byDistance.push_back({testkit::norm(testkit::sub(c, seed)), t});
+    }
+    std::sort(byDistance.begin(), byDistance.end());
+    std::vector<size_t> faces;
+    for (size_t i = 0; i < count && i < byDistance.size(); ++i) faces.push_back(byDistance[i].second);
+    return withoutFaces(m, faces);
+}
+
+// Keeps the faces whose centres lie below the height z.
+inline IndexedMesh facesBelow(IndexedMesh m, double z)
+{
+    std::vector<uint32_t> kept;
+    for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+        double cz = 0;
+        for (int k = 0; k < 3; ++k) cz += m.vertices[m.indices[t + k]][2] / 3;
+        if (cz < z)
+            kept.insert(kept.end(), m.indices.begin() + t, m.indices.begin() + t + 3);
+    }
+    m.indices = kept;
+    return m;
+}
+
 // Removes every face around one vertex: a hole bounded by its neighbours.
 inline IndexedMesh withoutFan(IndexedMesh m, uint32_t vertex)
 {

@@ -304,3 +304,83 @@ TEST(RepairModel, CheckModelReportsRealHoles)
     EXPECT_EQ(closed.checkModel(lines), 0);
     EXPECT_TRUE(lines.empty());
 }
+
+// A 20 mm cube without its two x = 20 faces: the fill's neighbours all stand
+// at right angles to it, so only the hole's boundary tells which way it faces.
+TEST(RepairModel, FillOfASideOfACubeFacesOutward)
+{
+    IndexedMesh cube;
+    cube.vertices = {{0, 20, 20}, {20, 0, 20}, {20, 20, 20}, {0, 0, 20}, {0, 0, 0}, {20, 20, 0}, {20, 0, 0}, {0, 20, 0}};
+    cube.indices = {0, 1, 2, 1, 0, 3, 4, 5, 6, 5, 4, 7, 4, 1, 3, 1, 4, 6, 5, 0, 2, 0, 5, 7, 4, 0, 7, 0, 4, 3};
+    Repaired r = repair(cube);
+    ASSERT_EQ(r.rc, 0);
+    expectWellFormed(cube, r.out);
+    const IndexedMesh out = fromMeshData(r.out);
+    ASSERT_EQ(out.triangleCount(), 12u);
+    EXPECT_TRUE(testkit::isWatertight(out));
+    EXPECT_NEAR(testkit::signedVolume(out), 8000.0, 1e-3);
+    for (size_t f = 10; f < 12; ++f) {
+        EXPECT_NEAR(r.out.normals[3 * f], 1.0f, 1e-6f) << f;
+        EXPECT_NEAR(r.out.normals[3 * f + 1], 0.0f, 1e-6f) << f;
+        EXPECT_NEAR(r.out.normals[3 * f + 2], 0.0f, 1e-6f) << f;
+    }
+}
+
+// Patches cut out of closed outward shapes, where the fill's faces meet the
+// surrounding ones at every angle and many of them touch only new edges:
+// each repaired mesh is closed, every edge used once each way, and outward.
+TEST(RepairModel, CutOutPatchesCloseOutward)
+{
+    const IndexedMesh sphere = testkit::uvSphere({0, 0, 0}, 10, 48, 24);
+    const IndexedMesh cube = testkit::gridBox({0, 0, 0}, {20, 20, 20}, 4);
+    const IndexedMesh ring = testkit::torus({0, 0, 0}, 12, 4, 48, 24);
+    struct Case {
+        const char* name;
+        IndexedMesh mesh;
+        double volume;    // of the shape before the cut
+        double tolerance; // relative: a flat fill cuts off the curve or the edge it replaces
+    };
+    const Case cases[] = {
+        {"sphere, upper half", facesBelow(sphere, 0.0), testkit::signedVolume(sphere) / 2, 0.02},
+        {"sphere, 10 faces", withoutPatch(sphere, {10, 0, 0}, 10), testkit::signedVolume(sphere), 0.002},
+        {"sphere, 40 faces", withoutPatch(sphere, {0, 7.07, 7.07}, 40), testkit::signedVolume(sphere), 0.01},
+        {"sphere, 150 faces", withoutPatch(sphere, {0, -10, 0}, 150), testkit::signedVolume(sphere), 0.05},
+        {"grid cube, corner", withoutPatch(cube, {20, 20, 20}, 6), 8000.0, 0.01},
+        {"grid cube, edge", withoutPatch(cube, {10, 0, 20}, 12), 8000.0, 0.02},
+        {"grid cube, side and more", withoutPatch(cube, {20, 10, 10}, 40), 8000.0, 0.1},
+        {"torus, outside", withoutPatch(ring, {16, 0, 0}, 10), testkit::signedVolume(ring), 0.002},
+        {"torus, inside", withoutPatch(ring, {0, 8, 0}, 40), testkit::signedVolume(ring), 0.01},
+        {"torus, top", withoutPatch(ring, {-12, 0, 4}, 150), testkit::signedVolume(ring), 0.05},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const EdgeCensus before = census(c.mesh);
+        ASSERT_GT(before.open, 0);
+        Repaired r = repair(c.mesh);
+        ASSERT_EQ(r.rc, 0);
+        expectWellFormed(c.mesh, r.out);
+        const IndexedMesh out = fromMeshData(r.out);
+        const EdgeCensus after = census(out);
+        EXPECT_EQ(after.open, 0);
+        EXPECT_EQ(after.nonManifold, 0);
+        EXPECT_EQ(after.sameDirection, 0);
+        EXPECT_TRUE(testkit::isWatertight(out));
+        EXPECT_GT(out.triangleCount(), c.mesh.triangleCount());
+        EXPECT_NEAR(testkit::signedVolume(out), c.volume, c.tolerance * c.volume);
+    }
+}
+
+// One face beside the hole is turned in the input: a fill wound against the
+// others runs an edge the same way as that face, and the repair says so
+// instead of reporting a success.
+TEST(RepairModel, FillAgainstATurnedNeighbourIsAFailure)
+{
+    IndexedMesh cube;
+    cube.vertices = {{0, 20, 20}, {20, 0, 20}, {20, 20, 20}, {0, 0, 20}, {0, 0, 0}, {20, 20, 0}, {20, 0, 0}, {0, 20, 0}};
+    cube.indices = {0, 2, 1, 1, 0, 3, 4, 5, 6, 5, 4, 7, 4, 1, 3, 1, 4, 6, 5, 0, 2, 0, 5, 7, 4, 0, 7, 0, 4, 3};
+    Repaired r = repair(cube);
+    EXPECT_EQ(r.rc, RepairModel::kWindingFailure);
+    expectWellFormed(cube, r.out);
+    EXPECT_EQ(r.out.indices, cube.indices); // the input's faces, as they came
+    EXPECT_EQ(r.progress, (std::vector<int>{10, 20, 30, 40, 50, 60, 100}));
+}

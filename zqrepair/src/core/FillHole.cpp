@@ -58,6 +58,7 @@ void FillHole::createHoleEdgeDoubleList(const std::vector<std::vector<uint32_t>>
         if (!usable)
             continue;
         std::printf("find hole edge num = %d\n", static_cast<int>(front->count));
+        m_windings.push_back(m_mesh->loopWinding(loop));
         m_holeLists.push_back(front.get());
         front.release();
     }
@@ -70,7 +71,9 @@ int FillHole::triangulateHole()
     std::printf("hole num = %d\n", static_cast<int>(m_holeLists.size()));
     int closed = 0;
     auto& vertices = m_mesh->vertices();
-    for (DList* front : m_holeLists) {
+    for (size_t i = 0; i < m_holeLists.size(); ++i) {
+        DList* front = m_holeLists[i];
+        m_winding = m_windings[i];
         for (Node* n = front->head; n; n = n->next) {
             HoleEdge* he = edgeOf(n);
             he->angleValid = false;
@@ -193,7 +196,8 @@ int FillHole::addNewFace(const Node* n, const Node* p, const Node* q)
 {
     Face* f = m_mesh->appendFace(edgeOf(p)->vertexId, edgeOf(n)->vertexId, edgeOf(q)->vertexId);
     m_newFaces.push_back(f);
-    m_mesh->orientNewFace(f);
+    // Ears are cut in front order, so one winding serves the whole fill.
+    m_mesh->windNewFace(f, m_winding);
     return f->id;
 }
 

@@ -43,6 +43,10 @@ private:
     std::vector<DList*> m_holeLists;
     ModelRepairData* m_mesh;
     std::vector<Face*> m_newFaces;
+    // Per front, how its surrounding faces run (ModelRepairData::loopWinding);
+    // m_winding is that of the front being filled.
+    std::vector<int> m_windings;
+    int m_winding = 0;
 };
 
 } // namespace zqrepair

@@ -234,6 +234,7 @@ void ModelRepairData::createTopology()
     createVertexToEdge();
     std::printf("ModelRepairData::createTopology --- 5\n");
     m_initialFaultyEdges = countFaultyEdges();
+    m_initialFaceCount = m_faces.size();
     checkFaceNormal();
 }
 
@@ -433,10 +434,30 @@ void ModelRepairData::updateTopologyForAddFace(std::vector<Face*> faces)
             }
 }
 
+bool ModelRepairData::windsWithNeighbours(const Face* f) const
+{
+    for (uint32_t adj : f->adjFaceIds) {
+        const Face* other = m_faces.at(adj);
+        if (other->is(FACE_DELETED))
+            continue;
+        for (int k = 0; k < 3; ++k) {
+            const int c = other->cornerOf(f->vertexIds[k]);
+            if (c >= 0 && other->vertexIds[(c + 1) % 3] == f->vertexIds[(k + 1) % 3])
+                return false; // both run the shared edge the same way
+        }
+    }
+    return true;
+}
+
 void ModelRepairData::checkFaceNormal()
 {
     for (Face* f : m_faces) {
         if (f->adjFaceIds.size() < 2)
+            continue;
+        // A face the repair put into a hole is wound by the hole's boundary;
+        // where its neighbours agree with that winding, turning it because it
+        // folds over them would only open the mesh again.
+        if (static_cast<size_t>(f->id) >= m_initialFaceCount && windsWithNeighbours(f))
             continue;
         int live = 0, opposite = 0;
         for (uint32_t adj : f->adjFaceIds) {

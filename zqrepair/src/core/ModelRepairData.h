@@ -65,8 +65,12 @@ public:
     size_t countFaultyEdges() const;
     // The same count taken when the mesh was built, before any face was turned.
     size_t initialFaultyEdges() const { return m_initialFaultyEdges; }
+    // Faces in the list when the mesh was built; the steps append theirs after.
+    size_t initialFaceCount() const { return m_initialFaceCount; }
 
     void checkFaceNormal();
+    // True when no live neighbour runs a shared edge the same way as the face.
+    bool windsWithNeighbours(const Face* face) const;
     int removeIsolateFace(int limit);
     void subModel();
 
@@ -97,6 +101,13 @@ public:
     int getExistFace(std::vector<uint32_t> faceIds, int32_t a, int32_t b, int32_t c) const;
     // Turns a face added into a hole to agree with the faces around it.
     void orientNewFace(Face* face) const;
+    // How the faces around a hole use its boundary edges, taken in loop
+    // order: 1 when most run along the loop (a fill in loop order must be
+    // turned), -1 when most run against it, 0 when they do not tell.
+    int loopWinding(const std::vector<uint32_t>& loop) const;
+    // Winds a face added into a hole: against the hole's boundary when the
+    // loop tells (`winding` from loopWinding), by its neighbours otherwise.
+    void windNewFace(Face* face, int winding) const;
 
     int fillHole();
     Vector3 calVertexNormalAngleAverage(int32_t vertexId);
@@ -169,6 +180,7 @@ protected:
     std::vector<std::vector<uint32_t>> m_holes;
     std::vector<int32_t> m_pickedVertices;
     size_t m_initialFaultyEdges = 0;
+    size_t m_initialFaceCount = 0;
 };
 
 } // namespace zqrepair

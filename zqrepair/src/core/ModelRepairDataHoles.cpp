@@ -125,6 +125,40 @@ void ModelRepairData::orientNewFace(Face* n) const
     }
 }
 
+int ModelRepairData::loopWinding(const std::vector<uint32_t>& loop) const
+{
+    int along = 0, against = 0;
+    const size_t n = loop.size();
+    for (size_t j = 0; j < n; ++j) {
+        const int32_t u = int32_t(loop[j]);
+        const int32_t w = int32_t(loop[(j + 1) % n]);
+        const int e = getExistEdge(m_vertices.at(static_cast<size_t>(u))->edgeIds, u, w);
+        if (e < 0)
+            continue;
+        for (uint32_t fid : m_edges.at(static_cast<size_t>(e))->faceIds) {
+            const Face* f = m_faces.at(fid);
+            const int c = f->cornerOf(u);
+            if (f->is(FACE_DELETED) || c < 0)
+                continue;
+            if (f->vertexIds[(c + 1) % 3] == w)
+                ++along;
+            else
+                ++against;
+        }
+    }
+    return along > against ? 1 : against > along ? -1 : 0;
+}
+
+void ModelRepairData::windNewFace(Face* face, int winding) const
+{
+    // A face made in loop order runs along the loop; the hole's own faces
+    // must run against the faces around it, edge by edge.
+    if (winding > 0)
+        face->flip();
+    else if (winding == 0)
+        orientNewFace(face);
+}
+
 void ModelRepairData::fillTriAnleHole(std::vector<std::vector<uint32_t>> loops)
 {
     std::vector<Face*> added;
@@ -132,9 +166,10 @@ void ModelRepairData::fillTriAnleHole(std::vector<std::vector<uint32_t>> loops)
     for (const auto& loop : loops) {
         if (loop.size() < 3)
             throw std::out_of_range("ModelRepairData::fillTriAnleHole: loop of fewer than three vertices");
+        const int winding = loopWinding(loop);
         Face* f = appendFace(int32_t(loop[0]), int32_t(loop[1]), int32_t(loop[2]));
         added.push_back(f);
-        orientNewFace(f);
+        windNewFace(f, winding);
     }
     updateTopologyForAddFace(added);
 }

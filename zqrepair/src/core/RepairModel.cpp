@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <new>
+#include <algorithm>
+#include <map>
+#include <utility>
 #include <stdexcept>
 
 #include "ModelRepairData.h"
@@ -32,6 +35,30 @@ void writeInput(const ModelRepairData& mesh, _s_mesh_data& out)
         out.indices.insert(out.indices.end(), {a, b, c});
         out.normals.insert(out.normals.end(), {face.normal.x, face.normal.y, face.normal.z});
     }
+}
+
+// True when a face the repair added shares an edge with exactly one other
+// face and both run it the same way: a fill wound against its surroundings.
+// (Edges of three or more faces are judged by the faulty-edge count.)
+bool addedSameDirectionEdge(const std::vector<uint32_t>& indices, size_t firstAdded)
+{
+    struct Uses {
+        int count = 0, forward = 0;
+        bool added = false;
+    };
+    std::map<std::pair<uint32_t, uint32_t>, Uses> edges;
+    for (size_t f = 0; f + 2 < indices.size(); f += 3)
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t a = indices[f + k], b = indices[f + (k + 1) % 3];
+            Uses& u = edges[{std::min(a, b), std::max(a, b)}];
+            ++u.count;
+            u.forward += a < b;
+            u.added = u.added || f >= firstAdded;
+        }
+    for (const auto& e : edges)
+        if (e.second.added && e.second.count == 2 && e.second.forward != 1)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -89,9 +116,12 @@ int RepairModel::repairAuto(_s_mesh_data& out, ProgressCallback callback, void* 
     out.indices.resize(live * 3);
     out.normals.resize(live * 3);
     size_t k = 0;
+    size_t firstAdded = live * 3; // in out.indices
     for (const Face* f : mesh.faces()) {
         if (f->is(FACE_DELETED))
             continue;
+        if (firstAdded == live * 3 && static_cast<size_t>(f->id) >= mesh.initialFaceCount())
+            firstAdded = 3 * k;
         for (int c = 0; c < 3; ++c) {
             out.indices[3 * k + c] = static_cast<uint32_t>(f->vertexIds[c]);
             out.normals[3 * k + c] = f->normal[static_cast<unsigned>(c)];
@@ -99,16 +129,24 @@ int RepairModel::repairAuto(_s_mesh_data& out, ProgressCallback callback, void* 
         ++k;
     }
 
+    // A face the repair made that runs against its neighbours is a wrong
+    // result, never a success; the input comes back with the failure.
+    int result = 0;
+    if (addedSameDirectionEdge(out.indices, firstAdded)) {
+        std::printf("RepairModel: a filled hole is wound against the mesh, keeping its faces\n");
+        result = kWindingFailure;
+    }
     // Never hand back a mesh worse than the one that came in.
     const bool lostEverything = out.indices.empty();
-    if (lostEverything || mesh.countFaultyEdges() > mesh.initialFaultyEdges()) {
-        std::printf("RepairModel: repair would not improve the mesh, keeping its faces\n");
+    if (result != 0 || lostEverything || mesh.countFaultyEdges() > mesh.initialFaultyEdges()) {
+        if (result == 0)
+            std::printf("RepairModel: repair would not improve the mesh, keeping its faces\n");
         out.normals.clear();
         out.indices.clear();
         writeInput(mesh, out);
     }
     report(100);
-    return 0;
+    return result;
 }
 
 int RepairModel::checkModel(std::vector<float>& lines)
