@@ -80,4 +80,11 @@ void MeshLineReader::skipLine()
     }
 }
 
+void MeshLineReader::rewind()
+{
+    m_stream.clear();
+    m_stream.seekg(0, std::ios::beg);
+    m_pos = m_end = 0;
+}
+
 } // namespace zqmesh

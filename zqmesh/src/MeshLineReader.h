@@ -26,6 +26,31 @@ public:
     Result next(char* text, int& length);
     // Drops the rest of the current line up to and including its line feed.
     void skipLine();
+    // Back to the start of the stream.
+    void rewind();
+
+    // Hands every line that fits to visit(text), skipping longer ones, until
+    // the end of the stream or until visit returns false. False when the
+    // stream broke on the way.
+    template <class Visit>
+    bool forEachLine(Visit visit)
+    {
+        char text[maxText + 1];
+        for (;;) {
+            int length = 0;
+            const Result r = next(text, length);
+            if (m_stream.bad())
+                return false;
+            if (r == LR_END)
+                return true;
+            if (r == LR_TOO_LONG) {
+                skipLine();
+                continue;
+            }
+            if (!visit(text) || r == LR_LAST)
+                return true;
+        }
+    }
 
 private:
     bool fill();
