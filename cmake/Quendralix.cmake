@@ -28,3 +28,22 @@ function(zq_glob_sources var)
   list(SORT result)
   set(${var} ${result} PARENT_SCOPE)
 endfunction()
+
+# zq_add_translations(<target> <output-dir> <ts-files...>)
+# Compiles Qt translation sources with lrelease into <output-dir>/<name>.qm,
+# as part of the default build.
+function(zq_add_translations target outdir)
+  find_program(ZQ_LRELEASE NAMES lrelease HINTS /usr/lib/qt5/bin NO_DEFAULT_PATH)
+  find_program(ZQ_LRELEASE NAMES lrelease-qt5 lrelease REQUIRED)
+  set(outputs)
+  foreach(ts ${ARGN})
+    get_filename_component(name ${ts} NAME_WE)
+    set(qm ${outdir}/${name}.qm)
+    add_custom_command(OUTPUT ${qm}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${outdir}
+      COMMAND ${ZQ_LRELEASE} -silent ${ts} -qm ${qm}
+      DEPENDS ${ts} VERBATIM)
+    list(APPEND outputs ${qm})
+  endforeach()
+  add_custom_target(${target} ALL DEPENDS ${outputs})
+endfunction()

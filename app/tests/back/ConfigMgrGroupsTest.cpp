@@ -291,7 +291,7 @@ TEST(ConfigMgrGroups, HoleOptionsSurviveAKilledProcess)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("ZQ_KILLED_CHILD_HOME", home);
     child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(),
+    child.start(ZQ_TEST_PROGRAM,
                 {"--gtest_filter=ConfigMgrGroups.HoleOptionsSurviveAKilledProcess"});
     ASSERT_TRUE(child.waitForFinished(60000));
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);

@@ -88,6 +88,14 @@ bool needsDisplay()
 } // namespace
 } // namespace apptest
 
+// Qt reports a failed allocation by throwing std::bad_alloc, and the back end
+// handles it for damaged files. Under the address sanitizer a failed
+// allocation returns null as in a normal build, so the tests see what users see.
+extern "C" const char* __asan_default_options()
+{
+    return "allocator_may_return_null=1";
+}
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);

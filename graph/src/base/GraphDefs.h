@@ -4,6 +4,8 @@
 
 #include <cfloat>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace graph {
 
@@ -43,6 +45,102 @@ struct GradualLayer {
 enum ProjectionMode : int32_t {
     PROJ_PERSPECTIVE = 0,
     PROJ_ORTHOGRAPHIC = 1,
+};
+
+// ---- Scene objects, held through shared pointers ----
+class Object;
+class Model;
+class MeshModel;
+class Support;
+class HoleStructure;
+class Scene;
+using ModelPtr = std::shared_ptr<Model>;
+using ModelPtrs = std::vector<ModelPtr>;
+using SupportPtr = std::shared_ptr<Support>;
+using SupportPtrs = std::vector<SupportPtr>;
+using HolePtr = std::shared_ptr<HoleStructure>;
+using HolePtrs = std::vector<HolePtr>;
+
+// Status bits of a scene object.
+enum RenderStatus : int32_t {
+    RS_HOVERED = 1,
+    RS_PICKED = 2,
+};
+
+// The pass in which an object is drawn.
+enum ModelRenderMode : int32_t {
+    MRM_NORMAL = 0,
+    MRM_PREVIEW = 1,
+    MRM_BACKGROUND = 2, // transparent background of the support, hole and bracket editing views
+    MRM_GRADUAL = 3,    // gradual height colouring
+};
+
+// The scene's mode; modes 0 to 4 keep an undo history each.
+enum RenderMode : int32_t {
+    RENDER_MODEL = 0,
+    RENDER_PREVIEW = 1, // print-file preview
+    RENDER_SUPPORT = 2,
+    RENDER_HOLE = 3,
+    RENDER_SCAFFOLD = 4, // bracket editing
+};
+
+// What the scene must redraw; cleared after each frame.
+enum UpdateType : int32_t {
+    UT_NONE = 0,
+    UT_MODEL = 1,
+    UT_SUPPORT = 3,
+    UT_HOLE = 4,
+    UT_SCAFFOLD_SUPPORT = 5,
+    UT_ROTATE_RING = 6,
+    UT_CUT_PLANE = 7,
+    UT_FRAME_SIDE = 8,
+    UT_ALL = 9,
+};
+
+// Which objects take their model's picked and hovered colours.
+enum HighlightType : int32_t {
+    HT_NONE = 0,
+    HT_ALL = 1,
+    HT_MODEL = 2,
+    HT_SUPPORT = 3,
+    HT_HOLE = 4,
+};
+
+enum RotatePolicy : int32_t {
+    RP_MODEL_CENTER = 0, // about the model's own centre
+    RP_GIVEN_CENTER = 1,
+};
+
+enum ScalePolicy : int32_t {
+    SP_TRANSLATION = 0, // about the model's translation point (no caller uses it)
+    SP_MODEL_CENTER = 1,
+    SP_GIVEN_CENTER = 2,
+};
+
+enum AxisType : int32_t {
+    AT_X = 0,
+    AT_Y = 1,
+    AT_Z = 2,
+};
+
+// Mesh check state of a mesh model; project files keep it.
+enum ErrorFlag : int32_t {
+    EF_UNCHECKED = 0,
+    EF_DEFECTS = 1,
+    EF_SOUND = 2,
+};
+
+enum DisplayMode : int32_t {
+    DISPLAY_NORMAL = 0,
+    DISPLAY_EDGES = 1,   // edges only
+    DISPLAY_OUTLINE = 2, // filled with an outline
+};
+
+// Whether a pick replaces the selection of its kind, toggles, or adds.
+enum PickMode : int32_t {
+    PICK_SINGLE = 0,
+    PICK_TOGGLE = 1,
+    PICK_ADD = 2,
 };
 
 class GcodeModel;

@@ -55,6 +55,23 @@ public:
     static GcodeModel* getGcodeFromGcodeId(const GcodeId& id);
     static SvgModel* getSvgFromGcodeId(const GcodeId& id);
 
+    // ---- Models (defined with the model classes) ----
+    // Merge of each model's allAABB (with supports) or aabb; the empty box for none.
+    static zqmesh::AABB getModelAABB(const ModelPtrs& models, bool withSupports);
+    // Merge of each model's window rectangle with its supports.
+    static zqmesh::Rect getModelProjectRect(const ModelPtrs& models, const zqmesh::Matrix4& view,
+                                            const double* projection, const int* viewport);
+    // The exact type, not a derived one; false for null.
+    static bool isMeshModel(const ModelPtr& model);
+    // Shares ownership; null for null or another kind.
+    static std::shared_ptr<MeshModel> modelToMeshModel(const ModelPtr& model);
+    // The mesh models of the list, in order (others are left out).
+    static std::vector<std::shared_ptr<MeshModel>> modelToMeshModel(const ModelPtrs& models);
+    // A new mesh model on the model's mesh plus `extra` (given in world
+    // coordinates), standing where the model stands; the model is unchanged.
+    // Null when the model is not a mesh model.
+    static ModelPtr addMeshIntoMeshModeled(const ModelPtr& model, const std::shared_ptr<zqmesh::Mesh>& extra);
+
     // ---- Boxes and window rectangles ----
     static zqmesh::AABB calcAABB(const std::vector<zqmesh::Vector3>& points, const zqmesh::Matrix4& m);
     // The empty box stays empty.

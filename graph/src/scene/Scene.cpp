@@ -1,0 +1,288 @@
+#include "Scene.h"
+
+#include <QOpenGLContext>
+
+#include <algorithm>
+#include <cmath>
+
+#include "GraphSingleton.h"
+#include "MeshModel.h"
+#include "Model.h"
+#include "PickContainer.h"
+#include "PublicFunc.h"
+#include "Simple3DObject.h"
+
+namespace graph {
+
+Scene::Scene() : m_levels(1), m_supportSphereMesh(zqmesh::Simple3DObject::makeSphere(0.4f, 16, 16))
+{
+    m_pickedFacet.hide();
+}
+
+// ---- Render mode and redraw request ----
+
+void Scene::setRenderMode(const RenderMode& mode, bool perModeHistory)
+{
+    if (mode == m_renderMode)
+        return;
+    m_renderMode = mode;
+    m_perModeHistory = perModeHistory;
+    m_updateType = UT_ALL;
+}
+
+UpdateType Scene::needRerender(const UpdateType& what)
+{
+    m_updateType = (what == UT_SUPPORT && m_renderMode == RENDER_MODEL) ? UT_MODEL : what;
+    return m_updateType;
+}
+
+// ---- Dirty state ----
+
+void Scene::setDirty(bool dirty)
+{
+    m_dirty = dirty;
+    if (!dirty)
+        for (const ScaffoldInfo& level : m_levels)
+            for (const ModelPtr& model : level.models) model->clearDirtyFlag();
+}
+
+bool Scene::isDirty() const
+{
+    if (m_dirty)
+        return true;
+    for (const ScaffoldInfo& level : m_levels)
+        for (const ModelPtr& model : level.models)
+            if (model->isDirty())
+                return true;
+    return false;
+}
+
+// ---- Models ----
+
+void Scene::applyDisplaySettings(const ModelPtr& model) const
+{
+    if (auto mesh = PublicFunc::modelToMeshModel(model)) {
+        mesh->setDisplayMode(m_outlineShown ? DISPLAY_OUTLINE : DISPLAY_NORMAL);
+        mesh->showSteep(m_steepShown);
+        mesh->setSteepSinValue(steepSinValue());
+    }
+}
+
+void Scene::addModel(const ModelPtr& model)
+{
+    if (!model)
+        return;
+    if (m_levels.empty())
+        m_levels.emplace_back();
+    addModel(m_levels.back(), model);
+}
+
+void Scene::addModel(ScaffoldInfo& level, const ModelPtr& model)
+{
+    if (!model)
+        return;
+    applyDisplaySettings(model);
+    model->setScene(this);
+    model->setBaseHeight(level.height);
+    level.models.push_back(model);
+    m_dirty = true;
+}
+
+void Scene::release(const ModelPtr& model)
+{
+    PickContainer* picks = Singleton<PickContainer>::instance();
+    picks->removeModel(model);
+    if (picks->hoverObject() == model)
+        picks->setHoverObject(nullptr);
+    // Every kind of model stops reporting to the scene it left.
+    model->setScene(nullptr);
+    if (auto mesh = PublicFunc::modelToMeshModel(model)) {
+        mesh->setDisplayMode(DISPLAY_NORMAL);
+        mesh->showSteep(false);
+    }
+}
+
+void Scene::removeModel(const ModelPtr& model)
+{
+    if (!model || m_levels.empty())
+        return;
+    removeModel(m_levels.back(), model);
+}
+
+void Scene::removeModel(ScaffoldInfo& level, const ModelPtr& model)
+{
+    auto it = std::find(level.models.begin(), level.models.end(), model);
+    if (it == level.models.end())
+        return;
+    release(model);
+    if (m_pickedFacet.model() == model)
+        m_pickedFacet.hide();
+    level.models.erase(it);
+    m_dirty = true;
+}
+
+void Scene::clearModel()
+{
+    if (m_levels.empty() || m_levels.back().models.empty())
+        return;
+    for (const ModelPtr& model : m_levels.back().models) release(model);
+    m_levels.back().models.clear();
+    m_pickedFacet.hide();
+    m_dirty = true;
+}
+
+ModelPtrs Scene::getModel(bool topLevelOnly) const
+{
+    if (m_levels.empty())
+        return ModelPtrs();
+    if (topLevelOnly)
+        return m_levels.back().models;
+    ModelPtrs all;
+    for (const ScaffoldInfo& level : m_levels) all.insert(all.end(), level.models.begin(), level.models.end());
+    return all;
+}
+
+float Scene::topScaffoldHeight() const
+{
+    return m_levels.empty() ? 0.0f : m_levels.back().height;
+}
+
+bool Scene::isModelOnPlatform(const ModelPtrs& models) const
+{
+    for (const ModelPtr& model : models)
+        if (std::fabs(model->allAABB().min.z) > 0.005f)
+            return false;
+    return true;
+}
+
+// ---- Display settings ----
+
+void Scene::showOutline(bool on)
+{
+    if (m_levels.empty())
+        return;
+    m_outlineShown = on;
+    for (const ModelPtr& model : m_levels.back().models)
+        if (auto mesh = PublicFunc::modelToMeshModel(model))
+            mesh->setDisplayMode(on ? DISPLAY_OUTLINE : DISPLAY_NORMAL);
+}
+
+void Scene::showSteep(bool on)
+{
+    if (m_levels.empty())
+        return;
+    m_steepShown = on;
+    for (const ModelPtr& model : m_levels.back().models)
+        if (auto mesh = PublicFunc::modelToMeshModel(model))
+            mesh->showSteep(on);
+}
+
+void Scene::setSteepAngle(float degrees)
+{
+    m_steepAngle = degrees;
+    const float value = steepSinValue();
+    for (const ScaffoldInfo& level : m_levels)
+        for (const ModelPtr& model : level.models)
+            if (auto mesh = PublicFunc::modelToMeshModel(model))
+                mesh->setSteepSinValue(value);
+}
+
+float Scene::steepSinValue() const
+{
+    return std::sin((90.0f - m_steepAngle) * 0.017453292f);
+}
+
+void Scene::enableHighlight(bool on)
+{
+    for (const ScaffoldInfo& level : m_levels)
+        for (const ModelPtr& model : level.models) model->enableHighlight(on);
+}
+
+void Scene::setHighlightType(HighlightType type)
+{
+    m_highlightType = type;
+    needRerender(UT_ALL);
+}
+
+void Scene::showVisualSlice(bool on)
+{
+    m_visualSlice = on;
+    needRerender(UT_ALL);
+}
+
+bool Scene::setSupportSphere(bool on)
+{
+    const bool previous = m_supportSphere;
+    if (on != previous) {
+        m_supportSphere = on;
+        needRerender(UT_ALL);
+    }
+    return previous;
+}
+
+const RenderMesh& Scene::supportSphere()
+{
+    if (!m_supportSphereRender.mesh() && QOpenGLContext::currentContext())
+        m_supportSphereRender.setMesh(m_supportSphereMesh);
+    return m_supportSphereRender;
+}
+
+// ---- Picked facet ----
+
+void Scene::showPickedFacet(bool show)
+{
+    if (show)
+        m_pickedFacet.show();
+    else
+        m_pickedFacet.hide();
+}
+
+void Scene::setPickedFacet(const zqmesh::Triangle& triangle, const std::shared_ptr<MeshModel>& model)
+{
+    m_pickedFacet.setTriangle(triangle);
+    m_pickedFacet.setModel(model);
+}
+
+// ---- Model names ----
+
+void Scene::setModelFileInfo(const ModelPtr& model, std::string name, int sequence)
+{
+    if (!model)
+        return;
+    if (name.empty()) {
+        name = "unnamed";
+        sequence = -1;
+    }
+    model->setName(name);
+    {
+        // The model loaders number from the task thread while the interface
+        // numbers duplicates.
+        std::lock_guard<std::mutex> lock(m_nameMutex);
+        auto it = m_fileNameChecker.find(name);
+        if (sequence == -1) {
+            if (it != m_fileNameChecker.end())
+                sequence = ++it->second;
+            else
+                m_fileNameChecker.emplace(name, sequence = 0);
+        } else if (it != m_fileNameChecker.end()) {
+            it->second = std::max(it->second, sequence);
+        } else {
+            m_fileNameChecker.emplace(name, sequence);
+        }
+    }
+    model->setSequence(sequence);
+}
+
+void Scene::initFileNameChecker()
+{
+    const ModelPtrs models = getModel(true);
+    for (const ModelPtr& model : models) setModelFileInfo(model, model->pureName(), model->sequence());
+}
+
+void Scene::clearFileNameChecker()
+{
+    std::lock_guard<std::mutex> lock(m_nameMutex);
+    m_fileNameChecker.clear();
+}
+
+} // namespace graph
