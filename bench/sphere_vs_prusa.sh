@@ -1,7 +1,8 @@
 # Shared by the whole-program benchmarks that race zqslicer-dlp against
-# Debian's prusa-slicer; sourced, not run. Both slice one job: a
-# 500,000-triangle sphere of radius 20 mm at 0.05 mm layers (800 layers),
-# without raft, supports or pad.
+# Debian's prusa-slicer; sourced, not run. Both slice one job: a UV sphere of
+# radius 20 mm, 720 slices by 361 stacks (518,400 triangles, as many as a
+# 720-segment sphere has), at 0.05 mm layers (800 layers), without raft,
+# supports or pad.
 
 bench_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
@@ -14,8 +15,8 @@ need_prusa() {
 
 # sphere_job DIR: the mesh DIR/sphere.stl and the engine's job DIR/job.cfg.
 sphere_job() {
-  # 500 slices x 501 stacks: 2 * 500 * (501 - 1) = 500,000 triangles.
-  python3 "$bench_dir/zqslicer/make_sphere.py" "$1/sphere.stl" 20 500 501 >/dev/null
+  # 720 slices x 361 stacks: 2 * 720 * (361 - 1) = 518,400 triangles.
+  python3 "$bench_dir/zqslicer/make_sphere.py" "$1/sphere.stl" 20 720 361 >/dev/null
   cat > "$1/job.cfg" <<CFG
 precision = 0.1
 layerHeight = 0.05

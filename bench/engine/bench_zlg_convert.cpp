@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include <benchmark/benchmark.h>
 
@@ -108,16 +107,14 @@ void BM_ConvertZlg(benchmark::State& state)
     state.counters["MB"] = double(QFile(out).size()) / 1e6;
 }
 
-// 1 thread, the converter's default, and 8 when the machine has them.
+// 1, 4 and 8 threads, and the converter's default when it is another count.
 void threadArgs(benchmark::internal::Benchmark* b)
 {
     const int fallback = engine::ZQConverter(nullptr, nullptr, nullptr, 0, 0).threadCount();
     benchmark::AddCustomContext("zq_default_threads", std::to_string(fallback));
-    b->Arg(1);
-    if (fallback > 1)
+    for (int threads : {1, 4, 8}) b->Arg(threads);
+    if (fallback != 1 && fallback != 4 && fallback != 8)
         b->Arg(fallback);
-    if (std::thread::hardware_concurrency() >= 8 && fallback < 8)
-        b->Arg(8);
 }
 
 BENCHMARK(BM_ConvertZlg)->Apply(threadArgs)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.01);

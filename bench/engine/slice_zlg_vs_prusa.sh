@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The whole road from a mesh to the printer's file, against Debian's
-# prusa-slicer in the same run: a 500,000-triangle sphere of radius 20 mm at
+# prusa-slicer in the same run: a 518,400-triangle sphere of radius 20 mm at
 # 0.05 mm layers (800 layers) is sliced by zqslicer-dlp and its layer SVG
 # converted into a 2560x1440 .zlg (bench_zlg_convert: one thread, the default and
 # eight); prusa-slicer --export-sla slices the same mesh for a

@@ -89,7 +89,7 @@ void BM_AdmeshReadAndCheck(benchmark::State& state)
         benchmark::Counter(static_cast<double>(g_triangles), benchmark::Counter::kIsIterationInvariantRate);
     if (g_loadSeconds > 0.0) {
         state.counters["admesh/zqmesh"] = admeshSeconds / g_loadSeconds;
-        std::printf("binary STL of %zu triangles: zqmesh load %.1f ms, admesh %.1f ms, zqmesh is %.2fx faster\n",
+        std::fprintf(stderr, "binary STL of %zu triangles: zqmesh load %.1f ms, admesh %.1f ms, zqmesh is %.2fx faster\n",
                     g_triangles, g_loadSeconds * 1e3, admeshSeconds * 1e3, admeshSeconds / g_loadSeconds);
     }
 }

@@ -5,10 +5,12 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <exception>
 #include <memory>
+#include <new>
 #include <mutex>
 #include <thread>
 
@@ -18,6 +20,7 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgRenderer>
+#include <QTransform>
 #include <QtEndian>
 
 #include "Maths.h"
@@ -36,13 +39,15 @@ constexpr uint32_t kZlgVersion = 2;
 constexpr uint32_t kGreyEncoding = 2;
 constexpr uint32_t kScrambleTail = 76;
 constexpr int kMaxThreads = 8;
-// Each layer clears and scans a whole image, so drawing soon waits on memory:
-// beyond four threads the conversion got no faster.
-constexpr int kDefaultThreads = 4;
+// A layer touches only the part of the image it covers, which stays in the
+// drawing thread's cache, so every core can draw.
+constexpr int kDefaultThreads = kMaxThreads;
 // Every drawing thread holds an image and a code buffer of the full
 // resolution; beyond this much memory in all, fewer threads draw.
 constexpr int64_t kCanvasBudget = int64_t(256) << 20;
 constexpr qint64 kCopyPiece = 4096;
+// Layer codes gathered before they are written.
+constexpr size_t kWriteBatch = size_t(4) << 20;
 const char kDlpMagic[] = "DLP-II 1.1\n";
 constexpr int kDlpHeaderSize = 28;
 
@@ -73,20 +78,13 @@ struct DrawSettings {
     bool grey;
 };
 
-// What one drawing thread reuses for every layer: the image (over a tightly
-// packed pixel buffer, so the code covers exactly width x height bytes) and
-// the code buffer, allocated once.
+// What one drawing thread reuses for every layer: the pixels of the part of
+// the image a layer reaches (the rest is black) and the code buffer. Both grow
+// to the largest layer met and stay; a layer touches only what it covers.
 struct LayerCanvas {
-    LayerCanvas(int width, int height)
-        : pixels(static_cast<size_t>(width) * static_cast<size_t>(height)),
-          image(pixels.data(), width, height, width, QImage::Format_Grayscale8),
-          code(static_cast<size_t>(zqmesh::Math::zlgCompressBound(static_cast<int64_t>(pixels.size()))))
-    {
-    }
-
     std::vector<uint8_t> pixels;
-    QImage image;
-    std::vector<uint8_t> code;
+    std::unique_ptr<uint8_t[]> code; // left as allocated: only its used part is touched
+    size_t codeSize = 0;
 };
 
 // One layer on its way to the file: its text, then its scrambled code.
@@ -95,23 +93,89 @@ struct LayerJob {
     std::vector<uint8_t> code; // padded to 4 bytes
     int length = 0;            // code bytes before padding
     bool drawn = false;
+};
+
+// Consecutive layers handed to one drawing thread at once: a thread wakes
+// and reports once per batch, not per layer.
+struct LayerBatch {
+    unsigned first = 0; // number of its first layer
+    std::vector<LayerJob> layers;
     bool done = false;
 };
+
+// The pixels a document can reach when drawn as drawSvg draws it: its content
+// box (a layer document has no view box of its own, so the renderer's is the
+// box of what it holds) mapped to the image, widened by two pixels on each
+// side for anti-aliasing; the whole image when that box is not usable.
+QRect reachOf(const QSvgRenderer& renderer, const QTransform& toImage, const QRect& whole)
+{
+    const QRectF box = toImage.mapRect(renderer.viewBoxF());
+    const qreal limit = 1e7;
+    if (!(std::isfinite(box.left()) && std::isfinite(box.top()) && std::isfinite(box.right()) &&
+          std::isfinite(box.bottom())) ||
+        std::fabs(box.left()) > limit || std::fabs(box.right()) > limit || std::fabs(box.top()) > limit ||
+        std::fabs(box.bottom()) > limit)
+        return whole;
+    return box.toAlignedRect().adjusted(-2, -2, 2, 2) & whole;
+}
+
+// Draws one layer as drawSvg does, into the canvas's pixels of the part of
+// the image it reaches (`reach`; the rest of the image is black): the painter
+// is moved by whole pixels, which leaves every pixel's coverage as it is.
+bool drawLayer(LayerCanvas& canvas, const std::string& svg, const DrawSettings& s, QRect& reach)
+{
+    reach = QRect();
+    QSvgRenderer renderer;
+    if (!renderer.load(QByteArray::fromRawData(svg.data(), static_cast<int>(std::min<size_t>(svg.size(), INT_MAX))))) {
+        std::printf("Can't load svg bytes: %s\n", svg.c_str());
+        return false;
+    }
+    QTransform toImage;
+    toImage.translate(s.width / 2, s.height / 2);
+    toImage.scale(s.scaleX, s.scaleY);
+    if (s.rotate)
+        toImage.rotate(90.0);
+    reach = reachOf(renderer, toImage, QRect(0, 0, s.width, s.height));
+    if (reach.isEmpty())
+        return true;
+    const size_t bytes = static_cast<size_t>(reach.width()) * static_cast<size_t>(reach.height());
+    if (canvas.pixels.size() < bytes)
+        canvas.pixels.resize(bytes);
+    std::memset(canvas.pixels.data(), 0, bytes);
+    QImage part(canvas.pixels.data(), reach.width(), reach.height(), reach.width(), QImage::Format_Grayscale8);
+    QPainter painter(&part);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.translate(s.width / 2 - reach.left(), s.height / 2 - reach.top());
+    painter.scale(s.scaleX, s.scaleY);
+    if (s.rotate)
+        painter.rotate(90.0);
+    renderer.render(&painter, renderer.viewBoxF());
+    painter.end();
+    return true;
+}
 
 void encodeLayer(LayerCanvas& canvas, LayerJob& job, unsigned index, const DrawSettings& s)
 {
     job.drawn = false;
     try {
-        if (ZQConverter::drawSvg(canvas.image, job.svg, s.scaleX, s.scaleY, s.rotate)) {
+        QRect reach;
+        if (drawLayer(canvas, job.svg, s, reach)) {
             int length = 0;
-            if (zqmesh::Math::compressZlgData(canvas.code.data(), length, canvas.pixels.data(),
-                                              static_cast<int>(canvas.pixels.size()), s.width, s.grey)) {
+            const zqmesh::Math::ZlgBox box{reach.left(), reach.top(), reach.left() + reach.width(),
+                                           reach.top() + reach.height()};
+            if (!canvas.code) {
+                canvas.codeSize = static_cast<size_t>(
+                    zqmesh::Math::zlgCompressBound(static_cast<int64_t>(s.width) * static_cast<int64_t>(s.height)));
+                canvas.code.reset(new uint8_t[canvas.codeSize]);
+            }
+            if (zqmesh::Math::compressZlgDataInBox(canvas.code.get(), length, canvas.pixels.data(), reach.width(),
+                                                   s.width, s.height, s.grey, box)) {
                 const int padded = (length + 3) & ~3;
                 // The padding means nothing, but zeros keep the file the same on every run.
-                std::fill(canvas.code.begin() + length, canvas.code.begin() + padded, uint8_t(0));
-                zqmesh::Math::encrypteDecrypteData(canvas.code.data(), padded, s.key, static_cast<int>(index),
+                std::fill(canvas.code.get() + length, canvas.code.get() + padded, uint8_t(0));
+                zqmesh::Math::encrypteDecrypteData(canvas.code.get(), padded, s.key, static_cast<int>(index),
                                                    static_cast<int>(kScrambleTail));
-                job.code.assign(canvas.code.begin(), canvas.code.begin() + padded);
+                job.code.assign(canvas.code.get(), canvas.code.get() + padded);
                 job.length = length;
                 job.drawn = true;
             }
@@ -129,15 +193,14 @@ void encodeLayer(LayerCanvas& canvas, LayerJob& job, unsigned index, const DrawS
 class LayerPipeline {
 public:
     LayerPipeline(int threads, const DrawSettings& settings)
-        : m_settings(settings), m_window(static_cast<size_t>(threads) * 3)
+        : m_settings(settings), m_window(static_cast<size_t>(threads) * kBatchesPerThread)
     {
         if (threads <= 1) {
             m_window = 1;
-            m_canvases.push_back(std::make_unique<LayerCanvas>(settings.width, settings.height));
+            m_canvases.push_back(std::make_unique<LayerCanvas>());
             return;
         }
-        for (int k = 0; k < threads; ++k)
-            m_canvases.push_back(std::make_unique<LayerCanvas>(settings.width, settings.height));
+        for (int k = 0; k < threads; ++k) m_canvases.push_back(std::make_unique<LayerCanvas>());
         try {
             for (int k = 0; k < threads; ++k) m_workers.emplace_back(&LayerPipeline::run, this, k);
         } catch (...) {
@@ -147,58 +210,92 @@ public:
     }
     ~LayerPipeline() { stop(); }
 
-    // Whether another layer may be handed in before the oldest is taken.
-    bool hasRoom() const { return m_jobs.size() < m_window; }
+    // Layers handed in together: several when threads draw, since waking a
+    // sleeping thread costs about as much as drawing a small layer.
+    size_t batchSize() const { return m_workers.empty() ? 1 : kBatchLayers; }
+    // Whether another batch may be handed in before the oldest is taken.
+    bool hasRoom() const { return m_batches.size() < m_window; }
 
-    void submit(std::string svg)
+    // The texts of the layers from `first` on.
+    void submit(unsigned first, std::vector<std::string> svgs)
     {
+        LayerBatch batch;
+        batch.first = first;
+        batch.layers.resize(svgs.size());
+        for (size_t i = 0; i < svgs.size(); ++i) batch.layers[i].svg = std::move(svgs[i]);
+        bool wake;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_jobs.emplace_back();
-            m_jobs.back().svg = std::move(svg);
+            m_batches.push_back(std::move(batch));
+            wake = m_idle > 0;
         }
-        m_work.notify_one();
+        if (wake)
+            m_work.notify_one();
     }
 
-    // The oldest layer handed in, encoded.
+    // The oldest layer handed in and not yet released, encoded.
     LayerJob& take()
     {
+        LayerBatch& batch = m_batches.front();
         if (m_workers.empty()) {
-            LayerJob& job = m_jobs.front();
-            encodeLayer(*m_canvases.front(), job, m_base, m_settings);
-            job.done = true;
-            return job;
+            if (!batch.done)
+                encodeBatch(*m_canvases.front(), batch);
+            return batch.layers[m_taken];
         }
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_done.wait(lock, [&] { return m_jobs.front().done; });
-        return m_jobs.front();
+        if (m_taken == 0) {
+            // Once seen done, a batch stays done: only its first layer looks.
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_waiting = true;
+            m_done.wait(lock, [&] { return batch.done; });
+            m_waiting = false;
+        }
+        return batch.layers[m_taken];
     }
 
     // Drops the oldest layer after it was written.
     void release()
     {
+        if (++m_taken < m_batches.front().layers.size())
+            return;
+        m_taken = 0;
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_jobs.pop_front();
+        m_batches.pop_front();
         ++m_base;
     }
 
 private:
+    static constexpr size_t kBatchLayers = 4;
+    static constexpr size_t kBatchesPerThread = 3;
+
+    void encodeBatch(LayerCanvas& canvas, LayerBatch& batch)
+    {
+        for (size_t i = 0; i < batch.layers.size(); ++i)
+            encodeLayer(canvas, batch.layers[i], batch.first + static_cast<unsigned>(i), m_settings);
+        batch.done = true;
+    }
+
     void run(int k)
     {
         LayerCanvas& canvas = *m_canvases[static_cast<size_t>(k)];
         std::unique_lock<std::mutex> lock(m_mutex);
         for (;;) {
-            m_work.wait(lock, [&] { return m_quit || m_next < m_base + m_jobs.size(); });
+            if (!m_quit && m_next >= m_base + m_batches.size()) {
+                ++m_idle;
+                m_work.wait(lock, [&] { return m_quit || m_next < m_base + m_batches.size(); });
+                --m_idle;
+            }
             if (m_quit)
                 return;
-            const unsigned index = m_next++;
+            const size_t index = m_next++;
             // Elements of a deque stay where they are while others come and go.
-            LayerJob& job = m_jobs[index - m_base];
+            LayerBatch& batch = m_batches[index - m_base];
             lock.unlock();
-            encodeLayer(canvas, job, index, m_settings);
+            for (size_t i = 0; i < batch.layers.size(); ++i)
+                encodeLayer(canvas, batch.layers[i], batch.first + static_cast<unsigned>(i), m_settings);
             lock.lock();
-            job.done = true;
-            m_done.notify_one();
+            batch.done = true;
+            if (m_waiting && index == m_base)
+                m_done.notify_one();
         }
     }
 
@@ -216,9 +313,12 @@ private:
     DrawSettings m_settings;
     size_t m_window;
     std::vector<std::unique_ptr<LayerCanvas>> m_canvases;
-    std::deque<LayerJob> m_jobs; // layers m_base, m_base + 1, ...
-    unsigned m_base = 0;         // layer of the oldest job
-    unsigned m_next = 0;         // next layer a worker takes
+    std::deque<LayerBatch> m_batches; // batches m_base, m_base + 1, ...
+    size_t m_base = 0;                // number of the oldest batch
+    size_t m_next = 0;                // next batch a worker takes
+    size_t m_taken = 0;               // layers of the oldest batch already released
+    int m_idle = 0;                   // workers asleep for want of batches
+    bool m_waiting = false;           // the writer sleeps until the oldest batch is done
     std::vector<std::thread> m_workers;
     std::mutex m_mutex;
     std::condition_variable m_work;
@@ -421,9 +521,33 @@ int ZQConverter::convertToZlg(QIODevice& out, const SliceProfile& request, const
         std::min<int64_t>({static_cast<int64_t>(m_threads), static_cast<int64_t>(param.layerCount), affordable}));
     LayerPipeline pipeline(threads, settings);
 
+    // Layer codes are gathered and written in large pieces behind the
+    // table, whose records are written together at the end: a few writes
+    // instead of four calls per layer.
     int result = 0;
-    qint64 tablePos = header.layerTableOffset;
-    qint64 dataPos = tablePos + tableBytes;
+    const qint64 tableAt = header.layerTableOffset;
+    const qint64 dataStart = tableAt + tableBytes;
+    qint64 dataPos = dataStart;
+    std::vector<zqmesh::ZlgLayerRecord> records;
+    records.reserve(param.layerCount);
+    std::vector<char> pending;
+    pending.reserve(kWriteBatch + (size_t(1) << 20));
+    qint64 pendingAt = dataStart;
+    auto flush = [&]() {
+        const qint64 size = static_cast<qint64>(pending.size());
+        qint64 written = -1;
+        if (size == 0 || out.seek(pendingAt))
+            written = size == 0 ? 0 : out.write(pending.data(), size);
+        if (written < size) {
+            std::printf("zqconverter write error, count(%lld), needed(%lld), datalen(%lld)\n",
+                        static_cast<long long>(size), static_cast<long long>(written),
+                        static_cast<long long>(zqmesh::Math::zlgCompressBound(static_cast<int64_t>(width) * height)));
+            return false;
+        }
+        pendingAt += size;
+        pending.clear();
+        return true;
+    };
     float percentage = 0.0f;
     int threshold = 1;
     unsigned submitted = 0;
@@ -436,13 +560,20 @@ int ZQConverter::convertToZlg(QIODevice& out, const SliceProfile& request, const
         }
         // Keep the drawing threads busy with the layers that follow.
         while (!missing && submitted < param.layerCount && pipeline.hasRoom()) {
-            std::string text = parser.nextLayer();
-            if (text.empty()) {
-                missing = true;
-                break;
+            std::vector<std::string> texts;
+            while (texts.size() < pipeline.batchSize() && submitted + texts.size() < param.layerCount) {
+                std::string text = parser.nextLayer();
+                if (text.empty()) {
+                    missing = true;
+                    break;
+                }
+                texts.push_back(std::move(text));
             }
-            pipeline.submit(std::move(text));
-            ++submitted;
+            if (texts.empty())
+                break;
+            const unsigned first = submitted;
+            submitted += static_cast<unsigned>(texts.size());
+            pipeline.submit(first, std::move(texts));
         }
         if (j >= submitted) {
             std::printf("layer index (%u) empty.\n", j);
@@ -464,25 +595,27 @@ int ZQConverter::convertToZlg(QIODevice& out, const SliceProfile& request, const
         record.offsetLow = static_cast<uint32_t>(static_cast<quint64>(dataPos));
         record.offsetHigh = static_cast<uint32_t>(static_cast<quint64>(dataPos) >> 32);
         record.length = static_cast<uint32_t>(layer.length);
-        const qint64 padded = static_cast<qint64>(layer.code.size());
-        qint64 written = -1;
-        if (out.seek(tablePos) && writeAll(out, &record, sizeof(record)) && out.seek(dataPos))
-            written = out.write(reinterpret_cast<const char*>(layer.code.data()), padded);
-        if (written < padded) {
-            std::printf("zqconverter write error, count(%lld), needed(%lld), datalen(%lld)\n",
-                        static_cast<long long>(padded), static_cast<long long>(written),
-                        static_cast<long long>(zqmesh::Math::zlgCompressBound(static_cast<int64_t>(width) * height)));
+        records.push_back(record);
+        pending.insert(pending.end(), layer.code.begin(), layer.code.end());
+        dataPos += static_cast<qint64>(layer.code.size());
+        pipeline.release();
+        if (pending.size() >= kWriteBatch && !flush()) {
             result = 2;
             break;
         }
-        tablePos += sizeof(record);
-        dataPos += padded;
-        pipeline.release();
 
         percentage += 100.0f / static_cast<float>(param.layerCount);
         if (percentage > static_cast<float>(threshold)) {
             ++threshold;
             calcPercent(threshold);
+        }
+    }
+    if (result == 0) {
+        const qint64 tableSize = static_cast<qint64>(records.size() * sizeof(zqmesh::ZlgLayerRecord));
+        if (!flush() || !out.seek(tableAt) || !writeAll(out, records.data(), tableSize)) {
+            if (pending.empty())
+                std::printf("zqconverter write error: layer table\n");
+            result = 2;
         }
     }
     std::fflush(stdout);

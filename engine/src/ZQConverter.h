@@ -77,7 +77,7 @@ public:
     void calcPercent(int percent);
 
     // Threads drawing and encoding layers, 1 to 8 (1 draws on the calling
-    // thread; the default is the machine's cores, at most 4). Any count
+    // thread; the default is the machine's cores, at most 8). Any count
     // gives the same bytes.
     void setThreadCount(int count);
     int threadCount() const { return m_threads; }

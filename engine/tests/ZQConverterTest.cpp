@@ -217,6 +217,71 @@ TEST(ZQConverter, LayersDecodeToTheDrawnRectangles)
     EXPECT_EQ(box.y1, 45 + 10 - 1);
 }
 
+TEST(ZQConverter, LayersCodeAsTheWholeImageDrawn)
+{
+    // Each layer is drawn and coded only where it reaches; its code must be
+    // that of the whole image drawn by drawSvg and coded. Shapes across the
+    // image's edges, a layer larger than the image, round outlines, empty
+    // layers; plain, scaled and turned.
+    std::vector<std::vector<Rect>> layers = steppedLayers(9);
+    layers.push_back({});
+    layers.push_back({{-50, -40, 50, 40}});
+    layers.push_back({{7.5, 3.2, 12, 9}, {-12, -9, -7.7, -3.1}});
+    layers.push_back({{-0.05, -0.05, 0.05, 0.05}});
+    std::string svg = layerSvg(layers);
+    // A round outline with a hole into layer 2.
+    std::string ring = "<path d=\"M";
+    for (int i = 0; i < 96; ++i) {
+        const double a = 2 * M_PI * i / 96;
+        ring += " " + std::to_string(2.3 + 4.1 * std::cos(a)) + " " + std::to_string(-1.7 + 4.1 * std::sin(a));
+        if (i == 0)
+            ring += " L";
+    }
+    ring += " Z M 2.3 -2.5 L 3.1 -1.7 2.3 -0.9 1.5 -1.7 Z\" style=\"fill:white\" fill-rule=\"evenodd\"/>\n";
+    const size_t at = svg.find("\n", svg.find("<g id=\"layer-2\"")) + 1;
+    svg.insert(at, ring);
+
+    struct Case {
+        const char* name;
+        engine::SliceProfile req;
+        double adjustX, adjustY;
+    };
+    const Case cases[] = {
+        {"plain", request(203, 117, 20.3f, 11.7f), 100, 100},
+        {"adjusted", request(203, 117, 20.3f, 11.7f), 97, 103},
+        {"turned", request(117, 203, 11.7f, 20.3f), 100, 96},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        std::string doc = svg;
+        const std::string adjust = "<projectionadjust x=\"100\" y=\"100\" />";
+        doc.replace(doc.find(adjust), adjust.size(),
+                    "<projectionadjust x=\"" + std::to_string(k.adjustX) + "\" y=\"" + std::to_string(k.adjustY) + "\" />");
+        const Converted c = convert(doc, k.req, 3);
+        ASSERT_EQ(c.result, 0);
+        ASSERT_EQ(c.loaded, 0);
+        ASSERT_EQ(c.data.layers.size(), layers.size());
+
+        QTemporaryDir dir;
+        writeBytes(dir.filePath("doc.svg"), doc);
+        engine::SvgParser parser(dir.filePath("doc.svg").toStdString(), ZQConverter::kSvgBlockSize);
+        const float pixelScale = float(k.req.resolutionX) / k.req.projectionX;
+        const float sx = float(k.adjustX * 0.01) * pixelScale, sy = float(k.adjustY * 0.01) * pixelScale;
+        const int w = k.req.resolutionX, h = k.req.resolutionY;
+        for (size_t j = 0; j < layers.size(); ++j) {
+            SCOPED_TRACE(j);
+            std::vector<uint8_t> pixels(size_t(w) * h);
+            QImage image(pixels.data(), w, h, w, QImage::Format_Grayscale8);
+            ASSERT_TRUE(ZQConverter::drawSvg(image, parser.nextLayer(), sx, sy, ZQConverter::rotatesLayers(k.req)));
+            std::vector<uint8_t> code(size_t(zqmesh::Math::zlgCompressBound(int64_t(pixels.size()))));
+            int n = 0;
+            ASSERT_TRUE(zqmesh::Math::compressZlgData(code.data(), n, pixels.data(), int(pixels.size()), w, true));
+            code.resize(size_t(n));
+            EXPECT_TRUE(code == c.data.layers[j].data);
+        }
+    }
+}
+
 TEST(ZQConverter, DrawPlacementScaleAndRotation)
 {
     struct Case {

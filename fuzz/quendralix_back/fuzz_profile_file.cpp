@@ -73,6 +73,13 @@ void readAndSave(const QString& dir, const QString& input)
 
 } // namespace
 
+// A failed allocation returns null, as in a normal build, where Qt turns it
+// into std::bad_alloc for the readers to handle.
+extern "C" const char* __asan_default_options()
+{
+    return "allocator_may_return_null=1";
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     if (!std::freopen("/dev/null", "w", stdout))

@@ -29,6 +29,13 @@ void check(bool ok)
 
 } // namespace
 
+// A failed allocation returns null, as in a normal build, where Qt turns it
+// into std::bad_alloc for the readers to handle.
+extern "C" const char* __asan_default_options()
+{
+    return "allocator_may_return_null=1";
+}
+
 // No application object: the screen-dependent defaults then take their
 // fixed fallbacks, as they would in any program without screens.
 extern "C" int LLVMFuzzerInitialize(int*, char***)

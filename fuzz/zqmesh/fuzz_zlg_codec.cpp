@@ -1,5 +1,6 @@
 // The layer and preview decoders on any bytes, and the fast grey encoder and
 // scrambler against their rules written out byte by byte.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -36,6 +37,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     code.resize(size_t(n));
     if (n > len + 1 || code != zlgimages::referenceEncode(body, len, width, grey))
         __builtin_trap();
+
+    // Box encoder: the image zeroed outside a box taken from the input,
+    // handed over as the box alone, codes as the whole image does.
+    {
+        const int height = (len + width - 1) / width;
+        if (int64_t(width) * height == len) {
+            const zqmesh::Math::ZlgBox box{int(data[0] % (width + 2)) - 1, int(data[1] % (height + 2)) - 1,
+                                           int(data[0] % (width + 2)) - 1 + int(data[2] % (width + 2)),
+                                           int(data[1] % (height + 2)) - 1 + int(data[3] % (height + 2))};
+            std::vector<uint8_t> whole(static_cast<size_t>(len), 0);
+            const int bw = std::max(0, box.x1 - box.x0), bh = std::max(0, box.y1 - box.y0);
+            std::vector<uint8_t> inBox(size_t(bw) * bh + 1, 0x5A);
+            for (int y = 0; y < bh; ++y)
+                for (int x = 0; x < bw; ++x) {
+                    const int ix = box.x0 + x, iy = box.y0 + y;
+                    if (ix < 0 || iy < 0 || ix >= width || iy >= height)
+                        continue;
+                    const uint8_t v = body[size_t(iy) * width + ix];
+                    whole[size_t(iy) * width + ix] = v;
+                    inBox[size_t(y) * bw + x] = v;
+                }
+            std::vector<uint8_t> plain(size_t(zqmesh::Math::zlgCompressBound(len)));
+            std::vector<uint8_t> boxed(plain.size());
+            int a = 0, b = 0;
+            if (!zqmesh::Math::compressZlgData(plain.data(), a, whole.data(), len, width, grey) ||
+                !zqmesh::Math::compressZlgDataInBox(boxed.data(), b, inBox.data(), bw, width, height, grey, box) ||
+                a != b || std::memcmp(plain.data(), boxed.data(), size_t(a)) != 0)
+                __builtin_trap();
+        }
+    }
 
     // Scrambler: twice restores, over every length.
     std::vector<uint8_t> copy(body, body + len);

@@ -1,5 +1,7 @@
 #include "Mesh.h"
 
+#include "MeshBulkMemory.h"
+
 namespace zqmesh {
 
 Mesh::~Mesh()
@@ -34,15 +36,19 @@ void Mesh::getTriangle(unsigned i, Vector3& a, Vector3& b, Vector3& c) const
 void Mesh::generateNormal()
 {
     const size_t n = m_indices.size() / 3;
-    m_normals.resize(n);
+    // Filled as they are computed, on fresh huge pages when the list is
+    // large, rather than zeroed first and overwritten.
+    std::vector<Vector3> normals;
+    reserveBulk(normals, n);
     for (size_t i = 0; i < n; ++i) {
         const Vector3& a = m_vertices[m_indices[3 * i]];
         const Vector3& b = m_vertices[m_indices[3 * i + 1]];
         const Vector3& c = m_vertices[m_indices[3 * i + 2]];
         Vector3 normal = (b - a).crossProduct(c - a);
         normal.normalise();
-        m_normals[i] = normal;
+        normals.push_back(normal);
     }
+    m_normals.swap(normals);
 }
 
 void Mesh::updateBoundingBox()

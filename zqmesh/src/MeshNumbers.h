@@ -15,6 +15,13 @@ public:
     static double toDouble(const char* text);
     // atoi, but a value beyond the int range saturates instead of being undefined.
     static int toInt(const char* text);
+
+    // The same conversions on text that ends at `end` rather than at a zero
+    // byte, as if a zero byte stood there. Plain decimal numbers take a fast
+    // exact path; every other form goes to the C library.
+    static float toFloat(const char* text, const char* end);
+    static double toDouble(const char* text, const char* end);
+    static int toInt(const char* text, const char* end);
 };
 
 } // namespace zqmesh

@@ -1,10 +1,13 @@
 #include "ObjParser.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <locale>
 
+#include "MeshBulkMemory.h"
 #include "MeshLineReader.h"
+#include "MeshTextWindows.h"
 #include "MeshNumbers.h"
 #include "MeshUtils.h"
 
@@ -21,22 +24,82 @@ bool isBlankOrTab(char c)
     return c == ' ' || c == '\t';
 }
 
-int countTokens(const char* p)
-{
-    int n = 0;
-    for (;;) {
-        while (*p && isBlankOrTab(*p)) ++p;
-        if (!*p)
-            return n;
-        ++n;
-        while (*p && !isBlankOrTab(*p)) ++p;
-    }
-}
-
 uint32_t toIndex(int value)
 {
     return value >= 1 ? static_cast<uint32_t>(value) - 1 : badIndex;
 }
+
+// What the lines of one piece of an OBJ file hold, read as the line
+// reader's rules read them: vertices and face indices in order.
+struct ObjPiece {
+    std::vector<Vector3> vertices;
+    std::vector<uint32_t> indices;
+
+    void parse(const char* p, const char* end)
+    {
+        vertices.clear();
+        indices.clear();
+        while (p < end) {
+            const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+            const char* next = lf ? lf + 1 : end;
+            const size_t length = static_cast<size_t>((lf ? lf : end) - p);
+            if (length <= MeshLineReader::maxText)
+                line(p, length);
+            p = next;
+        }
+    }
+
+    // One line without its line feed; its text ends at a zero byte. Lines
+    // are not trimmed: only "v " and "f " in the first two columns count.
+    void line(const char* p, size_t length)
+    {
+        if (const void* zero = std::memchr(p, '\0', length))
+            length = static_cast<size_t>(static_cast<const char*>(zero) - p);
+        if (length < 3 || p[1] != ' ')
+            return;
+        if (p[0] == 'v' || p[0] == 'V')
+            vertex(p + 1, p + length);
+        else if (p[0] == 'f' || p[0] == 'F')
+            face(p + 1, p + length);
+    }
+
+    // Three numbers; a number's text runs to the next blank (tabs do not end it).
+    void vertex(const char* p, const char* end)
+    {
+        while (p < end && isBlankOrTab(*p)) ++p;
+        float xyz[3];
+        for (int k = 0; k < 3; ++k) {
+            if (k > 0) {
+                while (p < end && *p != ' ') ++p;
+                while (p < end && *p == ' ') ++p;
+                if (p == end)
+                    return;
+            }
+            xyz[k] = static_cast<float>(MeshNumbers::toDouble(p, end));
+        }
+        vertices.emplace_back(xyz[0], xyz[1], xyz[2]);
+    }
+
+    // A triangle, or a quad as two triangles; each corner is the integer at
+    // the start of its token ("7", "7/3", "7//2").
+    void face(const char* p, const char* end)
+    {
+        int values[4];
+        int n = 0;
+        while (n < 4) {
+            while (p < end && isBlankOrTab(*p)) ++p;
+            if (p == end)
+                break;
+            values[n++] = MeshNumbers::toInt(p, end);
+            while (p < end && !isBlankOrTab(*p)) ++p;
+        }
+        if (n < 3)
+            return;
+        indices.insert(indices.end(), {toIndex(values[0]), toIndex(values[1]), toIndex(values[2])});
+        if (n == 4 && values[3] != 0)
+            indices.insert(indices.end(), {toIndex(values[0]), toIndex(values[2]), toIndex(values[3])});
+    }
+};
 
 } // namespace
 
@@ -57,62 +120,6 @@ bool ObjParser::checkFileType(const std::string& path)
 bool ObjParser::openStream(std::fstream& stream, const std::string& path, bool write)
 {
     return MeshUtils::openFileStream(stream, path, false, write);
-}
-
-void ObjParser::getStatCount(std::fstream& stream, int64_t& lines, int64_t& vertices, int64_t& triangles)
-{
-    lines = vertices = triangles = 0;
-    MeshLineReader reader(stream);
-    reader.forEachLine([&](char* text) {
-        ++lines;
-        const char* line = MeshUtils::leftTrim(text);
-        if (line[0] != '\0' && line[1] == ' ' && line[2] != '\0') {
-            if (line[0] == 'v' || line[0] == 'V') {
-                ++vertices;
-            } else if (line[0] == 'f' || line[0] == 'F') {
-                const int tokens = countTokens(line + 2);
-                triangles += tokens == 3 ? 1 : (tokens == 4 ? 2 : 0);
-            }
-        }
-        return true;
-    });
-    reader.rewind();
-}
-
-void ObjParser::insertVertex(std::vector<Vector3>& vertices, const char* text)
-{
-    const char* p = text;
-    while (*p && isBlankOrTab(*p)) ++p;
-    float xyz[3];
-    for (int k = 0; k < 3; ++k) {
-        if (k > 0) {
-            while (*p && *p != ' ') ++p;
-            while (*p == ' ') ++p;
-            if (!*p)
-                return;
-        }
-        xyz[k] = static_cast<float>(MeshNumbers::toDouble(p));
-    }
-    vertices.emplace_back(xyz[0], xyz[1], xyz[2]);
-}
-
-void ObjParser::insertIndex(std::vector<uint32_t>& indices, const char* text)
-{
-    int values[4];
-    int n = 0;
-    const char* p = text;
-    while (n < 4) {
-        while (*p && isBlankOrTab(*p)) ++p;
-        if (!*p)
-            break;
-        values[n++] = MeshNumbers::toInt(p);
-        while (*p && !isBlankOrTab(*p)) ++p;
-    }
-    if (n < 3)
-        return;
-    indices.insert(indices.end(), {toIndex(values[0]), toIndex(values[1]), toIndex(values[2])});
-    if (n == 4 && values[3] != 0)
-        indices.insert(indices.end(), {toIndex(values[0]), toIndex(values[2]), toIndex(values[3])});
 }
 
 void ObjParser::generateNormals(Mesh& mesh)
@@ -136,30 +143,48 @@ int ObjParser::loadMesh(const std::string& path, Mesh& mesh, ProgressCallback pr
     std::fstream stream;
     if (!openStream(stream, path, false))
         return -1;
+    stream.seekg(0, std::ios::end);
+    const double size = std::max(1.0, static_cast<double>(stream.tellg()));
+    stream.seekg(0, std::ios::beg);
 
-    int64_t lines = 0, vertexCount = 0, triangleCount = 0;
-    getStatCount(stream, lines, vertexCount, triangleCount);
+    // One pass: windows of whole lines, each cut into pieces parsed side by
+    // side and joined in file order.
     auto& vertices = mesh.vertices();
     auto& indices = mesh.indices();
-    vertices.reserve(static_cast<size_t>(vertexCount));
-    indices.reserve(static_cast<size_t>(3 * triangleCount));
-    ProgressSteps steps(progress, m_user, lines > 0 ? static_cast<double>(100.0f / static_cast<float>(lines)) : 0.0);
-
-    MeshLineReader reader(stream);
-    const bool read = reader.forEachLine([&](char* text) {
-        if (std::strlen(text) >= 3) {
-            if (text[1] == ' ') {
-                if (text[0] == 'v' || text[0] == 'V')
-                    insertVertex(vertices, text + 1);
-                else if (text[0] == 'f' || text[0] == 'F')
-                    insertIndex(indices, text + 1);
+    reserveBulk(vertices, static_cast<size_t>(size / 24.0));
+    reserveBulk(indices, static_cast<size_t>(size / 8.0));
+    ProgressSteps steps(progress, m_user, 0.0);
+    auto take = [&](const ObjPiece& piece) {
+        vertices.insert(vertices.end(), piece.vertices.begin(), piece.vertices.end());
+        indices.insert(indices.end(), piece.indices.begin(), piece.indices.end());
+    };
+    try {
+        TextSplit split;
+        TextWindows windows(*stream.rdbuf(), split);
+        std::vector<TextWindows::Piece> pieces;
+        JobThreads jobs;
+        std::vector<ObjPiece> parsed(static_cast<size_t>(split.threadCount()));
+        double done = 0.0;
+        while (windows.next(pieces)) {
+            jobs.run(static_cast<int>(pieces.size()),
+                    [&](int k) { parsed[size_t(k)].parse(pieces[size_t(k)].begin, pieces[size_t(k)].end); });
+            for (size_t k = 0; k < pieces.size(); ++k) {
+                take(parsed[k]);
+                done += static_cast<double>(pieces[k].end - pieces[k].begin);
             }
-            steps.advance();
+            steps.reportIfGrown(std::min(99, static_cast<int>(done * 100.0 / size)));
         }
-        return true;
-    });
-    if (!read)
-        return -1;
+        // A last line without a line feed counts as well.
+        const std::string& tail = windows.tail();
+        if (!windows.tailTooLong() && !tail.empty() && tail.size() <= MeshLineReader::maxText) {
+            parsed[0].vertices.clear();
+            parsed[0].indices.clear();
+            parsed[0].line(tail.data(), tail.size());
+            take(parsed[0]);
+        }
+    } catch (const std::ios_base::failure&) {
+        return -1; // the file could not be read
+    }
     stream.close();
 
     if (vertices.empty() || indices.empty())

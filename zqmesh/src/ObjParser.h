@@ -28,9 +28,6 @@ public:
 
 private:
     static bool openStream(std::fstream& stream, const std::string& path, bool write);
-    static void getStatCount(std::fstream& stream, int64_t& lines, int64_t& vertices, int64_t& triangles);
-    static void insertVertex(std::vector<Vector3>& vertices, const char* text);
-    static void insertIndex(std::vector<uint32_t>& indices, const char* text);
     static void generateNormals(Mesh& mesh);
     static uint64_t getInsertLines(const MeshList& list);
 

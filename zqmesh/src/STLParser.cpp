@@ -5,10 +5,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
+#include <new>
 #include <locale>
 
+#include "MeshBulkMemory.h"
 #include "MeshLineReader.h"
 #include "MeshNumbers.h"
+#include "MeshTextWindows.h"
 #include "MeshUtils.h"
 
 namespace zqmesh {
@@ -52,27 +56,7 @@ void readLine(MeshLineReader& reader, char* text)
     }
 }
 
-// Splits a line in place at white space; returns the number of tokens found
-// (at most `max` are stored).
-int tokenize(char* text, char** tokens, int max)
-{
-    int n = 0;
-    char* p = text;
-    for (;;) {
-        while (*p && isSpace(*p)) ++p;
-        if (!*p)
-            return n;
-        if (n < max)
-            tokens[n] = p;
-        ++n;
-        while (*p && !isSpace(*p)) ++p;
-        if (!*p)
-            return n;
-        *p++ = '\0';
-    }
-}
-
-int64_t quantise(float c)
+inline int64_t quantise(float c)
 {
     // Keys of ordinary coordinates stay within ±2^62; the rest is mapped
     // beyond that by its bit pattern, which keeps distinct values distinct.
@@ -86,6 +70,24 @@ int64_t quantise(float c)
     std::memcpy(&bits, &c, sizeof(bits));
     const int64_t far = (int64_t(1) << 62) + static_cast<int64_t>(bits & 0x7FFFFFFFu);
     return q > 0 ? far : -far;
+}
+
+inline _Vertex3 keyOf(const Vector3& v)
+{
+    return _Vertex3{quantise(v.x), quantise(v.y), quantise(v.z)};
+}
+
+inline size_t hashOf(const _Vertex3& v)
+{
+    // A plain sum of the three integers puts every vertex of a flat grid on
+    // a few diagonals; mixing keeps lookups constant-time on such meshes.
+    uint64_t h = static_cast<uint64_t>(v.x) * 0x9E3779B97F4A7C15ull;
+    h ^= static_cast<uint64_t>(v.y) * 0xC2B2AE3D27D4EB4Full;
+    h ^= static_cast<uint64_t>(v.z) * 0x165667B19E3779F9ull;
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 29;
+    return static_cast<size_t>(h);
 }
 
 float readFloat(const unsigned char* p)
@@ -130,6 +132,72 @@ bool streamWritten(std::fstream& stream)
     return stream.good();
 }
 
+// startsWithNoCase for text that ends at `end`.
+bool startsWithNoCase(const char* text, const char* end, const char* word)
+{
+    for (; *word; ++text, ++word)
+        if (text == end || std::toupper(static_cast<unsigned char>(*text)) != *word)
+            return false;
+    return true;
+}
+
+// What the lines of one piece of an ASCII file hold, read as the line
+// reader's rules read them: the vertices, the facet lines, and whether a
+// line that ends the reading came.
+struct AsciiPiece {
+    std::vector<Vector3> points;
+    size_t facets = 0;
+    size_t endAt = SIZE_MAX; // points before the first line that ends the reading
+
+    void parse(const char* p, const char* end)
+    {
+        points.clear();
+        facets = 0;
+        endAt = SIZE_MAX;
+        while (p < end) {
+            const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+            const char* next = lf ? lf + 1 : end;
+            const size_t length = static_cast<size_t>((lf ? lf : end) - p);
+            if (length <= MeshLineReader::maxText)
+                line(p, length);
+            p = next;
+        }
+    }
+
+    // One line without its line feed; its text ends at a zero byte.
+    void line(const char* p, size_t length)
+    {
+        if (const void* zero = std::memchr(p, '\0', length))
+            length = static_cast<size_t>(static_cast<const char*>(zero) - p);
+        const char* end = p + length;
+        const char* q = p;
+        while (q < end && isSpace(*q)) ++q;
+        if (startsWithNoCase(q, end, "FACET"))
+            ++facets;
+        if (endAt != SIZE_MAX)
+            return;
+        const char* from[4];
+        const char* to[4];
+        int n = 0;
+        while (n < 4) {
+            while (q < end && isSpace(*q)) ++q;
+            if (q == end)
+                break;
+            from[n] = q;
+            while (q < end && !isSpace(*q)) ++q;
+            to[n++] = q;
+        }
+        if (n < 4)
+            return;
+        const size_t word = static_cast<size_t>(to[0] - from[0]);
+        if (word == 6 && startsWithNoCase(from[0], to[0], "VERTEX"))
+            points.emplace_back(MeshNumbers::toFloat(from[1], to[1]), MeshNumbers::toFloat(from[2], to[2]),
+                                MeshNumbers::toFloat(from[3], to[3]));
+        else if (word == 8 && startsWithNoCase(from[0], to[0], "ENDSOLID"))
+            endAt = points.size();
+    }
+};
+
 } // namespace
 
 // Open addressing over vertex numbers. A slot holds the vertex index and
@@ -144,18 +212,21 @@ public:
     {
         size_t size = 1024;
         while (size < expected * 2) size <<= 1;
-        m_slots.assign(size, Slot());
+        allocate(size);
     }
+    ~VertexMap() { std::free(m_slots); }
+    VertexMap(const VertexMap&) = delete;
+    VertexMap& operator=(const VertexMap&) = delete;
 
-    void prefetch(size_t hash) const { __builtin_prefetch(&m_slots[hash & (m_slots.size() - 1)]); }
+    void prefetch(size_t hash) const { __builtin_prefetch(&m_slots[hash & m_mask]); }
 
     // Index of the key; a new key gets the next index, and the caller
     // appends its vertex at once.
     uint32_t insert(const _Vertex3& key, size_t hash, bool& added)
     {
-        if ((m_count + 1) * 2 > m_slots.size())
+        if ((m_count + 1) * 2 > m_mask + 1)
             grow();
-        const size_t mask = m_slots.size() - 1;
+        const size_t mask = m_mask;
         const uint32_t tag = static_cast<uint32_t>(static_cast<uint64_t>(hash) >> 32);
         for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
             Slot& s = m_slots[slot];
@@ -165,7 +236,7 @@ public:
                 added = true;
                 return s.index - 1;
             }
-            if (s.tag == tag && weldKey(m_vertices[s.index - 1]) == key) {
+            if (s.tag == tag && keyOf(m_vertices[s.index - 1]) == key) {
                 added = false;
                 return s.index - 1;
             }
@@ -178,36 +249,47 @@ private:
         uint32_t tag = 0;
     };
 
+    // The slots come zeroed from the system, so a large table costs no pass
+    // to clear it.
+    void allocate(size_t size)
+    {
+        m_slots = static_cast<Slot*>(std::calloc(size, sizeof(Slot)));
+        if (!m_slots)
+            throw std::bad_alloc();
+        adviseHugePages(m_slots, size * sizeof(Slot));
+        m_mask = size - 1;
+    }
+
     void grow()
     {
-        std::vector<Slot> slots(m_slots.size() * 2);
-        const size_t mask = slots.size() - 1;
-        for (const Slot& s : m_slots) {
+        Slot* old = m_slots;
+        const size_t oldSize = m_mask + 1;
+        try {
+            allocate(2 * oldSize);
+        } catch (...) {
+            m_slots = old;
+            throw;
+        }
+        for (size_t i = 0; i < oldSize; ++i) {
+            const Slot& s = old[i];
             if (s.index == 0)
                 continue;
-            size_t slot = HashFunc()(weldKey(m_vertices[s.index - 1])) & mask;
-            while (slots[slot].index != 0) slot = (slot + 1) & mask;
-            slots[slot] = s;
+            size_t slot = hashOf(keyOf(m_vertices[s.index - 1])) & m_mask;
+            while (m_slots[slot].index != 0) slot = (slot + 1) & m_mask;
+            m_slots[slot] = s;
         }
-        m_slots.swap(slots);
+        std::free(old);
     }
 
     const std::vector<Vector3>& m_vertices;
-    std::vector<Slot> m_slots;
+    Slot* m_slots = nullptr;
+    size_t m_mask = 0;
     uint32_t m_count = 0;
 };
 
 size_t STLParser::HashFunc::operator()(const _Vertex3& v) const
 {
-    // A plain sum of the three integers puts every vertex of a flat grid on
-    // a few diagonals; mixing keeps lookups constant-time on such meshes.
-    uint64_t h = static_cast<uint64_t>(v.x) * 0x9E3779B97F4A7C15ull;
-    h ^= static_cast<uint64_t>(v.y) * 0xC2B2AE3D27D4EB4Full;
-    h ^= static_cast<uint64_t>(v.z) * 0x165667B19E3779F9ull;
-    h ^= h >> 31;
-    h *= 0xBF58476D1CE4E5B9ull;
-    h ^= h >> 29;
-    return static_cast<size_t>(h);
+    return hashOf(v);
 }
 
 STLParser::STLParser(void* user) : m_user(user) {}
@@ -219,7 +301,7 @@ STLParser::~STLParser()
 
 _Vertex3 STLParser::weldKey(const Vector3& v)
 {
-    return _Vertex3{quantise(v.x), quantise(v.y), quantise(v.z)};
+    return keyOf(v);
 }
 
 bool STLParser::isSTLFile(const std::string& path)
@@ -269,52 +351,66 @@ int STLParser::loadMesh(Mesh& mesh, const std::string& path, ProgressCallback pr
     return result;
 }
 
-size_t STLParser::getAsciiFacetNumber()
-{
-    MeshLineReader reader(m_stream);
-    size_t count = 0;
-    reader.forEachLine([&](char* text) {
-        if (startsWithNoCase(MeshUtils::leftTrim(text), "FACET"))
-            ++count;
-        return true;
-    });
-    reader.rewind();
-    return count;
-}
-
 int STLParser::loadAsciiMesh(Mesh& mesh, ProgressCallback progress)
 {
     if (!m_stream.is_open())
         return -1;
     mesh.clear();
-    const size_t facets = getAsciiFacetNumber();
-    if (facets == 0)
-        return -1;
+    m_stream.seekg(0, std::ios::end);
+    const double size = std::max(1.0, static_cast<double>(m_stream.tellg()));
+    m_stream.seekg(0, std::ios::beg);
 
+    // One pass: windows of whole lines, each cut into pieces parsed side by
+    // side; the vertices are welded in file order as the pieces come.
     auto& vertices = mesh.vertices();
     auto& indices = mesh.indices();
-    vertices.reserve(facets / 2 + 16);
-    indices.reserve(3 * facets);
-    VertexMap map(facets / 2 + 16, vertices);
-    ProgressSteps steps(progress, m_user, 100.0 / (3.0 * static_cast<double>(facets)));
-
-    MeshLineReader reader(m_stream);
-    char* tokens[4];
-    const bool read = reader.forEachLine([&](char* text) {
-        if (tokenize(text, tokens, 4) >= 4) {
-            if (startsWithNoCase(tokens[0], "VERTEX") && tokens[0][6] == '\0') {
-                insertVertex(vertices, indices, map,
-                             Vector3(MeshNumbers::toFloat(tokens[1]), MeshNumbers::toFloat(tokens[2]),
-                                     MeshNumbers::toFloat(tokens[3])));
-                steps.advance();
-            } else if (startsWithNoCase(tokens[0], "ENDSOLID") && tokens[0][8] == '\0') {
-                return false;
+    const size_t guess = static_cast<size_t>(size / 80.0);
+    reserveBulk(indices, guess);
+    reserveBulk(vertices, guess / 5 + 16);
+    VertexMap map(guess / 6 + 16, vertices);
+    ProgressSteps steps(progress, m_user, 0.0);
+    size_t facets = 0;
+    bool ended = false;
+    auto take = [&](const AsciiPiece& piece) {
+        facets += piece.facets;
+        if (ended)
+            return;
+        const size_t count = std::min(piece.points.size(), piece.endAt);
+        weldPoints(vertices, indices, map, piece.points.data(), count);
+        ended = piece.endAt != SIZE_MAX;
+    };
+    try {
+        TextSplit split;
+        TextWindows windows(*m_stream.rdbuf(), split);
+        std::vector<TextWindows::Piece> pieces;
+        JobThreads jobs;
+        std::vector<AsciiPiece> parsed(static_cast<size_t>(split.threadCount()));
+        double done = 0.0;
+        while (windows.next(pieces)) {
+            jobs.run(static_cast<int>(pieces.size()),
+                    [&](int k) { parsed[size_t(k)].parse(pieces[size_t(k)].begin, pieces[size_t(k)].end); });
+            for (size_t k = 0; k < pieces.size(); ++k) {
+                take(parsed[k]);
+                done += static_cast<double>(pieces[k].end - pieces[k].begin);
             }
+            steps.reportIfGrown(std::min(99, static_cast<int>(done * 100.0 / size)));
         }
-        return true;
-    });
-    if (!read)
+        // A last line without a line feed counts as well.
+        const std::string& tail = windows.tail();
+        if (!windows.tailTooLong() && !tail.empty() && tail.size() <= MeshLineReader::maxText) {
+            parsed[0].points.clear();
+            parsed[0].facets = 0;
+            parsed[0].endAt = SIZE_MAX;
+            parsed[0].line(tail.data(), tail.size());
+            take(parsed[0]);
+        }
+    } catch (const std::ios_base::failure&) {
+        return -1; // the file could not be read
+    }
+    if (facets == 0) {
+        mesh.clear();
         return -1;
+    }
 
     // Corners are grouped in threes in file order; a last incomplete group
     // names no triangle.
@@ -356,8 +452,8 @@ int STLParser::loadBinaryMesh(Mesh& mesh, ProgressCallback progress)
 
     auto& vertices = mesh.vertices();
     auto& indices = mesh.indices();
-    vertices.reserve(count / 2 + 16);
-    indices.reserve(3 * count);
+    reserveBulk(vertices, count / 2 + 16);
+    reserveBulk(indices, 3 * count);
     VertexMap map(count / 2 + 16, vertices);
     ProgressSteps steps(progress, m_user, 100.0 / static_cast<double>(count));
 
@@ -379,8 +475,8 @@ int STLParser::loadBinaryMesh(Mesh& mesh, ProgressCallback progress)
             for (int k = 0; k < 3; ++k, rec += 12) {
                 const size_t c = 3 * r + k;
                 corners[c] = Vector3(readFloat(rec), readFloat(rec + 4), readFloat(rec + 8));
-                keys[c] = weldKey(corners[c]);
-                hashes[c] = HashFunc()(keys[c]);
+                keys[c] = keyOf(corners[c]);
+                hashes[c] = hashOf(keys[c]);
             }
         }
         const size_t cornerCount = 3 * got;
@@ -411,11 +507,37 @@ void STLParser::insertVertex(std::vector<Vector3>& vertices, std::vector<uint32_
                              const Vector3& v)
 {
     bool added = false;
-    const _Vertex3 key = weldKey(v);
-    const uint32_t index = map.insert(key, HashFunc()(key), added);
+    const _Vertex3 key = keyOf(v);
+    const uint32_t index = map.insert(key, hashOf(key), added);
     if (added)
         vertices.push_back(v);
     indices.push_back(index);
+}
+
+void STLParser::weldPoints(std::vector<Vector3>& vertices, std::vector<uint32_t>& indices, VertexMap& map,
+                           const Vector3* points, size_t count)
+{
+    // Keys and hashes a block ahead, so each lookup can be prefetched well
+    // before it is made.
+    constexpr size_t block = 1024;
+    _Vertex3 keys[block];
+    size_t hashes[block];
+    for (size_t start = 0; start < count; start += block) {
+        const size_t n = std::min(block, count - start);
+        for (size_t i = 0; i < n; ++i) {
+            keys[i] = keyOf(points[start + i]);
+            hashes[i] = hashOf(keys[i]);
+        }
+        for (size_t i = 0; i < n; ++i) {
+            if (i + prefetchDistance < n)
+                map.prefetch(hashes[i + prefetchDistance]);
+            bool added = false;
+            const uint32_t index = map.insert(keys[i], hashes[i], added);
+            if (added)
+                vertices.push_back(points[start + i]);
+            indices.push_back(index);
+        }
+    }
 }
 
 void STLParser::generateNormals(Mesh& mesh)

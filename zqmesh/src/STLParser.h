@@ -55,9 +55,11 @@ private:
 
     int loadAsciiMesh(Mesh& mesh, ProgressCallback progress);
     int loadBinaryMesh(Mesh& mesh, ProgressCallback progress);
-    size_t getAsciiFacetNumber();
     static void insertVertex(std::vector<Vector3>& vertices, std::vector<uint32_t>& indices, VertexMap& map,
                              const Vector3& v);
+    // insertVertex for each of `count` points in order.
+    static void weldPoints(std::vector<Vector3>& vertices, std::vector<uint32_t>& indices, VertexMap& map,
+                           const Vector3* points, size_t count);
     static void generateNormals(Mesh& mesh);
     int writeAsciiMesh(const MeshList& list, ProgressCallback progress);
     int writeBinaryMesh(const MeshList& list, ProgressCallback progress);

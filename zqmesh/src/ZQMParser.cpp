@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "MeshBulkMemory.h"
 #include "MeshUtils.h"
 
 namespace zqmesh {
@@ -110,6 +111,7 @@ int ZQMParser::load(Mesh& mesh, const std::string& path, ProgressCallback progre
     report(calcPercent(position(), size));
 
     auto& vertices = mesh.vertices();
+    reserveBulk(vertices, header.vertexCount);
     vertices.resize(header.vertexCount);
     for (size_t done = 0; done < vertices.size(); done += readWriteSize) {
         const size_t n = std::min<size_t>(readWriteSize, vertices.size() - done);
@@ -117,6 +119,7 @@ int ZQMParser::load(Mesh& mesh, const std::string& path, ProgressCallback progre
         report(calcPercent(position(), size));
     }
     auto& indices = mesh.indices();
+    reserveBulk(indices, header.indexCount);
     indices.resize(header.indexCount);
     const size_t chunks = readWriteTimes(indices.size());
     for (size_t c = 0; c < chunks; ++c) {

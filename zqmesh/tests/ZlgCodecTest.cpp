@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -134,6 +135,56 @@ TEST(ZlgCodec, FastEncoderAndDecoderEqualTheRules)
             const Bytes code = encode(img.pixels, img.width, grey);
             ASSERT_EQ(code, referenceEncode(img.pixels.data(), len, img.width, grey));
             ASSERT_EQ(decode(code, len), referenceDecode(code, len));
+        }
+    }
+}
+
+TEST(ZlgCodec, BoxEncoderEqualsTheWholeImage)
+{
+    // Images that are zero outside a box: the encoder told the box gives the
+    // same code without reading past it. Boxes inside, across the edges,
+    // empty, or the whole image; contents of noise, mono and near-grey runs.
+    std::mt19937 rng(11);
+    for (int i = 0; i < 60; ++i) {
+        const int width = 1 + int(rng() % 300), height = 1 + int(rng() % 40);
+        Math::ZlgBox box{int(rng() % (width + 20)) - 10, int(rng() % (height + 6)) - 3, 0, 0};
+        box.x1 = box.x0 + int(rng() % (width + 10));
+        box.y1 = box.y0 + int(rng() % (height + 4));
+        if (i % 10 == 0)
+            box = {0, 0, width, height};
+        Bytes pixels(size_t(width) * height, 0);
+        for (int y = std::max(0, box.y0); y < std::min(height, box.y1); ++y)
+            for (int x = std::max(0, box.x0); x < std::min(width, box.x1); ++x) {
+                const int kind = i % 4;
+                uint8_t v = uint8_t(rng());
+                if (kind == 1)
+                    v = rng() % 3 ? 0 : 255;
+                else if (kind == 2)
+                    v = uint8_t(rng() % 4);
+                else if (kind == 3)
+                    v = rng() % 7 ? 255 : uint8_t(rng());
+                pixels[size_t(y) * width + x] = v;
+            }
+        // Only the box's pixels are handed over, with a row stride wider than
+        // the box; the part of the box outside the image is garbage the
+        // encoder must not read.
+        const int boxWidth = std::max(0, box.x1 - box.x0), boxHeight = std::max(0, box.y1 - box.y0);
+        const int stride = boxWidth + int(rng() % 5);
+        Bytes inBox(size_t(stride) * boxHeight + 1, 0);
+        for (int y = 0; y < boxHeight; ++y)
+            for (int x = 0; x < stride; ++x) {
+                const int ix = box.x0 + x, iy = box.y0 + y;
+                const bool inImage = ix >= 0 && ix < width && iy >= 0 && iy < height && x < boxWidth;
+                inBox[size_t(y) * stride + x] = inImage ? pixels[size_t(iy) * width + ix] : uint8_t(0x40 + rng() % 64);
+            }
+        for (bool grey : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "image " << i << " " << width << "x" << height << (grey ? " grey" : " mono"));
+            const Bytes whole = encode(pixels, width, grey);
+            Bytes boxed(size_t(Math::zlgCompressBound(int64_t(pixels.size()))), 0xEE);
+            int n = -1;
+            ASSERT_TRUE(Math::compressZlgDataInBox(boxed.data(), n, inBox.data(), stride, width, height, grey, box));
+            boxed.resize(size_t(n));
+            EXPECT_EQ(boxed, whole);
         }
     }
 }

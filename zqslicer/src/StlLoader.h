@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "IVirtualFile.h"
+#include "TextWindows.h"
 #include "ZqsTriMesh.h"
 
 namespace zqslicer {
@@ -17,7 +18,10 @@ public:
     // True for ASCII, false for binary; throws "read stl failed!" when neither fits.
     static bool isAscii(std::istream& in);
     static void loadBin(std::istream& in, std::vector<Point3i32>& points);
-    static void loadAscii(std::istream& in, std::vector<Point3i32>& points);
+    // Every line holding "vertex" (at most 1023 characters, ended by a line
+    // feed) gives a point; the points of an incomplete last triangle are
+    // dropped. Large texts are parsed on several threads, with the same result.
+    static void loadAscii(std::istream& in, std::vector<Point3i32>& points, const TextSplit& split = TextSplit());
     static size_t countAsciiVertex(std::istream& in);
 };
 

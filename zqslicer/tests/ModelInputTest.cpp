@@ -1,4 +1,8 @@
 #include <cmath>
+#include <deque>
+#include <map>
+#include <random>
+#include <tuple>
 #include <cstring>
 #include <memory>
 
@@ -11,6 +15,7 @@
 #include "NameLoader.h"
 #include "SlcLoader.h"
 #include "StlLoader.h"
+#include "TextWindows.h"
 #include "ZqmLoader.h"
 
 using namespace zqslicer;
@@ -192,6 +197,12 @@ TEST(MeshInput, BadMeshFilesAreRefused)
     seven.indices.resize(7);
     TriMesh t = ZqmLoader::load(fileWith(dir, "seven.zqm", zqtest::zqmBytes(seven)));
     EXPECT_EQ(t.faces.size(), 2u);
+    // Vertices and no triangle: a mesh without faces.
+    testkit::IndexedMesh none = cube;
+    none.indices.clear();
+    TriMesh empty = ZqmLoader::load(fileWith(dir, "none.zqm", zqtest::zqmBytes(none)));
+    EXPECT_EQ(empty.vertices.size(), 8u);
+    EXPECT_TRUE(empty.faces.empty());
     EXPECT_EQ(errorOf([&] { StlLoader::load(std::make_shared<DiskFile>(dir.file("none.stl"))); }),
               "fail to open file " + dir.file("none.stl"));
 }
@@ -306,5 +317,90 @@ TEST(ModelInput, FoldersAreRefusedLikeUnreadableFiles)
         const std::string path = dir.file(l.name);
         ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
         EXPECT_EQ(errorOf([&] { l.load(std::make_shared<DiskFile>(path)); }), "fail to open file " + path) << l.name;
+    }
+}
+
+TEST(MeshInput, AsciiParseIsTheSameOnAnyThreads)
+{
+    // Small windows and pieces cut the text at many places; every cut gives
+    // the points of one plain pass.
+    TempDir dir;
+    std::string odd = "solid x\n";
+    for (int i = 0; i < 3000; ++i) {
+        odd += "vertex " + std::to_string(i % 97) + ".25 " + std::to_string(i % 13) + " -" + std::to_string(i % 7) + "e-1\n";
+        if (i % 211 == 0)
+            odd += "vertex 1 2 3" + std::string(1500 + i, ' ') + "\n"; // too long to count
+        if (i % 307 == 0)
+            odd += "vertex 0x1p3 1,5 nan\n";
+    }
+    odd += "vertex 9 9 9"; // no line feed: not read
+    const std::string texts[] = {zqtest::asciiStl(testkit::uvSphere({1, 2, 3}, 10, 40, 20)), odd};
+    for (const std::string& text : texts) {
+        zqtest::writeFile(dir.file("t.stl"), text);
+        auto points = [&](const TextSplit& split) {
+            DiskFile file(dir.file("t.stl"));
+            file.open(IVirtualFile::OM_READ);
+            std::istream in(file.rdbuf());
+            std::vector<Point3i32> out;
+            StlLoader::loadAscii(in, out, split);
+            return out;
+        };
+        const std::vector<Point3i32> plain = points(TextSplit{1, size_t(1) << 20, size_t(1) << 20});
+        EXPECT_EQ(plain.size() % 3, 0u);
+        EXPECT_GT(plain.size(), 0u);
+        for (const TextSplit& split : {TextSplit{3, 4096, 100}, TextSplit{8, 6000, 1}, TextSplit{5, 70001, 999}})
+            EXPECT_TRUE(points(split) == plain) << split.threads << " threads, window " << split.windowBytes;
+    }
+}
+
+TEST(MeshInput, WeldingAndAdjacencyFollowThePlainRules)
+{
+    // Random soups over a few points: repeated, flipped and degenerate
+    // triangles and edges used by three or more faces. The mesh must hold
+    // what the rules give when followed step by step with plain maps.
+    std::mt19937 rng(3);
+    for (int t = 0; t < 30; ++t) {
+        const int distinct = 3 + int(rng() % 40);
+        std::vector<Point3i32> pool;
+        for (int i = 0; i < distinct; ++i) pool.push_back({int32_t(rng() % 5), int32_t(rng() % 5), int32_t(rng() % 3)});
+        std::vector<Point3i32> points;
+        const int triangles = 1 + int(rng() % 400);
+        for (int i = 0; i < 3 * triangles + int(rng() % 3); ++i) points.push_back(pool[rng() % pool.size()]);
+
+        // Welding: numbers by first appearance.
+        std::map<std::tuple<int32_t, int32_t, int32_t>, int32_t> seen;
+        std::vector<Point3i32> vertices;
+        std::vector<tri_face_t> faces(static_cast<size_t>(triangles));
+        for (int i = 0; i < 3 * triangles; ++i) {
+            const Point3i32& p = points[size_t(i)];
+            auto it = seen.emplace(std::make_tuple(p.x, p.y, p.z), int32_t(vertices.size())).first;
+            if (it->second == int32_t(vertices.size()))
+                vertices.push_back(p);
+            faces[size_t(i / 3)].v[i % 3] = it->second;
+        }
+        // Adjacency: each edge takes the earliest waiting edge the other way, or waits.
+        for (auto& f : faces) f.adj[0] = f.adj[1] = f.adj[2] = tri_face_t::kNone;
+        std::map<std::pair<int32_t, int32_t>, std::deque<int32_t>> waiting;
+        for (int32_t f = 0; f < int32_t(faces.size()); ++f)
+            for (int k = 0; k < 3; ++k) {
+                const int32_t a = faces[size_t(f)].v[k], b = faces[size_t(f)].v[(k + 1) % 3];
+                auto& other = waiting[{b, a}];
+                if (!other.empty()) {
+                    TriMesh::makeAdjacent(faces, other.front(), f);
+                    other.pop_front();
+                } else {
+                    waiting[{a, b}].push_back(f);
+                }
+            }
+
+        TriMesh mesh(std::move(points));
+        ASSERT_EQ(mesh.vertices.size(), vertices.size());
+        ASSERT_EQ(mesh.faces.size(), faces.size());
+        for (size_t v = 0; v < vertices.size(); ++v) EXPECT_TRUE(mesh.vertices[v] == vertices[v]);
+        for (size_t f = 0; f < faces.size(); ++f)
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_EQ(mesh.faces[f].v[k], faces[f].v[k]) << "soup " << t << " face " << f;
+                EXPECT_EQ(mesh.faces[f].adj[k], faces[f].adj[k]) << "soup " << t << " face " << f;
+            }
     }
 }

@@ -14,6 +14,7 @@
 #include "AppUtils.h"
 #include "DataMgr.h"
 #include "PathMgr.h"
+#include "SettingsFile.h"
 
 const char* const ConfigMgr::kSettingsVersion = "1.2.1";
 
@@ -49,11 +50,26 @@ int builtInCount(int machineId, int materialId)
     }
 }
 
+// The settings file, moved aside first when Qt cannot read it: a damaged
+// file must not stop the program at every start.
+QString readableConfig()
+{
+    const QString path = Utils::joinPath(Singleton<PathMgr>::instance()->m_userDir, "config");
+    if (settingsfile::readable(path))
+        return path;
+    const QString aside = settingsfile::freeAsideName(path + "-damaged");
+    if (QFile::rename(path, aside))
+        std::printf("settings file %s cannot be read; kept as %s\n", qPrintable(path), qPrintable(aside));
+    else if (QFile::remove(path))
+        std::printf("settings file %s cannot be read; removed\n", qPrintable(path));
+    std::fflush(stdout);
+    return path;
+}
+
 } // namespace
 
 ConfigMgr::ConfigMgr()
-    : m_version(kSettingsVersion),
-      m_settings(Utils::joinPath(Singleton<PathMgr>::instance()->m_userDir, "config"), QSettings::IniFormat)
+    : m_version(kSettingsVersion), m_settings(readableConfig(), QSettings::IniFormat)
 {
     m_noConfigFile = !QFileInfo(m_settings.fileName()).exists();
     m_foundVersion = m_settings.value("version").toString();
@@ -267,10 +283,7 @@ void ConfigMgr::checkResetConfig()
 void ConfigMgr::keepForeignFile(const QString& foreignVersion)
 {
     const QString file = m_settings.fileName();
-    const QString base = file + "-" + fileNamePart(foreignVersion);
-    QString kept = base + ".old";
-    for (int n = 2; QFileInfo::exists(kept) || QFileInfo(kept).isSymLink(); ++n)
-        kept = QString("%1-%2.old").arg(base).arg(n);
+    const QString kept = settingsfile::freeAsideName(file + "-" + fileNamePart(foreignVersion));
     if (QFile::copy(file, kept))
         std::printf("settings of version \"%s\" kept as %s\n", qPrintable(foreignVersion), qPrintable(kept));
     else

@@ -9,6 +9,7 @@
 #include "AppUtils.h"
 #include "PathMgr.h"
 #include "ProfileFiles.h"
+#include "SettingsFile.h"
 
 namespace {
 
@@ -146,12 +147,19 @@ QString CustomSlnMgrDLP::getSlnFileName(DMachineId machine, const QString& name)
 void CustomSlnMgrDLP::loadSlnSetting(const QString& path, DMachineId& machine, QString& name,
                                      QVector<SlicePrefDLP>& list)
 {
+    list.clear();
+    if (!settingsfile::readable(path)) {
+        // What an unreadable file gives.
+        machine = DM_VANDREL;
+        name = QFileInfo(path).completeBaseName();
+        m_fileMap[machine][name] = path;
+        return;
+    }
     QSettings s(path, QSettings::IniFormat);
     machine = static_cast<DMachineId>(s.value("machineId", 1).toInt());
     name = s.value("profileName", QFileInfo(path).completeBaseName()).toString();
     m_fileMap[machine][name] = path;
     const QStringList groups = s.childGroups();
-    list.clear();
     for (int i = 0; groups.contains(QString("profile%1").arg(i), Qt::CaseSensitive); ++i) {
         s.beginGroup(QString("profile%1").arg(i));
         list.append(readEntry(s));

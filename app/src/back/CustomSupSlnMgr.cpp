@@ -9,6 +9,7 @@
 #include "AppUtils.h"
 #include "PathMgr.h"
 #include "ProfileFiles.h"
+#include "SettingsFile.h"
 
 namespace {
 
@@ -108,6 +109,13 @@ QString CustomSupSlnMgr::getSlnFileName(DMachineId machine, const QString& name)
 
 void CustomSupSlnMgr::loadSlnSetting(const QString& path, DMachineId& machine, QString& name, SupportPref& p)
 {
+    if (!settingsfile::readable(path)) {
+        // What an unreadable file gives: the values stay as they came.
+        machine = DM_VANDREL;
+        name = QFileInfo(path).completeBaseName();
+        m_fileMap[machine][name] = path;
+        return;
+    }
     QSettings s(path, QSettings::IniFormat);
     machine = static_cast<DMachineId>(s.value("machineId", 1).toInt());
     name = s.value("slnName", QFileInfo(path).completeBaseName()).toString();

@@ -313,3 +313,21 @@ TEST(ConfigMgr, WritersSaveAndReportAFileThatCannotBeWritten)
     EXPECT_EQ(c->m_language, "de_DE");
     EXPECT_EQ(c->m_machineId, 2);
 }
+
+// A binary value whose list length cannot be allocated makes Qt give up
+// reading the whole file: the program still starts, with defaults, and the
+// damaged file is kept aside.
+TEST(ConfigMgr, FileQtCannotReadIsMovedAside)
+{
+    const QByteArray damaged = "version=1.2.1\n[general_]\nlanguage=de_DE\n[ad]\n"
+                               "disabledList=@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\n";
+    ASSERT_TRUE(backtest::writeFile(configPath(), damaged));
+    const ConfigMgr* c = Singleton<ConfigMgr>::instance();
+    EXPECT_TRUE(c->m_versionChanged);
+    EXPECT_EQ(c->m_language, ConfigMgr::defaultLanguage());
+    EXPECT_TRUE(c->m_disabledList.isEmpty());
+    EXPECT_EQ(backtest::readFile(configPath() + "-damaged.old"), damaged);
+    QSettings s(configPath(), QSettings::IniFormat);
+    EXPECT_EQ(s.value("version").toString(), "1.2.1");
+    EXPECT_TRUE(s.contains("general_/language"));
+}

@@ -270,3 +270,18 @@ TEST(ProfileMgr, FailedWritesAndDeletesAreReported)
         EXPECT_FALSE(CustomSupSlnMgr::slnMap(DM_SEMBROT).contains("Blocked"));
     }
 }
+
+// Profile files Qt cannot read give what an unreadable file gives: machine 1,
+// the file's base name and default values.
+TEST(ProfileMgr, FilesQtCannotReadGiveDefaults)
+{
+    const QByteArray damaged = "machineId=2\nprofileName=odd\nslnName=odd\n"
+                               "tipSize=@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\n"
+                               "[profile0]\nbaseTime=4\n";
+    ASSERT_TRUE(backtest::writeFile(sliceDir() + "/2_odd.profile_dlp", damaged));
+    ASSERT_TRUE(backtest::writeFile(supportDir() + "/2_odd.sprofile", damaged));
+    EXPECT_TRUE(CustomSlnMgrDLP::sln(DM_VANDREL, "2_odd").isEmpty());
+    EXPECT_EQ(CustomSupSlnMgr::sln(DM_VANDREL, "2_odd").toString(), SupportPref().toString());
+    EXPECT_TRUE(CustomSlnMgrDLP::slnMap(DM_SEMBROT).isEmpty());
+    EXPECT_EQ(backtest::readFile(sliceDir() + "/2_odd.profile_dlp"), damaged);
+}

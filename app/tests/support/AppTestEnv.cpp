@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
 #include "AppTestState.h"
 
 void PrintTo(const QString& s, std::ostream* os)
@@ -32,12 +34,18 @@ QString testTemp()
     return state().temp;
 }
 
-QString saveScreenshot(QWidget* widget, const QString& name)
+QString screensDir()
 {
-    const QString dir = QStringLiteral(ZQ_SCREENS_DIR);
-    if (!widget || !QDir().mkpath(dir))
+    return QStringLiteral(ZQ_SCREENS_DIR);
+}
+
+QString saveScreen(QWidget* widget, const QString& name)
+{
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    const QString dir = screensDir();
+    if (!widget || !test || !QDir().mkpath(dir))
         return {};
-    const QString path = dir + "/" + name + ".png";
+    const QString path = QString("%1/%2.%3-%4.png").arg(dir, test->test_suite_name(), test->name(), name);
     return widget->grab().save(path, "PNG") ? path : QString();
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
 // The environment of the application's tests. The test main (AppTestMain.cpp)
-// creates the QApplication (platform "offscreen", unless a display is set and
-// the tests selected may include a suite ending in "Gl", which gets the X
-// display for its OpenGL context) and
-// gives every test a fresh, empty HOME and temporary folder (HOME and TMPDIR
-// point at them while the test runs); after each test every manager made
-// through Singleton is destroyed, so the next test starts from scratch.
+// creates the QApplication (on the "offscreen" platform, or on the X display
+// when the run selects a suite ending in Gl or E2E: see AppTestState.h),
+// registers the picture bundle, and gives every test a fresh, empty HOME and
+// temporary folder (HOME and TMPDIR point at them while the test runs); after
+// each test every manager made through Singleton is destroyed, so the next
+// test starts from scratch.
 
 #include <QString>
 
@@ -25,8 +25,12 @@ namespace apptest {
 QString testHome();
 QString testTemp();
 
-// Saves a picture of the widget as build/screens/<name>.png and returns the
-// path (empty when it could not be written).
-QString saveScreenshot(QWidget* widget, const QString& name);
+// The folder of the screenshots, build/screens/.
+QString screensDir();
+
+// Saves a picture of the widget as build/screens/<Suite>.<Test>-<name>.png,
+// named after the running test, and returns the path (empty when it could
+// not be written).
+QString saveScreen(QWidget* widget, const QString& name);
 
 } // namespace apptest

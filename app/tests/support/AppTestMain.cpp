@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 #include <QApplication>
 #include <QDir>
@@ -60,40 +59,25 @@ private:
     int m_count = 0;
 };
 
-// Only suites ending in "Gl" need the X display (an OpenGL context through
-// GLX); the rest run on the offscreen platform, so they never depend on the X
-// server. CTest runs one test per process, named exactly in the filter.
-bool needsDisplay()
-{
-    if (!std::getenv("DISPLAY"))
-        return false;
-    const std::string filter = testing::GTEST_FLAG(filter);
-    const std::string positive = filter.substr(0, filter.find('-'));
-    if (positive.empty() || positive.find_first_of("*?") != std::string::npos)
-        return true;
-    size_t start = 0;
-    while (start <= positive.size()) {
-        size_t end = positive.find(':', start);
-        if (end == std::string::npos)
-            end = positive.size();
-        const std::string pattern = positive.substr(start, end - start);
-        const std::string suite = pattern.substr(0, pattern.find('.'));
-        if (suite.size() >= 2 && suite.compare(suite.size() - 2, 2, "Gl") == 0)
-            return true;
-        start = end + 1;
-    }
-    return false;
-}
-
 } // namespace
 } // namespace apptest
+
+// Qt reports a failed allocation by throwing std::bad_alloc, and the back end
+// handles it for damaged files. Under the address sanitizer a failed
+// allocation returns null as in a normal build, so the tests see what users see.
+extern "C" const char* __asan_default_options()
+{
+    return "allocator_may_return_null=1";
+}
 
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    if (!std::getenv("QT_QPA_PLATFORM") && !apptest::needsDisplay())
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
+    // Listing the tests (CTest's discovery) needs no application, nor display.
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+    apptest::selectPlatform();
+    apptest::startApplication(argc, argv);
 
     QTemporaryDir root(QDir::tempPath() + "/quendralix-tests-XXXXXX");
     if (!root.isValid()) {

@@ -13,4 +13,14 @@ struct State {
 
 State& state();
 
+// Before the QApplication: the run gets the X display (Xvfb under
+// scripts/test.sh) when it selects a test of a suite ending in Gl (OpenGL) or
+// E2E (the built programs), and the offscreen platform otherwise, so that
+// widget tests draw alike everywhere and never depend on the X server.
+void selectPlatform();
+
+// Makes the QApplication, for the rest of the process, and does what the
+// program's main does for the windows (the picture bundle).
+void startApplication(int argc, char** argv);
+
 } // namespace apptest

@@ -120,6 +120,13 @@ enum ScalePolicy : int32_t {
     SP_GIVEN_CENTER = 2,
 };
 
+// How one turn of several models goes: the group about its common centre, or
+// each model about its own centre (every value but 0).
+enum RotatingMode : int32_t {
+    RM_GROUP = 0,
+    RM_EACH = 1,
+};
+
 enum AxisType : int32_t {
     AT_X = 0,
     AT_Y = 1,

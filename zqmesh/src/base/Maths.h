@@ -67,6 +67,17 @@ public:
     // as 0 (below 128) or 255. False, with outLen untouched, when len <= 0,
     // width <= 0 or a buffer is null.
     static bool compressZlgData(uint8_t* out, int& outLen, const uint8_t* in, int len, int width, bool grey);
+    // Columns [x0, x1) of rows [y0, y1) of an image.
+    struct ZlgBox {
+        int x0, y0, x1, y1;
+    };
+    // The same code as compressZlgData for a width x height image that is
+    // zero outside `where`: only the box's pixels are given, row after row
+    // `stride` bytes apart (pixel (x, y) at box[(y - y0) * stride + x - x0]).
+    // The part of the box outside the image is not read. False for an empty
+    // image, one of more than 2^31 pixels, or a missing box buffer.
+    static bool compressZlgDataInBox(uint8_t* out, int& outLen, const uint8_t* box, int stride, int width, int height,
+                                     bool grey, const ZlgBox& where);
     // Decodes into `out`, which it first clears over `outLen` bytes; input
     // past the end of the image is ignored. True (false only for a null
     // buffer with a positive length).

@@ -2,6 +2,8 @@
 // scrambler and preview colours. The byte streams are read by printers, so
 // the fast paths below must produce exactly what the plain per-pixel rules
 // (written in the header) produce.
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "Maths.h"
@@ -73,14 +75,18 @@ inline int scanRun(const uint8_t* in, int from, int to, int lo, int hi)
 
 } // namespace
 
-bool Math::compressZlgData(uint8_t* out, int& outLen, const uint8_t* in, int len, int width, bool grey)
+namespace {
+
+// The encoder over a source of runs: scan(from, to, lo, hi) gives the first
+// position in [from, to) whose byte lies outside [lo, hi] (`to` when none),
+// at(p) the byte at p.
+template <class Scan, class At>
+void encodeRuns(uint8_t* out, int& outLen, int len, int width, bool grey, Scan scan, At at)
 {
-    if (len <= 0 || width <= 0 || !out || !in)
-        return false;
     const int half = width / 2;
     int n = 0;
-    out[n++] = in[0] < 128 ? 0x80 : 0x00;
-    int previous = in[0];
+    out[n++] = at(0) < 128 ? 0x80 : 0x00;
+    int previous = at(0);
     int lo = 0, hi = 0;
     joinRange(previous, grey, lo, hi);
     int run = 0;
@@ -92,7 +98,7 @@ bool Math::compressZlgData(uint8_t* out, int& outLen, const uint8_t* in, int len
         int boundary = r == 0 || r == half ? k : (r < half ? k + (half - r) : k + (width - r));
         if (boundary > len)
             boundary = len;
-        const int p = scanRun(in, k, boundary, lo, hi);
+        const int p = scan(k, boundary, lo, hi);
         run += p - k;
         while (run >= maxRun) {
             out[n++] = maxRun;
@@ -100,7 +106,7 @@ bool Math::compressZlgData(uint8_t* out, int& outLen, const uint8_t* in, int len
         }
         if (p >= len)
             break;
-        const int v = grey ? in[p] : (in[p] >= 128 ? 255 : 0);
+        const int v = grey ? at(p) : (at(p) >= 128 ? 255 : 0);
         if (run > 0)
             out[n++] = static_cast<uint8_t>(run);
         out[n++] = static_cast<uint8_t>(0x80 | levelOf(v));
@@ -111,6 +117,57 @@ bool Math::compressZlgData(uint8_t* out, int& outLen, const uint8_t* in, int len
     }
     out[n++] = static_cast<uint8_t>(run);
     outLen = n;
+}
+
+} // namespace
+
+bool Math::compressZlgData(uint8_t* out, int& outLen, const uint8_t* in, int len, int width, bool grey)
+{
+    if (len <= 0 || width <= 0 || !out || !in)
+        return false;
+    encodeRuns(
+        out, outLen, len, width, grey, [in](int from, int to, int lo, int hi) { return scanRun(in, from, to, lo, hi); },
+        [in](int p) { return static_cast<int>(in[p]); });
+    return true;
+}
+
+bool Math::compressZlgDataInBox(uint8_t* out, int& outLen, const uint8_t* box, int stride, int width, int height,
+                                bool grey, const ZlgBox& where)
+{
+    if (width <= 0 || height <= 0 || int64_t(width) * height > INT32_MAX || !out)
+        return false;
+    const int x0 = where.x0 < 0 ? 0 : where.x0, x1 = where.x1 > width ? width : where.x1;
+    const int y0 = where.y0 < 0 ? 0 : where.y0, y1 = where.y1 > height ? height : where.y1;
+    const bool empty = x0 >= x1 || y0 >= y1;
+    if (!empty && (!box || stride < where.x1 - where.x0))
+        return false;
+    // Row y of the box, from its first column.
+    auto row = [&](int y) { return box + static_cast<int64_t>(y - where.y0) * stride; };
+    auto at = [&](int p) {
+        const int y = p / width, x = p % width;
+        return !empty && y >= y0 && y < y1 && x >= x0 && x < x1 ? static_cast<int>(row(y)[x - where.x0]) : 0;
+    };
+    // A stretch of zeros: all of it joins the run when 0 does, else it ends at once.
+    auto zeros = [](int from, int to, int lo, int hi) { return lo <= 0 && 0 <= hi ? to : from; };
+    auto scan = [&](int from, int to, int lo, int hi) {
+        // [from, to) lies within one row: zeros, then the box's columns, then zeros.
+        const int y = from / width;
+        if (empty || y < y0 || y >= y1)
+            return zeros(from, to, lo, hi);
+        const int rowStart = y * width;
+        const int a = std::max(from, std::min(to, rowStart + x0));
+        const int b = std::max(a, std::min(to, rowStart + x1));
+        int p = zeros(from, a, lo, hi);
+        if (p < a)
+            return p;
+        // The box row holds image positions from rowStart + where.x0 on.
+        const int shift = rowStart + where.x0;
+        p = scanRun(row(y), a - shift, b - shift, lo, hi) + shift;
+        if (p < b)
+            return p;
+        return zeros(b, to, lo, hi);
+    };
+    encodeRuns(out, outLen, width * height, width, grey, scan, at);
     return true;
 }
 

@@ -37,6 +37,14 @@ void DiskFile::flush()
         std::fflush(m_file);
 }
 
+int64_t DiskFile::size() const
+{
+    struct stat info;
+    if (!m_file || fstat(fileno(m_file), &info) != 0 || !S_ISREG(info.st_mode))
+        return -1;
+    return static_cast<int64_t>(info.st_size);
+}
+
 int DiskFile::read(void* buffer, int count)
 {
     if (!m_file)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -22,6 +23,8 @@ public:
     int seek(int64_t offset, seek_dir_t dir) override;
 
     const std::string& path() const { return m_path; }
+    // Bytes in the open file, or -1 when it is not open or not a regular file.
+    int64_t size() const;
 
 private:
     const std::string m_path;

@@ -24,6 +24,37 @@ ZQStreamBuf::int_type ZQStreamBuf::underflow()
     return traits_type::to_int_type(m_buffer[0]);
 }
 
+std::streamsize ZQStreamBuf::xsgetn(char* s, std::streamsize n)
+{
+    // What is buffered first, then large remainders without the copy
+    // through the block buffer.
+    std::streamsize done = 0;
+    const std::streamsize held = egptr() - gptr();
+    if (held > 0) {
+        const std::streamsize take = held < n ? held : n;
+        traits_type::copy(s, gptr(), static_cast<size_t>(take));
+        gbump(static_cast<int>(take));
+        done = take;
+    }
+    if (done < n && n - done >= kBufferSize) {
+        while (done < n) {
+            std::streamsize piece = n - done;
+            if (piece > std::numeric_limits<int>::max())
+                piece = std::numeric_limits<int>::max();
+            const int got = m_owner->read(s + done, static_cast<int>(piece));
+            if (got < 1)
+                break;
+            done += got;
+            if (got < piece)
+                break;
+        }
+        return done;
+    }
+    if (done < n)
+        done += std::streambuf::xsgetn(s + done, n - done);
+    return done;
+}
+
 std::streamsize ZQStreamBuf::xsputn(const char* s, std::streamsize n)
 {
     std::streamsize done = 0;

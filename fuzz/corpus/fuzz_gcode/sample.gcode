@@ -1,0 +1,59 @@
+; generated print
+M104 S210
+G28
+G90
+M82
+G92 E0
+;layer:0.2
+G0 X10 Y10 Z0.2 F3000
+G1 X30 Y10 E1 F1800
+G1 X30 Y30 E2 F1800
+G1 X10 Y30 E3 F1800
+G1 X10 Y10 E4 F1800
+;extrude_ratio:1.5
+G1 X20 Y20 E5
+;extrude_ratio:1
+;support-start
+M108 T1
+G1 X40 Y40 E0.5 F1200
+G1 X45 Y40 E1
+;support-end
+M108 T0
+G1 E3 F1800 ; retract
+G92 E0
+;layer:0.2
+G0 X10 Y10 Z0.4 F3000
+G1 X30 Y10 E1 F1800
+G1 X30 Y30 E2 F1800
+G1 X10 Y30 E3 F1800
+G1 X10 Y10 E4 F1800
+;extrude_ratio:1.5
+G1 X20 Y20 E5
+;extrude_ratio:1
+;support-start
+M108 T1
+G1 X40 Y40 E0.5 F1200
+G1 X45 Y40 E1
+;support-end
+M108 T0
+G1 E3 F1800 ; retract
+G92 E0
+;layer:0.2
+G0 X10 Y10 Z0.6 F3000
+G1 X30 Y10 E1 F1800
+G1 X30 Y30 E2 F1800
+G1 X10 Y30 E3 F1800
+G1 X10 Y10 E4 F1800
+;extrude_ratio:1.5
+G1 X20 Y20 E5
+;extrude_ratio:1
+;support-start
+M108 T1
+G1 X40 Y40 E0.5 F1200
+G1 X45 Y40 E1
+;support-end
+M108 T0
+G1 E3 F1800 ; retract
+G92 E0
+M118 X120 Y60 Z0.6
+M107
