@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,12 @@ struct Held {
         return height == o.height && plate == o.plate && columns == o.columns && models == o.models;
     }
 };
+
+void PrintTo(const Held& h, std::ostream* out)
+{
+    *out << "level at " << h.height << ": plate " << h.plate << ", " << h.columns.size() << " columns, "
+         << h.models.size() << " models";
+}
 
 Held held(const ScaffoldInfo& info)
 {
