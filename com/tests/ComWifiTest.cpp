@@ -177,6 +177,7 @@ TEST_F(ComWifiE2E, UploadsTenMiBAndRunsThePrint) {
   std::string ms, mm;
   ASSERT_EQ(link->get_machine_status(xs, ys, zs, ms, mm, s, l, j, f, 1000), COM_SUCCESS);
   EXPECT_EQ(ms, "BUILDING_FROM_SD");
+  EXPECT_EQ(mm, "MOVING");
   EXPECT_EQ(zs, 1);
   int done = -1, total = -1;
   ASSERT_EQ(link->get_print_progress(done, total, 1000), COM_SUCCESS);
@@ -186,7 +187,8 @@ TEST_F(ComWifiE2E, UploadsTenMiBAndRunsThePrint) {
   ASSERT_EQ(link->pause_print(1000), COM_SUCCESS);
   EXPECT_EQ(sim.print_state(), PrinterSimulator::kPaused);
   ASSERT_EQ(link->get_machine_status(xs, ys, zs, ms, mm, s, l, j, f, 1000), COM_SUCCESS);
-  EXPECT_EQ(ms, "PAUSED");
+  EXPECT_EQ(ms, "BUILDING_FROM_SD");
+  EXPECT_EQ(mm, "PAUSED");
   ASSERT_EQ(link->continue_print(1000), COM_SUCCESS);
   EXPECT_EQ(sim.print_state(), PrinterSimulator::kPrinting);
   ASSERT_EQ(link->abort_print(1000), COM_SUCCESS);

@@ -342,7 +342,10 @@ bool PrinterSimulator::handle_line(int fd, const std::string& line) {
 
   std::unique_lock<std::mutex> lock(m_mutex);
   std::vector<std::string> out;
-  const char* state = m_state == kPrinting ? "BUILDING_FROM_SD" : m_state == kPaused ? "PAUSED" : "READY";
+  // A paused print is still a print from the card; the move mode says it waits.
+  const bool on_card = m_state == kPrinting || m_state == kPaused;
+  const char* machine_status = on_card ? "BUILDING_FROM_SD" : "READY";
+  const char* move_mode = m_state == kPrinting ? "MOVING" : m_state == kPaused ? "PAUSED" : "READY";
   if (code == "M601") {
     m_control = !script.wrong_control;
     out = {ack, script.wrong_control ? "Control Failed." : "Control Success.", "ok"};
@@ -360,8 +363,8 @@ bool PrinterSimulator::handle_line(int fd, const std::string& line) {
            "Mac Address: " + id.mac,
            "ok"};
   } else if (code == "M119") {
-    out = {ack, "Endstop: X-max:0 Y-max:0 Z-max:1", std::string("MachineStatus: ") + state,
-           std::string("MoveMode: ") + state,
+    out = {ack, "Endstop: X-max:0 Y-max:0 Z-max:1", std::string("MachineStatus: ") + machine_status,
+           std::string("MoveMode: ") + move_mode,
            format("Status: S:%lld L:0 J:0 F:0", m_state == kPrinting ? 1 : 0), "ok"};
   } else if (code == "M114") {
     out = {ack, "X:0 Y:0 Z:12.5 A:0 B:0", "ok"};

@@ -233,6 +233,27 @@ TEST(ComCmdQue, ClearDeletesWhatNoOneElseHolds)
     EXPECT_EQ(deleted, 4);
 }
 
+TEST(ComCmdQue, VisitSeesTheCommandInHandUntilItIsDone)
+{
+    ComCmdQue que;
+    que.pushBack(make("m1"), 3, false);
+    que.pushBack(make("m2"), 5, false);
+    auto seen = [&] {
+        QStringList ids;
+        que.visit([&](ComCmd* c) { ids << QString("m%1").arg(static_cast<MarkCmd*>(c)->m_id); });
+        return ids;
+    };
+    EXPECT_EQ(seen(), (QStringList{"m1", "m2"}));
+    QSharedPointer<ComCmd> inHand = que.popFront(0);
+    EXPECT_EQ(seen(), (QStringList{"m1", "m2"})); // taken, not yet run: still reachable
+    que.takenDone();
+    EXPECT_EQ(seen(), QStringList{"m2"});
+    // A command dropped without takenDone is not reached either.
+    inHand = que.popFront(0);
+    inHand.reset();
+    EXPECT_EQ(seen(), QStringList());
+}
+
 // ---------------------------------------------------------------------------
 // Commands on a link to the simulated printer
 

@@ -33,7 +33,25 @@ QSharedPointer<ComCmd> ComCmdQue::popFront(unsigned long ms)
         cmd = m_list.takeFirst().cmd;
         --m_count;
     }
+    m_taken = cmd;
     return cmd;
+}
+
+void ComCmdQue::takenDone()
+{
+    QMutexLocker lock(&m_mutex);
+    m_taken.clear();
+}
+
+void ComCmdQue::visit(const std::function<void(ComCmd*)>& f) const
+{
+    QSharedPointer<ComCmd> taken; // let go after the lock, should it be the last
+    QMutexLocker lock(&m_mutex);
+    taken = m_taken.toStrongRef();
+    if (taken)
+        f(taken.data());
+    for (const Entry& e : m_list)
+        f(e.cmd.data());
 }
 
 void ComCmdQue::clear()

@@ -7,8 +7,11 @@
 #include <QList>
 #include <QMutex>
 #include <QSharedPointer>
+#include <QWeakPointer>
 #include <QVector>
 #include <QWaitCondition>
+
+#include <functional>
 
 #include "ComCmd.h"
 
@@ -25,6 +28,13 @@ public:
     QSharedPointer<ComCmd> popFront(unsigned long ms);
     // Drops every command; commands that no one else holds are deleted.
     void clear();
+    // The printer thread is done with the command popFront gave it last.
+    // Until then visit() still sees that command.
+    void takenDone();
+    // Calls `f` under the queue lock for the command in the printer thread's
+    // hands (if any) and every waiting one, so that nothing is missed between
+    // the queue and the run. `f` must not reach the queue.
+    void visit(const std::function<void(ComCmd*)>& f) const;
 
     int size() const;
     // The waiting commands in the order they will run.
@@ -40,4 +50,5 @@ private:
     QWaitCondition m_wait;
     QList<Entry> m_list;
     int m_count = 0;
+    QWeakPointer<ComCmd> m_taken;
 };
