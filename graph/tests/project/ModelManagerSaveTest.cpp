@@ -417,6 +417,18 @@ TEST(ModelMerge, PlacedMeshesBecomeOneOutwardMesh)
     EXPECT_TRUE(merged->name().empty());
     EXPECT_EQ(ModelManagerImpl::mergeMeshes({}), nullptr);
 
+    // A triangle naming a vertex its own mesh lacks is left out, not pointed
+    // at the next mesh's vertices.
+    auto broken = std::make_shared<zqmesh::Mesh>();
+    broken->vertices() = one->vertices();
+    broken->indices() = {0, 1, 5, 0, 1, 2};
+    broken->normals() = {Vector3(9, 9, 9), Vector3(0, 0, 1)};
+    auto kept = ModelManagerImpl::mergeMeshes(
+        {{broken, Matrix4::identity}, {two, Matrix4::identity}, {nullptr, Matrix4::identity}});
+    EXPECT_EQ(kept->indices(), (std::vector<uint32_t>{0, 1, 2, 3, 4, 5}));
+    ASSERT_EQ(kept->normals().size(), 2u);
+    EXPECT_EQ(kept->normals()[0], Vector3(0, 0, 1));
+
     // A mirrored cube stays a closed, outward solid.
     auto cube = meshOf(testkit::box({0, 0, 0}, {2, 2, 2}));
     Matrix4 mirror = Matrix4::identity;
