@@ -51,6 +51,11 @@ PrefDlg::PrefDlg(QWidget* parent)
         box->addItem(QString(), true);
         box->addItem(QString(), false);
     }
+    // Named for the tests that drive the dialog.
+    m_languageBox->setObjectName("languageBox");
+    m_fontSizeBox->setObjectName("fontSizeBox");
+    m_updateBox->setObjectName("updateBox");
+    m_layoutBox->setObjectName("layoutBox");
     translate();
     setupLayout();
     connectEvent();
