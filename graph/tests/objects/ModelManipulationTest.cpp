@@ -523,6 +523,34 @@ TEST_F(ManipulationGl, MoveArrowsDrawnInAxisColours)
     EXPECT_TRUE(state == graphtest::GlStateSnapshot::take()) << state.describe();
 }
 
+TEST_F(ManipulationGl, SceneDrawsItsOneGizmoInModelEditing)
+{
+    ModelManipulation other(s);
+    s->setModelManipulation(&other);
+    EXPECT_EQ(m->scene(), nullptr);
+    EXPECT_EQ(other.scene(), s);
+    EXPECT_EQ(s->modelManipulation(), &other);
+    other.setDraggingMode(graph::DM_MOVE);
+    other.beginDrag(window(Vector3::zero));
+    other.drag(window(Vector3(30, 0, 0)), false);
+    const Vector2 onArrow = window(Vector3(15, 0, 0));
+    const graph::Color red(1, 0, 0, 1);
+    s->render();
+    EXPECT_TRUE(colourNear(frame(), onArrow, red));
+    // Only model editing draws it.
+    s->setRenderMode(graph::RENDER_SUPPORT, true);
+    s->render();
+    EXPECT_FALSE(colourNear(frame(), onArrow, red));
+    s->setRenderMode(graph::RENDER_MODEL, true);
+    // Let go of, it is no longer drawn and has no scene.
+    s->setModelManipulation(nullptr);
+    EXPECT_EQ(other.scene(), nullptr);
+    s->render();
+    EXPECT_FALSE(colourNear(frame(), onArrow, red));
+    other.endDrag();
+    EXPECT_TRUE(history()->undo());
+}
+
 TEST_F(ManipulationGl, PickedRingInItsColourOthersDimmed)
 {
     m->setDraggingMode(graph::DM_ROTATE);
