@@ -656,6 +656,32 @@ TEST_F(ConnectDlgGl, LatePrinterClosesTheDialogWhenItConnects)
     EXPECT_EQ(outcomes, QList<bool>{true});
 }
 
+// The printer thread busy with a printer that has stopped answering:
+// Disconnect returns after its bound, and the connection ends later by itself.
+TEST_F(ConnectDlgGl, DisconnectWaitEndsAtItsBound)
+{
+    makeHost(DM_SEMBROT);
+    connectThroughTheDialog(sim.port());
+    Singleton<ConnectMgr>::instance()->setWaitBounds(-1, 200);
+    bool closed = false;
+    QObject::connect(com, &ComMgr::disconnectDone, &receiver, [&] { closed = true; });
+    PrinterSimulator::Script stall;
+    stall.stall_ms = 1500; // longer than a command's and the goodbye's waits
+    sim.set_script(stall);
+    const size_t before = sim.commands().size();
+    ASSERT_TRUE(com->putCmd(new ComGetTemp, 3, false));
+    ASSERT_TRUE(waitFor([&] { return sim.commands().size() > before; })) << "the command is under way";
+
+    host->pick(host->disconnectAction);
+    EXPECT_FALSE(closed) << "the wait ended before the printer thread";
+    EXPECT_TRUE(host->disconnectAction->isEnabled()) << "the menu follows the connection, not the wait";
+    ASSERT_TRUE(waitFor([&] { return closed && changes.count(false) == 1; }));
+    EXPECT_FALSE(com->isConnect());
+    EXPECT_TRUE(host->connectAction->isEnabled());
+    EXPECT_FALSE(host->disconnectAction->isEnabled());
+    EXPECT_EQ(sim.commands().back(), "~M602");
+}
+
 TEST_F(MStatusGl, PanelFollowsThePrintAndItsButtonsControlIt)
 {
     setTiming([](ComMgr::Timing& t) { t.pollMs = 30; });
