@@ -10,6 +10,7 @@
 #include "ConnectDlg.h"
 #include "MainWndPtr.h"
 #include "MsgDlg.h"
+#include "TaskAbortMgr.h"
 
 namespace {
 
@@ -77,8 +78,9 @@ bool ConnectMgr::doConnect()
 
 bool ConnectMgr::doDisconnect()
 {
-    // TODO: ask TaskAbortMgr::abortCom() first (a print file being sent),
-    // once the status bar's task handling exists; false when the user keeps it.
+    // A print file being sent is asked about first; the user may keep it.
+    if (!Singleton<TaskAbortMgr>::instance()->abortCom())
+        return false;
     if (!Singleton<ComMgr>::instance()->disconnect())
         return true;
     QTimer bound;

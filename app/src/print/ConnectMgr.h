@@ -42,9 +42,10 @@ public:
 public slots:
     // Whether a printer is connected afterwards.
     bool doConnect();
-    // False when the user chose to keep a running print transfer; true
-    // otherwise, also when no printer was connected, and once the wait for
-    // the end of the connection ran out (the link is taken as closed).
+    // False when the user chose to keep a running print transfer (or it did
+    // not stop in time); true otherwise, also when no printer was connected,
+    // and once the wait for the end of the connection ran out (the link is
+    // taken as closed).
     bool doDisconnect();
 
 private slots:

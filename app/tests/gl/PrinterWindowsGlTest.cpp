@@ -15,7 +15,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QSettings>
-#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -47,6 +46,9 @@
 #include "MStatusDlg.h"
 #include "MainWndPtr.h"
 #include "PrinterSimulator.h"
+#include "StatusBar.h"
+#include "TaskMgr.h"
+#include "TaskStartPrint.h"
 #include "TextMgr.h"
 #include "UiStateMgr.h"
 
@@ -172,11 +174,15 @@ protected:
 };
 
 // The main window as far as these windows need it: the panel where the
-// overlay puts it, the button in the status bar, the Print menu's entries
-// and the connection dialog registered with the manager.
+// overlay puts it, the status bar with the printer button, the Print menu's
+// entries and the connection dialog registered with the manager.
 struct Host {
     Host()
     {
+        auto* central = new QWidget;
+        auto* rows = new QVBoxLayout(central);
+        rows->setContentsMargins(0, 0, 0, 0);
+        rows->setSpacing(0);
         auto* view = new QWidget; // stands for the 3D view
         view->setMinimumSize(520, 300);
         view->setAutoFillBackground(true);
@@ -187,9 +193,11 @@ struct Host {
         panel = new MStatusDlg;
         layout->addWidget(panel, 0, Qt::AlignLeft | Qt::AlignTop);
         layout->addStretch();
-        window.setCentralWidget(view);
-        button = new MStatusBtn(panel);
-        window.statusBar()->addPermanentWidget(button);
+        rows->addWidget(view, 1);
+        statusBar = new StatusBar(panel);
+        rows->addWidget(statusBar);
+        button = statusBar->findChild<MStatusBtn*>();
+        window.setCentralWidget(central);
         printMenu = window.menuBar()->addMenu("Print");
         connectAction = printMenu->addAction(text(TI_9_CONNECT_MACHINE));
         disconnectAction = printMenu->addAction(text(TI_63_DISCONNECT));
@@ -236,6 +244,7 @@ struct Host {
 
     QMainWindow window;
     MStatusDlg* panel = nullptr;
+    StatusBar* statusBar = nullptr;
     MStatusBtn* button = nullptr;
     QMenu* printMenu = nullptr;
     QAction* connectAction = nullptr;
@@ -259,10 +268,13 @@ protected:
     void TearDown() override
     {
         host.reset();
-        // The printer thread goes before the printers it may be talking to.
+        // The threads go before the printers they may be talking to and the
+        // task they may be running.
         Singleton<ConnectMgr>::resetInstance();
         Singleton<ComDatMgr>::resetInstance();
+        Singleton<TaskMgr>::resetInstance();
         Singleton<ComMgr>::resetInstance();
+        delete printTask;
     }
     void makeHost(DMachineId machine)
     {
@@ -301,6 +313,7 @@ protected:
     QObject receiver;
     QList<bool> changes;
     QList<bool> outcomes;
+    TaskStartPrint* printTask = nullptr;
 };
 
 class ConnectDlgGl : public PrinterWindows {};
@@ -313,7 +326,7 @@ TEST_F(ConnectDlgGl, NetworkPrinterConnectsFromTheMenuAndTheWindowsFollow)
     EXPECT_FALSE(host->disconnectAction->isEnabled());
     EXPECT_FALSE(host->button->isEnabled());
     EXPECT_EQ(shownPicture(host->button, kButtonPictures), ":/status-vandrelDisconnect");
-    apptest::saveScreen(host->window.statusBar(), "status-bar-disconnected");
+    apptest::saveScreen(host->statusBar, "status-bar-disconnected");
 
     QStringList modes;
     bool addressShown = false, usbShown = true;
@@ -351,7 +364,7 @@ TEST_F(ConnectDlgGl, NetworkPrinterConnectsFromTheMenuAndTheWindowsFollow)
     EXPECT_EQ(host->panelState(), "Ready");
     EXPECT_EQ(host->panelRows(), "000000");
     EXPECT_EQ(shownPicture(host->button, kButtonPictures), ":/status-vandrelConnectPress");
-    apptest::saveScreen(host->window.statusBar(), "status-bar-connected");
+    apptest::saveScreen(host->statusBar, "status-bar-connected");
 
     // The button hides and shows the panel; released under the mouse it
     // lights up.
@@ -680,6 +693,52 @@ TEST_F(ConnectDlgGl, DisconnectWaitEndsAtItsBound)
     EXPECT_TRUE(host->connectAction->isEnabled());
     EXPECT_FALSE(host->disconnectAction->isEnabled());
     EXPECT_EQ(sim.commands().back(), "~M602");
+}
+
+// A print file on its way: Disconnect asks whether to abort it; "No" keeps
+// both, "Yes" stops the upload, then the printer is let go.
+TEST_F(ConnectDlgGl, DisconnectDuringAnUploadAsksFirst)
+{
+    makeHost(DM_SEMBROT);
+    TaskMgr* tasks = Singleton<TaskMgr>::instance();
+    tasks->init(nullptr); // a task thread without OpenGL
+    QStringList taskEnds;
+    QObject::connect(tasks, &TaskMgr::taskAborted, &receiver, [&] { taskEnds << "aborted"; });
+    QObject::connect(tasks, &TaskMgr::taskErrored, &receiver, [&] { taskEnds << "errored"; });
+    QObject::connect(tasks, &TaskMgr::taskFinished, &receiver, [&] { taskEnds << "finished"; });
+    connectThroughTheDialog(sim.port());
+    PrinterSimulator::Script slow;
+    slow.block_delay_ms = 10;
+    sim.set_script(slow);
+    const QString file = apptest::testTemp() + "/big.zlg";
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4 << 20, 'z'));
+    }
+    printTask = new TaskStartPrint;
+    printTask->setFile(file);
+    ASSERT_TRUE(tasks->doTask(printTask));
+    ASSERT_TRUE(waitFor([&] { return sim.blocks_received() >= 3; }));
+
+    auto no = answerModal(clickButton(text(TI_269_NO)));
+    host->pick(host->disconnectAction);
+    ASSERT_TRUE(no->answered);
+    EXPECT_EQ(no->labels.value(1), "Print task is in progress, do you want to abort it?");
+    EXPECT_TRUE(com->isConnect());
+    EXPECT_TRUE(tasks->isBusy());
+    const int blocks = sim.blocks_received();
+    ASSERT_TRUE(waitFor([&] { return sim.blocks_received() > blocks + 2; })) << "the upload goes on";
+
+    auto yes = answerModal(clickButton(text(TI_268_YES)));
+    host->pick(host->disconnectAction);
+    ASSERT_TRUE(yes->answered);
+    EXPECT_EQ(taskEnds, QStringList{"aborted"}) << "stopped before the disconnection";
+    ASSERT_TRUE(waitFor([&] { return changes.count(false) == 1; }));
+    EXPECT_FALSE(com->isConnect());
+    EXPECT_TRUE(sim.files().empty());
+    EXPECT_EQ(sim.commands().back(), "~M602");
+    EXPECT_FALSE(host->button->isChecked());
 }
 
 TEST_F(MStatusGl, PanelFollowsThePrintAndItsButtonsControlIt)
