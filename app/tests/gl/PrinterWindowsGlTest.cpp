@@ -692,7 +692,12 @@ TEST_F(ConnectDlgGl, DisconnectWaitEndsAtItsBound)
     EXPECT_FALSE(com->isConnect());
     EXPECT_TRUE(host->connectAction->isEnabled());
     EXPECT_FALSE(host->disconnectAction->isEnabled());
-    EXPECT_EQ(sim.commands().back(), "~M602");
+    // The stalled printer reads the goodbye only once its late reply is out,
+    // which under load may come after the printer thread has given up on it.
+    EXPECT_TRUE(waitFor([&] {
+        const std::vector<std::string> seen = sim.commands();
+        return !seen.empty() && seen.back() == "~M602";
+    })) << "last command at the printer: " << sim.commands().back();
 }
 
 // A print file on its way: Disconnect asks whether to abort it; "No" keeps
