@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "GraphDefs.h"
+#include "ModelManipulation.h"
 
 namespace graph {
 
@@ -59,6 +60,22 @@ class EditManager {
     virtual bool resetPickedModelExtruder() = 0;
     // Every model of the top level, in any render mode.
     virtual bool resetModelExtruder(const ExtruderType& extruder) = 0;
+
+    // ---- Gizmo drags: press, moves, release ----
+    // Move, rotate or scale shows that gizmo; the cut-plane mode shows the
+    // cut plane and no gizmo; any other value shows neither.
+    virtual void setDraggingMode(const DraggingMode& mode) = 0;
+    virtual void setRotatingMode(const RotatingMode& mode) = 0;
+    // DM_NONE also in the cut-plane mode.
+    virtual DraggingMode getDraggingMode() = 0;
+    virtual void beginDragPickedModel(int x, int y) = 0;
+    // The drag begins at the first move away from the press point; with
+    // `vertical` a move goes up and down instead of along the plate.
+    virtual void dragPickedModel(int x, int y, bool vertical) = 0;
+    // The three texts shown beside the gizmo; untouched without a gizmo.
+    virtual void getDragTextInfo(TextInfo& first, TextInfo& second, TextInfo& third) = 0;
+    // Records the drag as one undo step, when it began.
+    virtual void endDragPickedModel() = 0;
 
     // ---- Undo history of the scene's render mode ----
     virtual bool canUndo() = 0;

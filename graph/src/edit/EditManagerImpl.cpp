@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -225,7 +226,7 @@ bool EditManagerImpl::rotatePickedModel(float x, float y, float z, float degrees
         return false;
     scene()->showPickedFacet(false);
     record(new RotateCommand(pickedModels(), zqmesh::Vector3(x, y, z), degrees * zqmesh::Math::deg2Rad,
-                             m_rotatingMode));
+                             m_modelManipulation.rotatingMode()));
     return true;
 }
 
@@ -327,6 +328,71 @@ bool EditManagerImpl::resetModelExtruder(const ExtruderType& extruder)
     return needsRedraw();
 }
 
+// ---- Gizmo drags ----
+
+void EditManagerImpl::setDraggingMode(const DraggingMode& mode)
+{
+    Scene* s = scene();
+    if (mode == DM_MOVE || mode == DM_ROTATE || mode == DM_SCALE) {
+        s->setModelManipulation(&m_modelManipulation);
+        m_modelManipulation.setDraggingMode(mode);
+    } else {
+        m_modelManipulation.setDraggingMode(DM_NONE);
+        s->setModelManipulation(nullptr);
+    }
+    s->setCutPlane(mode == DM_CUT_PLANE ? &m_cutPlane : nullptr);
+}
+
+void EditManagerImpl::setRotatingMode(const RotatingMode& mode)
+{
+    m_modelManipulation.setRotatingMode(mode);
+}
+
+DraggingMode EditManagerImpl::getDraggingMode()
+{
+    return m_modelManipulation.getDraggingMode();
+}
+
+void EditManagerImpl::beginDragPickedModel(int x, int y)
+{
+    if (m_modelManipulation.getDraggingMode() == DM_NONE)
+        return;
+    m_dragStartX = x;
+    m_dragStartY = y;
+    m_dragBegun = false;
+}
+
+void EditManagerImpl::dragPickedModel(int x, int y, bool vertical)
+{
+    // Without a gizmo there is nothing to drag (a caller's slip, ignored).
+    if (!canEdit() || m_modelManipulation.getDraggingMode() == DM_NONE)
+        return;
+    if (!m_dragBegun && (x != m_dragStartX || y != m_dragStartY)) {
+        m_modelManipulation.beginDrag(
+            zqmesh::Vector2(static_cast<float>(m_dragStartX), static_cast<float>(m_dragStartY)));
+        m_dragBegun = true;
+    }
+    m_modelManipulation.drag(zqmesh::Vector2(static_cast<float>(x), static_cast<float>(y)), vertical);
+}
+
+void EditManagerImpl::getDragTextInfo(TextInfo& first, TextInfo& second, TextInfo& third)
+{
+    if (m_modelManipulation.getDraggingMode() == DM_NONE)
+        return;
+    const std::array<TextInfo, 3>& texts = m_modelManipulation.dragTexts();
+    first = texts[0];
+    second = texts[1];
+    third = texts[2];
+}
+
+void EditManagerImpl::endDragPickedModel()
+{
+    if (m_modelManipulation.getDraggingMode() == DM_NONE || !m_dragBegun)
+        return;
+    m_modelManipulation.endDrag();
+    m_dragBegun = false;
+}
+
 // ---- Undo history ----
 
 bool EditManagerImpl::canUndo()
@@ -343,14 +409,18 @@ bool EditManagerImpl::undo()
 {
     if (scene()->renderMode() == RENDER_PREVIEW)
         return false;
-    return history()->undo();
+    const bool done = history()->undo();
+    m_modelManipulation.update();
+    return done;
 }
 
 bool EditManagerImpl::redo()
 {
     if (scene()->renderMode() == RENDER_PREVIEW)
         return false;
-    return history()->redo();
+    const bool done = history()->redo();
+    m_modelManipulation.update();
+    return done;
 }
 
 // ---- The picked models ----

@@ -5,6 +5,7 @@
 #include "CutPlane.h"
 #include "EditManager.h"
 #include "Model.h"
+#include "ModelManipulation.h"
 
 namespace graph {
 
@@ -44,6 +45,14 @@ class EditManagerImpl : public EditManager {
     bool resetPickedModelExtruder() override;
     bool resetModelExtruder(const ExtruderType& extruder) override;
 
+    void setDraggingMode(const DraggingMode& mode) override;
+    void setRotatingMode(const RotatingMode& mode) override;
+    DraggingMode getDraggingMode() override;
+    void beginDragPickedModel(int x, int y) override;
+    void dragPickedModel(int x, int y, bool vertical) override;
+    void getDragTextInfo(TextInfo& first, TextInfo& second, TextInfo& third) override;
+    void endDragPickedModel() override;
+
     bool canUndo() override;
     bool canRedo() override;
     bool undo() override;
@@ -69,7 +78,7 @@ class EditManagerImpl : public EditManager {
 
     bool m_dragBegun = false;
     bool m_supportPreviewEnabled = true;
-    RotatingMode m_rotatingMode = RM_GROUP;
+    ModelManipulation m_modelManipulation{nullptr};
     int32_t m_dragStartX = 0;
     int32_t m_dragStartY = 0;
     PickInfo m_supportPick;
