@@ -113,9 +113,14 @@ QImage Scene::getModelImage(int width, int height, bool withSupports, bool withH
 
     // Whatever the caller draws into (the view's own framebuffer object, say)
     // is bound again afterwards, with its viewport.
-    GLint drawBinding = 0, readBinding = 0, viewport[4] = {0, 0, 0, 0};
+    GLint drawBinding = 0, readBinding = -1, viewport[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawBinding);
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readBinding);
+    // Without separate read and draw bindings there is one binding.
+    if (readBinding < 0) {
+        glGetError();
+        readBinding = drawBinding;
+    }
     glGetIntegerv(GL_VIEWPORT, viewport);
     const auto restore = onScopeExit([&] {
         QOpenGLFunctions* f = context->functions();

@@ -366,7 +366,9 @@ TEST_F(ScenePickGl, RaisedTopLevelIsPickedWhereItIsDrawn)
     EXPECT_FALSE(s->pointPickModel(info, at(onDisc)));
     EXPECT_FALSE(plane.isPicked());
 
-    // The model's pick in level coordinates: its top face at 20.
+    // The model's pick in level coordinates: its top face at 20, once the
+    // disc above it is hidden.
+    plane.hide();
     const Vector2 onTop = at(Vector3(2, 2, 20) + up);
     ASSERT_TRUE(s->pointPickModel(info, onTop));
     EXPECT_EQ(info.model, upper);
