@@ -10,9 +10,6 @@ const char* const SmtpClient::kBoundary = "EA540C9998614F799F2D086C8B937BF9";
 
 namespace {
 
-// A reply line longer than this without a line end ends the dialogue.
-constexpr int kMaxLine = 64 * 1024;
-
 bool isAddress(const QString& s)
 {
     if (s.isEmpty())
@@ -78,8 +75,7 @@ bool SmtpClient::connectToServer(State first)
     m_timer.stop();
     m_socket->abort();
     m_file.close();
-    m_input.clear();
-    m_replyLines.clear();
+    m_replies.clear();
     m_sslErrors.clear();
     m_sending = false;
     m_state = first;
@@ -143,25 +139,7 @@ void SmtpClient::logLine(const QByteArray& line) const
 
 bool SmtpClient::getResponse(QByteArray& code, QList<QByteArray>& lines)
 {
-    for (;;) {
-        const int end = m_input.indexOf('\n');
-        if (end < 0)
-            return false;
-        QByteArray line = m_input.left(end);
-        m_input.remove(0, end + 1);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        logLine(line);
-        m_replyLines.append(line);
-        // "250 text" and a bare "250" end a reply; "250-text" goes on; other
-        // lines are passed over.
-        if (line.size() == 3 || (line.size() > 3 && line[3] == ' ')) {
-            code = line.left(3);
-            lines = m_replyLines;
-            m_replyLines.clear();
-            return true;
-        }
-    }
+    return m_replies.next(code, lines, [this](const QByteArray& line) { logLine(line); });
 }
 
 void SmtpClient::onReadyRead()
@@ -170,11 +148,11 @@ void SmtpClient::onReadyRead()
         m_socket->readAll();
         return;
     }
-    m_input += m_socket->readAll();
+    m_replies.feed(m_socket->readAll());
     QByteArray code;
     QList<QByteArray> lines;
     while (m_state != ST_IDLE && getResponse(code, lines)) handleReply(code, lines);
-    if (m_state != ST_IDLE && m_input.size() > kMaxLine)
+    if (m_state != ST_IDLE && m_replies.overlong())
         fail(ERRNO_SOCKET, QStringLiteral("the server's reply line is too long"));
 }
 

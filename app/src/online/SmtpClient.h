@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "SmtpReplyReader.h"
+
 class QSslSocket;
 
 class SmtpClient : public QObject {
@@ -77,7 +79,7 @@ private:
     };
 
     bool connectToServer(State first);
-    // Takes one whole reply from the buffer: its code and its lines.
+    // Takes one whole reply: its code and its lines.
     bool getResponse(QByteArray& code, QList<QByteArray>& lines);
     void handleReply(const QByteArray& code, const QList<QByteArray>& lines);
     void command(const QByteArray& line);
@@ -109,8 +111,7 @@ private:
     bool m_sending = false;
     QFile m_file;
     QSslSocket* m_socket;
-    QByteArray m_input;              // bytes of a line not yet whole
-    QList<QByteArray> m_replyLines;  // lines of a reply not yet whole
+    SmtpReplyReader m_replies;
     QString m_sslErrors;             // why the certificate was refused
     bool m_headerSent = false;
     QTimer m_timer;     // the wait for a reply, a connection or a block
