@@ -300,3 +300,22 @@ TEST(AdMgr, ExitEndsAHungDownloadAtOnce)
     EXPECT_TRUE(m->exit(100));
     EXPECT_LT(clock.elapsed(), 1000);
 }
+
+TEST(AdMgr, APictureAddressClimbingOutStaysInsideTheFolder)
+{
+    AdTiming timing;
+    AdServer server;
+    const Item climbing{9, "http://example.org/x", "/pics/..%2F..%2F..%2Fx.png", false, 3600, {}};
+    const QByteArray bytes = png(8, 8, Qt::blue);
+    server.picture(climbing.picture, bytes);
+    server.info(description(server.http, "2024-05-01T10:00:00", {climbing}));
+    ScopedDeploy deploy(server.deploy());
+    AdMgr* m = Singleton<AdMgr>::instance();
+    m->doProcess(nullptr);
+    ASSERT_TRUE(waitCycles(m, 1));
+    EXPECT_EQ(server.http.count(climbing.picture), 1);
+    EXPECT_EQ(folderContents().keys(), (QStringList{"0_x.png", "adInfo"}));
+    EXPECT_EQ(folderContents().value("0_x.png"), bytes);
+    for (const QString& outside : {QFileInfo(adDir()).path() + "/x.png", apptest::testHome() + "/x.png"})
+        EXPECT_FALSE(QFileInfo::exists(outside)) << outside.toStdString();
+}
