@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ ccache pkg-config
   qtbase5-dev libqt5svg5-dev libqt5opengl5-dev qttools5-dev-tools
   libboost-dev libboost-regex-dev libboost-program-options-dev
-  libpolyclipping-dev lib3mf-dev libusb-1.0-0-dev zlib1g-dev
+  libpolyclipping-dev lib3mf-dev libzip-dev libusb-1.0-0-dev zlib1g-dev
   libcgal-dev libgmp-dev libmpfr-dev
   libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
   googletest libgtest-dev libgmock-dev libbenchmark-dev

@@ -10,6 +10,9 @@ seconds=${1:-60}
 build="$ZQ_ROOT/build-fuzz"
 CC=clang CXX=clang++ zq_build "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_FUZZ=ON -DZQ_TESTS=OFF || exit 1
 
+# The libraries' own process-lifetime allocations are not our leaks.
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$ZQ_ROOT/scripts/lsan.supp:print_suppressions=0}"
+
 crashes="$ZQ_ROOT/build-fuzz/crashes"
 mkdir -p "$crashes"
 status=0

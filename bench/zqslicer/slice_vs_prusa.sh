@@ -64,11 +64,12 @@ for name, model in inputs.items():
 json.dump(best, sys.stdout)
 PY
 
+# The readers print their own lines, so the figures go to files of their own.
 ZQ_BENCH_MODELS="$work" "$loaders" --benchmark_repetitions="$runs" --benchmark_min_time=0.01 \
-  --benchmark_format=json >"$work/loaders.json" 2>/dev/null
-ZQ_BENCH_SVG="$work/sphere.svg" "$convert" --benchmark_repetitions="$runs" --benchmark_format=json \
-  >"$work/convert.json" 2>/dev/null
-"$meshfiles" --benchmark_format=json >"$work/meshfiles.json" 2>/dev/null
+  --benchmark_out="$work/loaders.json" --benchmark_out_format=json >/dev/null 2>&1
+ZQ_BENCH_SVG="$work/sphere.svg" "$convert" --benchmark_repetitions="$runs" \
+  --benchmark_out="$work/convert.json" --benchmark_out_format=json >/dev/null 2>&1
+"$meshfiles" --benchmark_out="$work/meshfiles.json" --benchmark_out_format=json >/dev/null 2>&1
 
 # The reference, best of two runs.
 for _ in 1 2; do
@@ -137,6 +138,7 @@ admesh = next(b for n, b in meshfiles.items() if n.startswith("BM_AdmeshReadAndC
 print(f"MeshLoader::loadMesh, 1,000,000-triangle binary STL: {ours_1m:.0f} ms; admesh reading and checking it: "
       f"{admesh:.0f} ms; ratio {ours_1m / admesh:.3f}")
 
+print(f"(load average while measuring: {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores)")
 print("Targets:")
 print(f"  binary STL loaded and welded <= 100 ms: {stages['binary STL']['load'] * 1000:.0f} ms, {verdict(stages['binary STL']['load'] <= 0.1)}")
 print(f"  ASCII STL parsed >= 400 MB/s on 8 threads: {parse8:.0f} MB/s, {verdict(parse8 >= 400)}")

@@ -1,11 +1,16 @@
 #include "GlTestContext.h"
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QImage>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QSurfaceFormat>
 #include <GL/gl.h>
+
+#include <cctype>
+#include <cstring>
 
 namespace testkit {
 
@@ -109,6 +114,27 @@ std::vector<unsigned char> GlTestContext::readPixels() const
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     return pixels;
+}
+
+std::string GlTestContext::saveScreen(const std::string& name) const
+{
+    const QString folder = QStringLiteral(ZQ_SCREENS_DIR);
+    if (!QDir().mkpath(folder))
+        return std::string();
+    const std::vector<unsigned char> pixels = readPixels();
+    // Opaque: what a translucent draw over the cleared view looks like on screen.
+    QImage image(m_width, m_height, QImage::Format_RGBX8888);
+    for (int y = 0; y < m_height; ++y) {
+        uchar* row = image.scanLine(m_height - 1 - y);
+        std::memcpy(row, pixels.data() + static_cast<size_t>(y) * m_width * 4, static_cast<size_t>(m_width) * 4);
+        for (int x = 0; x < m_width; ++x) row[4 * x + 3] = 255;
+    }
+    std::string file = name;
+    for (char& c : file)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_')
+            c = '_';
+    const QString path = folder + QLatin1Char('/') + QString::fromStdString(file) + QStringLiteral(".png");
+    return image.save(path) ? path.toStdString() : std::string();
 }
 
 void GlTestContext::doneCurrent()

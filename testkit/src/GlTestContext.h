@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -37,6 +39,10 @@ public:
     int height() const { return m_height; }
     // Reads the framebuffer back as RGBA bytes, bottom row first.
     std::vector<unsigned char> readPixels() const;
+    // Saves the framebuffer as <build>/screens/<name>.png for people to look
+    // at (the folder is made when missing; characters other than letters,
+    // digits, '-' and '_' become '_'); returns the path, empty on failure.
+    std::string saveScreen(const std::string& name) const;
     // Releases the context from this thread, or makes it current again
     // (rebinding the framebuffer object).
     void doneCurrent();

@@ -1,4 +1,5 @@
 #include <GL/gl.h>
+#include <QImage>
 #include <QOpenGLContext>
 
 #include "GlTestContext.h"
@@ -52,6 +53,29 @@ TEST_F(TestkitGl, ImmediateModeTriangleCoversHalfTheView)
     // Bottom-left pixel is inside, top-right outside.
     EXPECT_EQ(px[1], 255);
     EXPECT_EQ(px[px.size() - 4], 255);
+}
+
+TEST_F(TestkitGl, ScreenshotIsTheFramebufferTopRowFirst)
+{
+    glClearColor(0.0f, 0.0f, 1.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    // The lower half of the view red.
+    glColor3f(1.0f, 0.0f, 0.0f);
+    glRectf(-1.0f, -1.0f, 1.0f, 0.0f);
+    glFinish();
+
+    const std::string path = gl->saveScreen("testkit_screenshot");
+    ASSERT_FALSE(path.empty());
+    QImage image(QString::fromStdString(path));
+    ASSERT_EQ(image.width(), gl->width());
+    ASSERT_EQ(image.height(), gl->height());
+    // An image's first row is the top of the view.
+    EXPECT_EQ(image.pixel(3, 3), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(3, gl->height() - 3), qRgb(255, 0, 0));
 }
 
 } // namespace

@@ -6,7 +6,8 @@
 // registers the picture bundle, and gives every test a fresh, empty HOME and
 // temporary folder (HOME and TMPDIR point at them while the test runs); after
 // each test every manager made through Singleton is destroyed, so the next
-// test starts from scratch.
+// test starts from scratch. Modal dialogs are answered through
+// AppTestModal.h; addresses the program opens are recorded (AppTestUrls.h).
 
 #include <QString>
 

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include "AppTestModal.h"
 #include "AppTestState.h"
+#include "AppTestUrls.h"
 #include "PathMgr.h"
 #include "Singleton.h"
 
@@ -40,10 +42,12 @@ public:
         setenv("TMPDIR", QFile::encodeName(s.temp).constData(), 1);
         // Qt's standard folders follow HOME when these are unset.
         for (const char* var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) unsetenv(var);
+        clearOpenedUrls();
     }
 
     void OnTestEnd(const testing::TestInfo& info) override
     {
+        clearModalAnswers();
         SingletonRegistry::resetAll();
         PathMgr::setAppDir(QString());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -78,6 +82,7 @@ int main(int argc, char** argv)
         return RUN_ALL_TESTS();
     apptest::selectPlatform();
     apptest::startApplication(argc, argv);
+    apptest::installUrlRecorder();
 
     QTemporaryDir root(QDir::tempPath() + "/quendralix-tests-XXXXXX");
     if (!root.isValid()) {

@@ -51,8 +51,11 @@ enum ProjectionMode : int32_t {
 class Object;
 class Model;
 class MeshModel;
+class SlcModel;
 class Support;
 class HoleStructure;
+class ScaffoldPlane;
+class ScaffoldSupport;
 class Scene;
 using ModelPtr = std::shared_ptr<Model>;
 using ModelPtrs = std::vector<ModelPtr>;

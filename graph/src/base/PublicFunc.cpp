@@ -25,6 +25,7 @@ using zqmesh::Mesh;
 using zqmesh::Plane;
 using zqmesh::Ray;
 using zqmesh::Rect;
+using zqmesh::Triangle;
 using zqmesh::Vector2;
 using zqmesh::Vector3;
 using zqmesh::MeshUtils;
@@ -300,6 +301,24 @@ void PublicFunc::sortVertexByZ(Vector3& a, Vector3& b, Vector3& c)
         std::swap(b, c);
     if (a.z > b.z)
         std::swap(a, b);
+}
+
+Triangle PublicFunc::meshTriangle(const Mesh& mesh, int face, const Matrix4& m)
+{
+    Vector3 a, b, c;
+    mesh.getTriangle(static_cast<unsigned>(face), a, b, c);
+    return Triangle(m * a, m * b, m * c);
+}
+
+Matrix3 PublicFunc::rotationFromZ(const Vector3& direction)
+{
+    const Vector3 n = direction.normalisedCopy();
+    Matrix3 r;
+    if (n.crossProduct(Vector3::unitZ).length() < 1e-6f && n.z < 0.0f)
+        r.fromAngleAxis(Vector3::unitX, zqmesh::Math::pi);
+    else
+        r.makeupMatrix(Vector3::unitZ, n);
+    return r;
 }
 
 // ---- Polygons ----

@@ -13,6 +13,7 @@
 #include "Plane.h"
 #include "Ray.h"
 #include "Rect.h"
+#include "Triangle.h"
 #include "Vector2.h"
 #include "Vector3.h"
 
@@ -63,8 +64,14 @@ public:
                                             const double* projection, const int* viewport);
     // The exact type, not a derived one; false for null.
     static bool isMeshModel(const ModelPtr& model);
+    static bool isSlcModel(const ModelPtr& model);
+    static bool isScaffoldPlane(const ModelPtr& model);
+    static bool isScaffoldSupport(const ModelPtr& model);
     // Shares ownership; null for null or another kind.
     static std::shared_ptr<MeshModel> modelToMeshModel(const ModelPtr& model);
+    static std::shared_ptr<SlcModel> modelToSlcModel(const ModelPtr& model);
+    static std::shared_ptr<ScaffoldPlane> modelToScaffoldPlane(const ModelPtr& model);
+    static std::shared_ptr<ScaffoldSupport> modelToScaffoldSupport(const ModelPtr& model);
     // The mesh models of the list, in order (others are left out).
     static std::vector<std::shared_ptr<MeshModel>> modelToMeshModel(const ModelPtrs& models);
     // A new mesh model on the model's mesh plus `extra` (given in world
@@ -103,6 +110,14 @@ public:
     // into the frame m maps from, scale and shear included.
     static zqmesh::Plane transformPlane(const zqmesh::Plane& plane, const zqmesh::Matrix4& m);
     static void sortVertexByZ(zqmesh::Vector3& a, zqmesh::Vector3& b, zqmesh::Vector3& c);
+    // Triangle `face` of the mesh placed by m, its normal recomputed from the
+    // placed vertices. The face's indices must lie in the vertex list (the
+    // mesh picks only report such faces).
+    static zqmesh::Triangle meshTriangle(const zqmesh::Mesh& mesh, int face, const zqmesh::Matrix4& m);
+    // The rotation turning +Z onto `direction` (normalised first). Straight
+    // down it is the half turn about x: the shortest-arc rotation between two
+    // opposite directions would come out as -I, a reflection.
+    static zqmesh::Matrix3 rotationFromZ(const zqmesh::Vector3& direction);
 
     // ---- Polygons ----
     // Winding number over the edges between consecutive points; no closing

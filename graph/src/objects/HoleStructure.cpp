@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ColorManager.h"
+#include "GlMaterial.h"
+#include "GlScope.h"
+#include "GraphSingleton.h"
 #include "Maths.h"
 #include "Model.h"
 #include "PublicFunc.h"
+#include "Scene.h"
+#include "ShaderManager.h"
 #include "Simple3DObject.h"
 
 namespace graph {
@@ -18,20 +24,6 @@ using zqmesh::Vector3;
 namespace {
 
 constexpr float kExtension = 2.0f; // how far a hole pokes out of the surface (mm)
-
-// The rotation turning +Z onto the normal. Straight down it is the half
-// turn about x: the rotation of two opposite directions would come out as
-// -I, a reflection that turns the hole inside out.
-Matrix3 rotationOntoNormal(const Vector3& normal)
-{
-    const Vector3 n = normal.normalisedCopy();
-    Matrix3 r;
-    if (n.crossProduct(Vector3::unitZ).length() < 1e-6f && n.z < 0.0f)
-        r.fromAngleAxis(Vector3::unitX, zqmesh::Math::pi);
-    else
-        r.makeupMatrix(Vector3::unitZ, n);
-    return r;
-}
 
 } // namespace
 
@@ -117,7 +109,7 @@ void HoleStructure::updateMesh()
 
 void HoleStructure::updateMatrix() const
 {
-    const Matrix4 r(rotationOntoNormal(m_normal));
+    const Matrix4 r(PublicFunc::rotationFromZ(m_normal));
     const Matrix4 t = Matrix4::translation(m_position - m_normal * m_param.depth);
     if (m_param.shape == HoleParam::FRUSTUM)
         m_holeMatrix = t * r;
@@ -160,27 +152,164 @@ const AABB& HoleStructure::getAABB() const
     return m_box;
 }
 
-zqmesh::Rect HoleStructure::getProjectionRect(const Matrix4&, const double*, const int*) const
+zqmesh::Rect HoleStructure::getProjectionRect(const Matrix4& view, const double* projection, const int* viewport) const
 {
-    return zqmesh::Rect();
+    return PublicFunc::calcProjectRect(m_mesh.mesh(), view * fullTransformedMatrix(), projection, viewport);
 }
 
 // ---- Drawing ----
 
-void HoleStructure::beginRender(bool) {}
-void HoleStructure::endRender() {}
-void HoleStructure::render(ModelRenderMode, const AABB&, float) {}
-Color HoleStructure::holeColor(ModelRenderMode) const { return Color(); }
-void HoleStructure::renderForImage() {}
+void HoleStructure::beginRender(bool background)
+{
+    glPushMatrix();
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glEnable(GL_DEPTH_TEST);
+    if (background) {
+        glDisable(GL_LIGHTING);
+        glDepthMask(GL_FALSE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDepthMask(GL_TRUE);
+        glEnable(GL_LIGHTING);
+    }
+}
+
+void HoleStructure::endRender()
+{
+    glPopAttrib();
+    glPopMatrix();
+}
+
+void HoleStructure::render(ModelRenderMode mode, const AABB& box, float clipHeight)
+{
+    if (!isShown())
+        return;
+    beginRender(mode == MRM_BACKGROUND);
+    const auto end = onScopeExit([this] { endRender(); });
+    const Matrix4 m = fullTransformedMatrix();
+    double gl[16];
+    PublicFunc::toGLMatrix(m, gl);
+    glMultMatrixd(gl);
+
+    ColorManager* table = Singleton<ColorManager>::instance();
+    ShaderManager* shaders = Singleton<ShaderManager>::instance();
+    const Color& steep = table->getSteepSurfaceColor();
+    const Color& floor = table->getTouchFloorSurfaceColor();
+    const Color c = holeColor(mode);
+    setShinyMaterial(GL_FRONT, c);
+    const float sin45 = std::sin(zqmesh::Math::deg2Rad * 45.0f);
+
+    if (mode == MRM_GRADUAL) {
+        const bool shaded = shaders->useGradualShader(m, box.min.z, box.max.z);
+        const auto release = onScopeExit([shaded, shaders] {
+            if (shaded)
+                shaders->unuseGradualShader();
+        });
+        m_mesh.render();
+        return;
+    }
+    bool shaded;
+    float alpha;
+    if (mode == MRM_PREVIEW || Singleton<Scene>::instance()->renderMode() == RENDER_SUPPORT) {
+        alpha = 0.3f;
+        shaded = shaders->useColorOnFloorShader(c, false, steep, sin45, m, false, alpha, 0.0f, true, false);
+    } else {
+        alpha = 0.05f;
+        shaded = shaders->useColorOnFloorShader(floor, false, steep, sin45, m, mode == MRM_BACKGROUND, alpha,
+                                                clipHeight, mode != MRM_BACKGROUND, false);
+    }
+    const auto release = onScopeExit([shaded, shaders] {
+        if (shaded)
+            shaders->unuseColorOnFloorShader();
+    });
+    if (!shaded) {
+        // Lighting is off in the background pass: the colour itself.
+        Color flat = c;
+        if (mode == MRM_BACKGROUND)
+            flat.a = alpha;
+        setColor(flat);
+    }
+    m_mesh.render();
+}
+
+Color HoleStructure::holeColor(ModelRenderMode mode) const
+{
+    const ColorManager* table = Singleton<ColorManager>::instance();
+    // The one scene of the process: the preview hole may have no model yet.
+    const Scene* scene = Singleton<Scene>::instance();
+    if (mode != MRM_BACKGROUND && scene->renderMode() == RENDER_HOLE) {
+        if (isPicked() && isHovered())
+            return table->getPickedSupportHoverColor();
+        if (isHovered())
+            return table->getSupportHoverColor();
+        if (isPicked())
+            return table->getPickedSupportColor();
+        return table->getSupportColor();
+    }
+    const ModelPtr model = parentModel();
+    if (!model)
+        return table->getModelColor(ET_DEFAULT);
+    const ExtruderType e = model->extruder();
+    if (scene->highlightType() == HT_ALL || scene->highlightType() == HT_HOLE) {
+        if (model->isPicked() && model->isHovered())
+            return table->getPickedModelHoverColor(e);
+        if (model->isHovered())
+            return table->getModelHoverColor(e);
+        if (model->isPicked())
+            return table->getPickedModelColor(e);
+    }
+    return table->getModelColor(e);
+}
+
+void HoleStructure::renderForImage()
+{
+    if (!isShown())
+        return;
+    GlStateScope state(GL_ALL_ATTRIB_BITS);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_LIGHTING);
+    setShinyMaterial(GL_FRONT, Singleton<ColorManager>::instance()->getModelColor(ET_SECOND));
+    const Matrix4 m = fullTransformedMatrix();
+    double gl[16];
+    PublicFunc::toGLMatrix(m, gl);
+    glMultMatrixd(gl);
+    ShaderManager* shaders = Singleton<ShaderManager>::instance();
+    const bool shaded = shaders->useFloorClipShader(m);
+    const auto release = onScopeExit([shaded, shaders] {
+        if (shaded)
+            shaders->unuseFloorClipShader();
+    });
+    m_mesh.render();
+}
 
 // ---- Picking ----
 
-bool HoleStructure::pointPick(PickInfo&, const zqmesh::Ray&) { return false; }
-
-bool HoleStructure::rectanglePick(const zqmesh::Vector2&, const zqmesh::Vector2&, const Matrix4&, const double*,
-                                  const int*)
+bool HoleStructure::pointPick(PickInfo& info, const zqmesh::Ray& ray)
 {
-    return false;
+    const auto& mesh = m_mesh.mesh();
+    if (!mesh)
+        return false;
+    const Matrix4 m = fullTransformedMatrix();
+    std::vector<RenderMesh::PickResult> hits;
+    if (!m_mesh.pointPick(PublicFunc::transformRay(ray, m.inverse()), hits))
+        return false;
+    const RenderMesh::PickResult& first = hits.front();
+    info.model.reset();
+    info.distance = first.distance;
+    info.point = m * first.point;
+    info.normal = PublicFunc::getNormalMatrix(m) * first.normal;
+    if (info.normal.length() > 0.0f)
+        info.normal.normalise();
+    info.triangle = PublicFunc::meshTriangle(*mesh, first.faceIndex, m);
+    return true;
+}
+
+bool HoleStructure::rectanglePick(const zqmesh::Vector2& a, const zqmesh::Vector2& b, const Matrix4& view,
+                                  const double* projection, const int* viewport)
+{
+    return m_mesh.mesh() && m_mesh.rectanglePick(view * fullTransformedMatrix(), projection, viewport, a, b);
 }
 
 // ---- Copies ----

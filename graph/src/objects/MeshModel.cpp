@@ -6,12 +6,22 @@
 #include <cstdio>
 #include <new>
 
+#include "ColorManager.h"
+#include "GlMaterial.h"
+#include "GlScope.h"
+#include "GraphSingleton.h"
 #include "HoleStructure.h"
 #include "Maths.h"
 #include "PublicFunc.h"
+#include "Scene.h"
+#include "ShaderManager.h"
 #include "Support.h"
 
 namespace graph {
+
+using zqmesh::AABB;
+using zqmesh::Matrix4;
+using zqmesh::Vector3;
 
 namespace {
 
@@ -141,29 +151,246 @@ ModelPtr MeshModel::duplicate() const
 
 // ---- Drawing ----
 
-void MeshModel::render(ModelRenderMode, const zqmesh::AABB&, float, float) {}
-void MeshModel::renderForImage() {}
-void MeshModel::renderSupportForImage() {}
-void MeshModel::beginRender(ModelRenderMode) {}
-void MeshModel::endRender() {}
-void MeshModel::prepareModelColor() {}
-void MeshModel::renderShaderWithOutline(const Color&) {}
-void MeshModel::renderErrorEdge() {}
-void MeshModel::renderOutline() {}
+namespace {
 
-zqmesh::Rect MeshModel::projectionRect(const zqmesh::Matrix4&, const double*, const int*, bool) const
+ColorManager* colors() { return Singleton<ColorManager>::instance(); }
+ShaderManager* shaders() { return Singleton<ShaderManager>::instance(); }
+
+} // namespace
+
+bool MeshModel::showsCurrentHeight() const
 {
-    return zqmesh::Rect();
+    return m_scene && m_scene->isVisualSliceShown() && m_scene->renderMode() == RENDER_SUPPORT;
+}
+
+bool MeshModel::drawWithModelShader(bool clip, float transparentAlpha, float clipZ, bool clipDown,
+                                    float fallbackAlpha)
+{
+    const ColorManager* table = colors();
+    const bool shaded = shaders()->useColorOnFloorShader(
+        table->getTouchFloorSurfaceColor(), m_steepShown, table->getSteepSurfaceColor(), m_steepSin,
+        fullTransformedMatrix(false), clip, transparentAlpha, clipZ, clipDown, showsCurrentHeight());
+    const auto release = onScopeExit([shaded] {
+        if (shaded)
+            shaders()->unuseColorOnFloorShader();
+    });
+    if (shaded || fallbackAlpha >= 1.0f) {
+        prepareModelColor();
+    } else {
+        // Without the program only the material can make a background translucent.
+        Color c = modelColor();
+        c.a = fallbackAlpha;
+        setShinyMaterial(GL_FRONT, c);
+    }
+    m_renderMesh.render();
+    return shaded;
+}
+
+void MeshModel::render(ModelRenderMode mode, const AABB& box, float clipHeight, float opacity)
+{
+    if (!m_scene)
+        return;
+    // The editing background shows only what lies below the clip height.
+    if (mode == MRM_BACKGROUND && aabb().min.z - clipHeight >= -0.001f)
+        return;
+
+    beginRender(mode);
+    const auto end = onScopeExit([this] { endRender(); });
+    const bool below = aabb().min.z - clipHeight < -0.01f;
+
+    if (m_displayMode == DISPLAY_NORMAL || mode == MRM_PREVIEW || mode == MRM_GRADUAL || below) {
+        if (mode == MRM_GRADUAL) {
+            const bool shaded = shaders()->useGradualShader(fullTransformedMatrix(false), box.min.z, box.max.z);
+            const auto release = onScopeExit([shaded] {
+                if (shaded)
+                    shaders()->unuseGradualShader();
+            });
+            if (!shaded)
+                prepareModelColor();
+            m_renderMesh.render();
+        } else if (below || m_errorFlag != EF_DEFECTS) {
+            drawWithModelShader(below, opacity, clipHeight, mode != MRM_BACKGROUND,
+                                mode == MRM_BACKGROUND ? opacity : 1.0f);
+        } else {
+            renderShaderWithOutline(colors()->getModelErrorColor());
+            renderErrorEdge();
+        }
+    } else if (m_displayMode == DISPLAY_OUTLINE) {
+        renderShaderWithOutline(colors()->getModelOutlineColor());
+    } else {
+        renderOutline();
+    }
+}
+
+void MeshModel::beginRender(ModelRenderMode mode)
+{
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glPushMatrix();
+    glEnable(GL_LIGHTING);
+    glEnable(GL_DEPTH_TEST);
+    if (mode == MRM_BACKGROUND) {
+        glDepthMask(GL_FALSE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDepthMask(GL_TRUE);
+    }
+    transform(fullTransformedMatrix(false));
+}
+
+void MeshModel::endRender()
+{
+    glDepthMask(GL_TRUE);
+    glPopMatrix();
+    glPopAttrib();
+}
+
+Color MeshModel::modelColor() const
+{
+    const ColorManager* table = colors();
+    if (m_scene && (m_scene->highlightType() == HT_ALL || m_scene->highlightType() == HT_MODEL)) {
+        if (isPicked() && isHovered())
+            return table->getPickedModelHoverColor(m_extruder);
+        if (isPicked())
+            return table->getPickedModelColor(m_extruder);
+        if (isHovered())
+            return table->getModelHoverColor(m_extruder);
+    }
+    return table->getModelColor(m_extruder);
+}
+
+void MeshModel::prepareModelColor()
+{
+    setShinyMaterial(GL_FRONT, modelColor());
+}
+
+void MeshModel::renderShaderWithOutline(const Color& color)
+{
+    GlStateScope state(GL_ALL_ATTRIB_BITS, false);
+    glEnable(GL_LIGHTING);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, 1, 0xFFFF);
+    glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    drawWithModelShader(false, 0.0f, 0.0f, true, 1.0f);
+
+    // Wide lines of the same mesh where the silhouette left the stencil clear:
+    // a ring around the model.
+    glDisable(GL_LIGHTING);
+    glStencilFunc(GL_NOTEQUAL, 1, 0xFFFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    glLineWidth(3.0f);
+    setColor(color);
+    m_renderMesh.render();
+}
+
+void MeshModel::renderErrorEdge()
+{
+    GlStateScope state(GL_ALL_ATTRIB_BITS, false);
+    glDisable(GL_LIGHTING);
+    glEnable(GL_DEPTH_TEST);
+    glLineWidth(2.0f);
+    // The colour is set only right before something is drawn with it: Mesa
+    // can let a colour set and never used outlive the attribute pop.
+    if (!m_errorEdges.empty() && (m_errorEdgeList == 0 || !glIsList(m_errorEdgeList))) {
+        m_errorEdgeList = glGenLists(1);
+        if (m_errorEdgeList != 0) {
+            glNewList(m_errorEdgeList, GL_COMPILE);
+            glBegin(GL_LINES);
+            for (const Vector3& p : m_errorEdges) glVertex3f(p.x, p.y, p.z);
+            glEnd();
+            glEndList();
+        }
+    }
+    if (m_errorEdgeList != 0 && glIsList(m_errorEdgeList)) {
+        setColor(colors()->getModelErrorColor());
+        glCallList(m_errorEdgeList);
+    }
+}
+
+void MeshModel::renderOutline()
+{
+    GlStateScope state(GL_ALL_ATTRIB_BITS, false);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_LIGHTING);
+    glPolygonOffset(-2.5f, -2.5f);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    glLineWidth(3.0f);
+    m_renderMesh.render();
+}
+
+void MeshModel::renderForImage()
+{
+    if (!isShown())
+        return;
+    GlStateScope state(GL_ALL_ATTRIB_BITS);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    const Matrix4 f = fullTransformedMatrix(false);
+    transform(f);
+    const bool shaded = shaders()->useFloorClipShader(f);
+    const auto release = onScopeExit([shaded] {
+        if (shaded)
+            shaders()->unuseFloorClipShader();
+    });
+    setShinyMaterial(GL_FRONT, colors()->getModelColor(m_extruder));
+    m_renderMesh.render();
+}
+
+void MeshModel::renderSupportForImage()
+{
+    for (const SupportPtr& s : m_supports)
+        if (s)
+            s->renderForImage();
+}
+
+zqmesh::Rect MeshModel::projectionRect(const Matrix4& view, const double* projection, const int* viewport,
+                                       bool withSupports) const
+{
+    zqmesh::Rect rect =
+        PublicFunc::calcProjectRect(m_renderMesh.mesh(), view * fullTransformedMatrix(false), projection, viewport);
+    if (withSupports)
+        for (const SupportPtr& s : m_supports) rect.merge(s->getProjectionRect(view, projection, viewport));
+    return rect;
 }
 
 // ---- Picking ----
 
-bool MeshModel::pointPick(PickInfo&, const zqmesh::Ray&, float) { return false; }
-
-bool MeshModel::rectanglePick(const zqmesh::Vector2&, const zqmesh::Vector2&, const zqmesh::Matrix4&, const double*,
-                              const int*)
+bool MeshModel::pointPick(PickInfo& info, const zqmesh::Ray& ray, float minZ)
 {
+    const auto& mesh = m_renderMesh.mesh();
+    if (!mesh)
+        return false;
+    const Matrix4 f = fullTransformedMatrix(false);
+    std::vector<RenderMesh::PickResult> hits;
+    if (!m_renderMesh.pointPick(PublicFunc::transformRay(ray, f.inverse()), hits))
+        return false;
+    for (const RenderMesh::PickResult& hit : hits) {
+        const Vector3 p = f * hit.point;
+        if (p.z - minZ < -0.01f)
+            continue;
+        info.support.reset();
+        info.distance = hit.distance;
+        info.point = p;
+        info.normal = PublicFunc::getNormalMatrix(f) * hit.normal;
+        if (info.normal.length() > 0.0f)
+            info.normal.normalise();
+        info.triangle = PublicFunc::meshTriangle(*mesh, hit.faceIndex, f);
+        return true;
+    }
     return false;
+}
+
+bool MeshModel::rectanglePick(const zqmesh::Vector2& a, const zqmesh::Vector2& b, const Matrix4& view,
+                              const double* projection, const int* viewport)
+{
+    return m_renderMesh.rectanglePick(view * fullTransformedMatrix(false), projection, viewport, a, b);
 }
 
 } // namespace graph

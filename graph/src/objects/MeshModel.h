@@ -69,8 +69,19 @@ public:
     bool rectanglePick(const zqmesh::Vector2& a, const zqmesh::Vector2& b, const zqmesh::Matrix4& view,
                        const double* projection, const int* viewport) override;
 
+    // Id of the defect-edge display list; 0 until the edges are first drawn.
+    unsigned int errorEdgeList() const { return m_errorEdgeList; }
+
 private:
     void releaseErrorEdgeList();
+    // The model colour of the extruder, or its picked and hovered forms
+    // when the scene highlights models.
+    Color modelColor() const;
+    bool showsCurrentHeight() const;
+    // The mesh with the model program and the model colour; with no program
+    // the fixed-function material in the same colour, alpha `fallbackAlpha`.
+    // Returns whether the program was used.
+    bool drawWithModelShader(bool clip, float transparentAlpha, float clipZ, bool clipDown, float fallbackAlpha);
 
     bool m_steepShown = false;
     float m_steepSin;

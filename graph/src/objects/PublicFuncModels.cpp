@@ -5,6 +5,9 @@
 #include <typeinfo>
 
 #include "MeshModel.h"
+#include "ScaffoldPlane.h"
+#include "ScaffoldSupport.h"
+#include "SlcModel.h"
 #include "Model.h"
 
 namespace graph {
@@ -41,9 +44,41 @@ bool PublicFunc::isMeshModel(const ModelPtr& model)
     return typeid(object) == typeid(MeshModel);
 }
 
+namespace {
+
+template <class T>
+bool isExactly(const ModelPtr& model)
+{
+    if (!model)
+        return false;
+    const Model& object = *model;
+    return typeid(object) == typeid(T);
+}
+
+} // namespace
+
+bool PublicFunc::isSlcModel(const ModelPtr& model) { return isExactly<SlcModel>(model); }
+bool PublicFunc::isScaffoldPlane(const ModelPtr& model) { return isExactly<ScaffoldPlane>(model); }
+bool PublicFunc::isScaffoldSupport(const ModelPtr& model) { return isExactly<ScaffoldSupport>(model); }
+
 std::shared_ptr<MeshModel> PublicFunc::modelToMeshModel(const ModelPtr& model)
 {
     return std::dynamic_pointer_cast<MeshModel>(model);
+}
+
+std::shared_ptr<SlcModel> PublicFunc::modelToSlcModel(const ModelPtr& model)
+{
+    return std::dynamic_pointer_cast<SlcModel>(model);
+}
+
+std::shared_ptr<ScaffoldPlane> PublicFunc::modelToScaffoldPlane(const ModelPtr& model)
+{
+    return std::dynamic_pointer_cast<ScaffoldPlane>(model);
+}
+
+std::shared_ptr<ScaffoldSupport> PublicFunc::modelToScaffoldSupport(const ModelPtr& model)
+{
+    return std::dynamic_pointer_cast<ScaffoldSupport>(model);
 }
 
 std::vector<std::shared_ptr<MeshModel>> PublicFunc::modelToMeshModel(const ModelPtrs& models)

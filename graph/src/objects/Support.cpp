@@ -4,11 +4,16 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ColorManager.h"
+#include "GlMaterial.h"
+#include "GlScope.h"
 #include "GraphSingleton.h"
 #include "Maths.h"
 #include "Model.h"
 #include "PickContainer.h"
 #include "PublicFunc.h"
+#include "Scene.h"
+#include "ShaderManager.h"
 #include "SupportGenerator.h"
 
 namespace graph {
@@ -25,6 +30,14 @@ void unpick(const SupportPtr& support)
     picks->removeSupport(support);
     if (picks->hoverObject() == support)
         picks->setHoverObject(nullptr);
+}
+
+// Multiplies the current OpenGL matrix by m.
+void transformGl(const Matrix4& m)
+{
+    double gl[16];
+    PublicFunc::toGLMatrix(m, gl);
+    glMultMatrixd(gl);
 }
 
 } // namespace
@@ -184,28 +197,243 @@ void Support::convertMeshInfo(const std::vector<support::MeshTypeInfo>& pieces)
 
 // ---- Drawing ----
 
-void Support::render(ModelRenderMode, const AABB&, float) {}
-void Support::beginRender(ModelRenderMode) {}
-void Support::endRender() {}
-Color Support::getSupportColor(ModelRenderMode) const { return Color(); }
-void Support::renderMesh(const RenderMesh&) {}
-void Support::renderForImage() {}
+namespace {
+
+ColorManager* colors() { return Singleton<ColorManager>::instance(); }
+ShaderManager* shaders() { return Singleton<ShaderManager>::instance(); }
+
+} // namespace
+
+void Support::render(ModelRenderMode mode, const AABB& box, float clipHeight)
+{
+    if (!isShown())
+        return;
+    {
+        beginRender(mode);
+        const auto end = onScopeExit([this] { endRender(); });
+        transformGl(m_matrix);
+        const ColorManager* table = colors();
+        const Color& steep = table->getSteepSurfaceColor();
+        const Color& floor = table->getTouchFloorSurfaceColor();
+        const Color c = getSupportColor(mode);
+        setShinyMaterial(GL_FRONT, c);
+        const bool editing = Singleton<Scene>::instance()->renderMode() == RENDER_SUPPORT;
+        const float sin45 = std::sin(zqmesh::Math::deg2Rad * 45.0f);
+
+        for (const RenderMeshInfo& piece : m_pieces) {
+            GlStateScope matrix(0, true);
+            transformGl(piece.placement);
+            const Matrix4 m = m_matrix * piece.placement;
+            if (mode == MRM_GRADUAL) {
+                const bool shaded = shaders()->useGradualShader(m, box.min.z, box.max.z);
+                const auto release = onScopeExit([shaded] {
+                    if (shaded)
+                        shaders()->unuseGradualShader();
+                });
+                piece.mesh.render();
+                continue;
+            }
+            bool shaded;
+            float alpha;
+            if (mode == MRM_PREVIEW || editing) {
+                alpha = 0.3f;
+                shaded = shaders()->useColorOnFloorShader(c, false, steep, sin45, m, false, alpha, 0.0f, true, false);
+            } else {
+                alpha = 0.05f;
+                shaded = shaders()->useColorOnFloorShader(floor, false, steep, sin45, m, mode == MRM_BACKGROUND,
+                                                          alpha, clipHeight, mode != MRM_BACKGROUND, false);
+            }
+            const auto release = onScopeExit([shaded] {
+                if (shaded)
+                    shaders()->unuseColorOnFloorShader();
+            });
+            if (!shaded) {
+                // Lighting is off in the background pass: the colour itself.
+                Color flat = c;
+                if (mode == MRM_BACKGROUND)
+                    flat.a = alpha;
+                setColor(flat);
+            }
+            piece.mesh.render();
+        }
+    }
+    // Children are never clipped: they show whole above a clip height that
+    // cuts their parent.
+    for (const SupportPtr& child : m_children) child->render(mode, box, FLOAT_MAX);
+}
+
+void Support::beginRender(ModelRenderMode mode)
+{
+    glPushMatrix();
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glEnable(GL_DEPTH_TEST);
+    if (mode == MRM_BACKGROUND) {
+        glDisable(GL_LIGHTING);
+        glDepthMask(GL_FALSE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDepthMask(GL_TRUE);
+        glEnable(GL_LIGHTING);
+    }
+}
+
+void Support::endRender()
+{
+    glPopAttrib();
+    glPopMatrix();
+}
+
+Color Support::getSupportColor(ModelRenderMode mode) const
+{
+    const ColorManager* table = colors();
+    // The one scene of the process: loose supports and the preview support
+    // have no model to ask.
+    const Scene* scene = Singleton<Scene>::instance();
+    if (mode != MRM_BACKGROUND && scene->renderMode() == RENDER_SUPPORT) {
+        if (m_data.reserved)
+            return table->getSupportPreviewErrorColor();
+        if (isPicked() && isHovered())
+            return table->getPickedSupportHoverColor();
+        if (isHovered())
+            return table->getSupportHoverColor();
+        if (isPicked())
+            return table->getPickedSupportColor();
+        return table->getSupportColor();
+    }
+    const ModelPtr model = parentModel();
+    if (!model)
+        return table->getModelColor(ET_DEFAULT);
+    const ExtruderType e = model->extruder();
+    if (scene->highlightType() == HT_ALL || scene->highlightType() == HT_SUPPORT) {
+        if (model->isPicked() && model->isHovered())
+            return table->getPickedModelHoverColor(e);
+        if (model->isHovered())
+            return table->getModelHoverColor(e);
+        if (model->isPicked())
+            return table->getPickedModelColor(e);
+    }
+    return table->getModelColor(e);
+}
+
+void Support::renderMesh(const RenderMesh& mesh)
+{
+    if (isShown() && !m_data.points.empty() && m_data.topOnModel) {
+        GlStateScope state(GL_ALL_ATTRIB_BITS);
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_TRUE);
+        glEnable(GL_LIGHTING);
+        transformGl(m_matrix);
+        const Vector3& top = m_data.points.front();
+        glTranslatef(top.x, top.y, top.z);
+        setShinyMaterial(GL_FRONT, getSupportColor(MRM_NORMAL));
+        mesh.render();
+    }
+    for (const SupportPtr& child : m_children) child->renderMesh(mesh);
+}
+
+void Support::renderForImage()
+{
+    if (isShown()) {
+        GlStateScope state(GL_ALL_ATTRIB_BITS);
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_TRUE);
+        glEnable(GL_LIGHTING);
+        setShinyMaterial(GL_FRONT, getSupportColor(MRM_NORMAL));
+        for (const RenderMeshInfo& piece : m_pieces) {
+            GlStateScope matrix(0, true);
+            const Matrix4 m = m_matrix * piece.placement;
+            transformGl(m);
+            const bool shaded = shaders()->useFloorClipShader(m);
+            const auto release = onScopeExit([shaded] {
+                if (shaded)
+                    shaders()->unuseFloorClipShader();
+            });
+            piece.mesh.render();
+        }
+    }
+    for (const SupportPtr& child : m_children) child->renderForImage();
+}
 
 // ---- Picking ----
 
-bool Support::pointPick(PickInfo&, bool& hit, const zqmesh::Ray&)
+bool Support::pointPick(PickInfo& info, bool& hit, const zqmesh::Ray& ray)
 {
     hit = false;
-    return false;
+    info.distance = FLOAT_MAX;
+    bool result = false;
+    for (const RenderMeshInfo& piece : m_pieces) {
+        PickInfo local;
+        if (!pointPick(local, ray, piece))
+            continue;
+        const float d = ray.origin.distance(local.point);
+        if (d < info.distance) {
+            local.distance = d;
+            info = local;
+            hit = true;
+            result = true;
+        }
+    }
+    for (const SupportPtr& child : m_children) {
+        PickInfo nested;
+        bool childHit = false;
+        if (!child->pointPick(nested, childHit, ray) || !(nested.distance < info.distance))
+            continue;
+        info = nested;
+        if (childHit)
+            info.support = child;
+        // The accepted hit is no longer one of the own pieces.
+        hit = false;
+        result = true;
+    }
+    return result;
 }
 
-bool Support::pointPick(PickInfo&, const zqmesh::Ray&, const RenderMeshInfo&) { return false; }
+bool Support::pointPick(PickInfo& info, const zqmesh::Ray& ray, const RenderMeshInfo& piece)
+{
+    const auto& mesh = piece.mesh.mesh();
+    if (!mesh)
+        return false;
+    const Matrix4 m = m_matrix * piece.placement;
+    std::vector<RenderMesh::PickResult> hits;
+    if (!piece.mesh.pointPick(PublicFunc::transformRay(ray, m.inverse()), hits))
+        return false;
+    const RenderMesh::PickResult& first = hits.front();
+    info.model.reset();
+    info.distance = first.distance;
+    info.point = m * first.point;
+    info.normal = PublicFunc::getNormalMatrix(m) * first.normal;
+    if (info.normal.length() > 0.0f)
+        info.normal.normalise();
+    info.triangle = PublicFunc::meshTriangle(*mesh, first.faceIndex, m);
+    return true;
+}
 
-bool Support::rectanglePick(std::vector<PickInfo>&, bool& hit, const zqmesh::Vector2&, const zqmesh::Vector2&,
-                            const Matrix4&, const double*, const int*)
+bool Support::rectanglePick(std::vector<PickInfo>& out, bool& hit, const zqmesh::Vector2& a, const zqmesh::Vector2& b,
+                            const Matrix4& view, const double* projection, const int* viewport)
 {
     hit = false;
-    return false;
+    const Matrix4 v = view * m_matrix;
+    for (const RenderMeshInfo& piece : m_pieces) {
+        if (piece.mesh.mesh() && piece.mesh.rectanglePick(v * piece.placement, projection, viewport, a, b)) {
+            hit = true;
+            return true;
+        }
+    }
+    for (const SupportPtr& child : m_children) {
+        std::vector<PickInfo> nested;
+        bool childHit = false;
+        if (!child->rectanglePick(nested, childHit, a, b, view, projection, viewport))
+            continue;
+        if (childHit) {
+            PickInfo info;
+            info.support = child;
+            out.push_back(info);
+        } else {
+            out.insert(out.end(), nested.begin(), nested.end());
+        }
+    }
+    return !out.empty();
 }
 
 // ---- Status and flags ----
@@ -415,9 +643,14 @@ void Support::needUpdateAABB()
         model->needUpdateAllAABB();
 }
 
-zqmesh::Rect Support::getProjectionRect(const Matrix4&, const double*, const int*) const
+zqmesh::Rect Support::getProjectionRect(const Matrix4& view, const double* projection, const int* viewport) const
 {
-    return zqmesh::Rect();
+    zqmesh::Rect rect = zqmesh::Rect::invalid;
+    const Matrix4 v = view * m_matrix;
+    for (const RenderMeshInfo& piece : m_pieces)
+        if (piece.mesh.mesh())
+            rect.merge(PublicFunc::calcProjectRect(piece.mesh.mesh(), v * piece.placement, projection, viewport));
+    return rect;
 }
 
 void Support::translate(const Matrix4& m)

@@ -138,7 +138,10 @@ int RenderMesh::generateDisplayList() const
     std::vector<GLuint>& held = m_mesh->displayLists();
     releaseIds(takeOwner(m_mesh.get()), held);
 
+    // Any allocation failure happens here, before OpenGL is in the middle
+    // of a list.
     std::vector<GLuint> ids;
+    ids.reserve(m_mesh->indices().size() / 3 / kTrianglesPerList + 2);
     GLuint id = glGenLists(1);
     if (id == 0 || !glIsList(id)) {
         std::printf("[%s %d]: Unable To Generate Display List!\n", "RenderMesh.cpp", __LINE__);
@@ -253,6 +256,25 @@ void RenderMesh::releasePendingLists()
         reg.pendingCount -= ids.size();
     }
     deleteLists(ids);
+}
+
+QOpenGLContextGroup* RenderMesh::currentShareGroup()
+{
+    return currentGroup();
+}
+
+void RenderMesh::watchShareGroup(QOpenGLContextGroup* group)
+{
+    if (!group)
+        return;
+    ListRegistry& reg = registry();
+    std::lock_guard<std::mutex> lock(reg.mutex);
+    watchGroup(reg, group);
+}
+
+void RenderMesh::releaseLists(QOpenGLContextGroup* group, std::vector<unsigned int>& ids)
+{
+    releaseIds(group, ids);
 }
 
 bool RenderMesh::pointPick(const zqmesh::Ray& ray, std::vector<PickResult>& results) const

@@ -10,6 +10,8 @@
 #include "Vector2.h"
 #include "Vector3.h"
 
+class QOpenGLContextGroup;
+
 namespace graph {
 
 // Draws a shared mesh from OpenGL display lists and picks it by ray or by
@@ -62,6 +64,14 @@ public:
     void destoryDisplayList(std::vector<unsigned int>& ids) const;
     // Deletes the lists queued for the current context's share group.
     static void releasePendingLists();
+    // For other owners of display lists (the contour stacks): the share group
+    // of the current context (null without one), to be watched once lists
+    // are made in it, and the release of lists made in it — deleted now when
+    // it is current, queued for it otherwise, dropped when it is gone. The
+    // vector is emptied.
+    static QOpenGLContextGroup* currentShareGroup();
+    static void watchShareGroup(QOpenGLContextGroup* group);
+    static void releaseLists(QOpenGLContextGroup* group, std::vector<unsigned int>& ids);
 
     // Every hit in front of the ray origin, nearest first.
     bool pointPick(const zqmesh::Ray& ray, std::vector<PickResult>& results) const;

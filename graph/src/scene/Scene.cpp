@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CutPlane.h"
 #include "GraphSingleton.h"
 #include "MeshModel.h"
 #include "Model.h"
 #include "PickContainer.h"
 #include "PublicFunc.h"
+#include "ScaffoldPlane.h"
+#include "ScaffoldSupport.h"
+#include "Support.h"
 #include "Simple3DObject.h"
 
 namespace graph {
@@ -225,6 +229,219 @@ const RenderMesh& Scene::supportSphere()
     if (!m_supportSphereRender.mesh() && QOpenGLContext::currentContext())
         m_supportSphereRender.setMesh(m_supportSphereMesh);
     return m_supportSphereRender;
+}
+
+// ---- Bracket levels ----
+
+ModelPtrs Scene::getScaffoldModels() const
+{
+    ModelPtrs parts;
+    for (const ScaffoldInfo& level : m_levels) {
+        if (level.plane)
+            parts.push_back(level.plane);
+        parts.insert(parts.end(), level.supports.begin(), level.supports.end());
+    }
+    return parts;
+}
+
+void Scene::adoptLevel(ScaffoldInfo& level)
+{
+    if (level.plane) {
+        level.plane->setScene(this);
+        level.plane->setBaseHeight(level.height);
+    }
+    for (const auto& column : level.supports) {
+        column->setScene(this);
+        column->setBaseHeight(level.height);
+    }
+    for (const ModelPtr& model : level.models) {
+        applyDisplaySettings(model);
+        model->setScene(this);
+        model->setBaseHeight(level.height);
+    }
+}
+
+bool Scene::isInLevels(const ModelPtr& part) const
+{
+    for (const ScaffoldInfo& level : m_levels) {
+        if (level.plane == part || std::find(level.models.begin(), level.models.end(), part) != level.models.end() ||
+            std::find(level.supports.begin(), level.supports.end(), part) != level.supports.end())
+            return true;
+    }
+    return false;
+}
+
+void Scene::releaseLevel(const ScaffoldInfo& level)
+{
+    for (const ModelPtr& model : level.models) {
+        release(model);
+        if (m_pickedFacet.model() == model)
+            m_pickedFacet.hide();
+    }
+    if (level.plane)
+        release(level.plane);
+    for (const auto& column : level.supports) release(column);
+}
+
+void Scene::addScaffold(const ScaffoldInfo& info, int index)
+{
+    ScaffoldInfo level;
+    level.height = info.height;
+    level.plane = info.plane;
+    if (level.plane) {
+        level.plane->setScene(this);
+        level.plane->setBaseHeight(level.height);
+    }
+    for (const ModelPtr& model : info.models) addModel(level, model);
+    for (const auto& column : info.supports) addScaffoldSupport(level, column);
+    if (index >= 0 && index < static_cast<int>(m_levels.size()))
+        m_levels.insert(m_levels.begin() + index, std::move(level));
+    else
+        m_levels.push_back(std::move(level));
+    m_dirty = true;
+}
+
+void Scene::addScaffoldSupport(ScaffoldInfo& level, const std::shared_ptr<ScaffoldSupport>& column)
+{
+    if (!column)
+        return;
+    level.supports.push_back(column);
+    column->setScene(this);
+    column->setBaseHeight(level.height);
+    m_dirty = true;
+}
+
+void Scene::addScaffoldSupport(const std::shared_ptr<ScaffoldSupport>& column)
+{
+    if (m_levels.empty())
+        m_levels.emplace_back();
+    addScaffoldSupport(m_levels.back(), column);
+}
+
+ScaffoldInfo Scene::removeScaffold(int index)
+{
+    ScaffoldInfo removed;
+    if (index >= 0 && index < static_cast<int>(m_levels.size())) {
+        removed = m_levels[static_cast<size_t>(index)];
+        m_levels.erase(m_levels.begin() + index);
+    } else if (!m_levels.empty()) {
+        removed = m_levels.back();
+        m_levels.pop_back();
+        if (m_levels.empty())
+            m_levels.emplace_back();
+    }
+    releaseLevel(removed);
+    m_dirty = true;
+    return removed;
+}
+
+void Scene::resetScaffold(const std::vector<ScaffoldInfo>& levels)
+{
+    if (&levels != &m_levels) {
+        // What is not in the new levels leaves the scene.
+        const std::vector<ScaffoldInfo> old = m_levels;
+        m_levels = levels;
+        for (const ScaffoldInfo& level : old) {
+            ScaffoldInfo leaving;
+            for (const ModelPtr& model : level.models)
+                if (!isInLevels(model))
+                    leaving.models.push_back(model);
+            if (level.plane && !isInLevels(level.plane))
+                leaving.plane = level.plane;
+            for (const auto& column : level.supports)
+                if (!isInLevels(column))
+                    leaving.supports.push_back(column);
+            releaseLevel(leaving);
+        }
+    }
+    for (ScaffoldInfo& level : m_levels) adoptLevel(level);
+    m_dirty = true;
+}
+
+void Scene::clearScaffolds()
+{
+    for (const ScaffoldInfo& level : m_levels)
+        for (const ModelPtr& model : level.models) {
+            const SupportPtrs supports = model->supports();
+            for (const SupportPtr& s : supports) clearSupportChildren(s);
+            model->clearSupport();
+        }
+    const std::vector<ScaffoldInfo> old = std::move(m_levels);
+    m_levels.clear();
+    for (const ScaffoldInfo& level : old) releaseLevel(level);
+}
+
+void Scene::clearSupportChildren(const SupportPtr& support)
+{
+    if (!support)
+        return;
+    const SupportPtrs children = support->children();
+    for (const SupportPtr& child : children) clearSupportChildren(child);
+    support->clearChildren();
+}
+
+std::shared_ptr<ScaffoldPlane> Scene::scaffoldPlane() const
+{
+    return m_levels.empty() ? nullptr : m_levels.back().plane;
+}
+
+std::shared_ptr<ScaffoldPlane> Scene::setScaffoldPlane(const std::shared_ptr<ScaffoldPlane>& plate)
+{
+    if (m_levels.empty())
+        return nullptr;
+    ScaffoldInfo& top = m_levels.back();
+    std::shared_ptr<ScaffoldPlane> previous = top.plane;
+    top.plane = plate;
+    if (previous && previous != plate)
+        release(previous);
+    if (plate) {
+        plate->setScene(this);
+        plate->setBaseHeight(top.height);
+    }
+    m_dirty = true;
+    return previous;
+}
+
+const std::vector<std::shared_ptr<ScaffoldSupport>>& Scene::scaffordSupports() const
+{
+    static const std::vector<std::shared_ptr<ScaffoldSupport>> none;
+    return m_levels.empty() ? none : m_levels.back().supports;
+}
+
+void Scene::removeScaffoldSupport(const std::shared_ptr<ScaffoldSupport>& column)
+{
+    if (!m_levels.empty())
+        removeScaffoldSupport(m_levels.back(), column);
+}
+
+void Scene::removeScaffoldSupport(ScaffoldInfo& level, const std::shared_ptr<ScaffoldSupport>& column)
+{
+    auto it = std::find(level.supports.begin(), level.supports.end(), column);
+    if (it == level.supports.end())
+        return;
+    release(column);
+    level.supports.erase(it);
+    m_dirty = true;
+}
+
+void Scene::clearScaffoldSupport()
+{
+    if (m_levels.empty())
+        return;
+    for (const auto& column : m_levels.back().supports) release(column);
+    m_levels.back().supports.clear();
+    m_dirty = true;
+}
+
+// ---- Cut plane ----
+
+void Scene::setCutPlane(CutPlane* plane)
+{
+    if (plane)
+        plane->setScene(this);
+    if (m_cutPlane && m_cutPlane != plane)
+        m_cutPlane->setScene(nullptr);
+    m_cutPlane = plane;
 }
 
 // ---- Picked facet ----

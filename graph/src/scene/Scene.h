@@ -15,6 +15,8 @@
 
 namespace graph {
 
+class CutPlane;
+
 // The one 3D world of the application: the models on the build plate in
 // bracket levels (always working on the last, the top level), the preview
 // objects of the editing modes, the display settings it pushes into the
@@ -58,6 +60,9 @@ public:
     // The top level's models, or those of all levels bottom first.
     ModelPtrs getModel(bool topLevelOnly) const;
     const std::vector<ScaffoldInfo>& scaffolds() const { return m_levels; }
+    // For the operations that take a level; keep the invariants of the
+    // levels (use the scene's operations to change what they hold).
+    std::vector<ScaffoldInfo>& scaffolds() { return m_levels; }
     float topScaffoldHeight() const;
     // Every model (with its supports) rests on its level: |min z| <= 0.005.
     bool isModelOnPlatform(const ModelPtrs& models) const;
@@ -95,6 +100,48 @@ public:
     void setPreviewHole(const HolePtr& hole) { m_previewHole = hole; }
     const HolePtr& previewHole() const { return m_previewHole; }
 
+    // ---- Bracket levels ----
+    // The plates and columns of all levels, bottom level first, each level's
+    // plate before its columns.
+    ModelPtrs getScaffoldModels() const;
+    // A new level with info's height and plate, its models added as by
+    // addModel and its columns; inserted before `index` when that names a
+    // level, else on top.
+    void addScaffold(const ScaffoldInfo& info, int index);
+    void addScaffoldSupport(ScaffoldInfo& level, const std::shared_ptr<ScaffoldSupport>& column);
+    // Onto the top level; a level of height 0 is made when there is none.
+    void addScaffoldSupport(const std::shared_ptr<ScaffoldSupport>& column);
+    // The level at `index`, or the top level for any other index (then an
+    // empty level is made when none remains). What it held stops reporting
+    // to the scene.
+    ScaffoldInfo removeScaffold(int index);
+    // The levels become the list; everything in them reports to this scene
+    // and stands at its level's height.
+    void resetScaffold(const std::vector<ScaffoldInfo>& levels);
+    // Every model's supports cleared, then no level left.
+    void clearScaffolds();
+    // The nest under the support, depth first.
+    void clearSupportChildren(const SupportPtr& support);
+    std::shared_ptr<ScaffoldPlane> scaffoldPlane() const;
+    // Replaces the top level's plate; returns the one held before (empty
+    // without levels, when nothing changes).
+    std::shared_ptr<ScaffoldPlane> setScaffoldPlane(const std::shared_ptr<ScaffoldPlane>& plate);
+    // The top level's columns; an empty list without levels.
+    const std::vector<std::shared_ptr<ScaffoldSupport>>& scaffordSupports() const;
+    void removeScaffoldSupport(const std::shared_ptr<ScaffoldSupport>& column);
+    void removeScaffoldSupport(ScaffoldInfo& level, const std::shared_ptr<ScaffoldSupport>& column);
+    void clearScaffoldSupport();
+    // Shown in bracket editing; set and cleared by the scene manager.
+    void setPreviewScaffoldSupport(const std::shared_ptr<ScaffoldSupport>& column) { m_previewColumn = column; }
+    const std::shared_ptr<ScaffoldSupport>& previewScaffoldSupport() const { return m_previewColumn; }
+    void setPreviewScaffoldPlane(const std::shared_ptr<ScaffoldPlane>& plate) { m_previewPlate = plate; }
+    const std::shared_ptr<ScaffoldPlane>& previewScaffoldPlane() const { return m_previewPlate; }
+
+    // ---- Cut plane (the edit manager's; not owned) ----
+    // The plane reports to this scene; a plane held before stops reporting.
+    void setCutPlane(CutPlane* plane);
+    CutPlane* cutPlane() const { return m_cutPlane; }
+
     // ---- Picked facet ----
     void enableFacetHighligh(bool on) { m_facetHighlight = on; }
     bool isFacetHighlightEnabled() const { return m_facetHighlight; }
@@ -115,6 +162,12 @@ private:
     // A model leaving the scene: out of the selection and the hover, no
     // longer reporting to the scene, display settings back to plain.
     void release(const ModelPtr& model);
+    // Everything a level holds leaves the scene.
+    void releaseLevel(const ScaffoldInfo& level);
+    // Whether some level holds the model, plate or column.
+    bool isInLevels(const ModelPtr& part) const;
+    // Scene pointer and base height of everything in the level.
+    void adoptLevel(ScaffoldInfo& level);
     void applyDisplaySettings(const ModelPtr& model) const;
 
     bool m_dirty = false;
@@ -135,7 +188,10 @@ private:
     std::vector<ScaffoldInfo> m_levels;
     std::shared_ptr<zqmesh::Mesh> m_supportSphereMesh;
     RenderMesh m_supportSphereRender;
+    std::shared_ptr<ScaffoldSupport> m_previewColumn;
+    std::shared_ptr<ScaffoldPlane> m_previewPlate;
     HolePtr m_previewHole;
+    CutPlane* m_cutPlane = nullptr;
     std::mutex m_nameMutex;
     std::unordered_map<std::string, int> m_fileNameChecker;
 };

@@ -1,0 +1,3 @@
+#include "MainWndPtr.h"
+
+QWidget* MainWndPtr::s_ptr = nullptr;

@@ -1,0 +1,211 @@
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "AppTestModal.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <deque>
+
+#include <gtest/gtest.h>
+
+namespace apptest {
+
+namespace {
+
+class ModalQueue : public QObject {
+public:
+    ModalQueue()
+    {
+        m_timer.setInterval(5);
+        connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
+    }
+
+    void push(ModalAction action, std::shared_ptr<ModalSeen> seen)
+    {
+        // A dialog answered before and closed since counts as new when shown again.
+        if (m_last && !m_last->isVisible())
+            m_last.clear();
+        m_queue.push_back({std::move(action), std::move(seen)});
+        if (!m_timer.isActive())
+            m_timer.start();
+    }
+    int pending() const { return int(m_queue.size()); }
+    void clear()
+    {
+        m_queue.clear();
+        m_last.clear();
+        m_waiting.invalidate();
+    }
+    void setInterval(int ms) { m_timer.setInterval(ms); }
+    void setTimeout(int ms) { m_timeoutMs = ms; }
+
+private:
+    struct Entry {
+        ModalAction action;
+        std::shared_ptr<ModalSeen> seen;
+    };
+
+    void poll()
+    {
+        // The dialog answered last counts again once it was hidden.
+        if (m_last && !m_last->isVisible())
+            m_last.clear();
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->isVisible()) {
+            m_waiting.invalidate();
+            return;
+        }
+        if (m_queue.empty() || dialog == m_last) {
+            // A dialog nobody answers would block the test for good.
+            if (!m_waiting.isValid()) {
+                m_waiting.start();
+            } else if (m_waiting.elapsed() > m_timeoutMs) {
+                ADD_FAILURE() << "modal dialog \"" << dialog->windowTitle().toStdString()
+                              << "\" left unanswered; closing it";
+                m_waiting.invalidate();
+                if (auto* d = qobject_cast<QDialog*>(dialog))
+                    d->reject();
+                else
+                    dialog->close();
+            }
+            return;
+        }
+        m_waiting.invalidate();
+        Entry entry = std::move(m_queue.front());
+        m_queue.pop_front();
+        m_last = dialog;
+        note(dialog, *entry.seen);
+        entry.action(dialog);
+    }
+
+    static void note(QWidget* dialog, ModalSeen& seen)
+    {
+        seen.answered = true;
+        seen.className = dialog->metaObject()->className();
+        seen.title = dialog->windowTitle();
+        seen.size = dialog->size();
+        QList<QLabel*> labels;
+        for (QLabel* l : dialog->findChildren<QLabel*>()) {
+            if (l->isVisible() && !l->text().isEmpty())
+                labels << l;
+        }
+        std::stable_sort(labels.begin(), labels.end(), [dialog](QLabel* a, QLabel* b) {
+            return a->mapTo(dialog, QPoint()).y() < b->mapTo(dialog, QPoint()).y();
+        });
+        for (QLabel* l : labels) seen.labels << l->text();
+        QList<QPushButton*> buttons;
+        for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+            if (b->isVisible())
+                buttons << b;
+        }
+        std::stable_sort(buttons.begin(), buttons.end(), [dialog](QPushButton* a, QPushButton* b) {
+            return a->mapTo(dialog, QPoint()).x() < b->mapTo(dialog, QPoint()).x();
+        });
+        for (QPushButton* b : buttons) {
+            seen.buttons << b->text();
+            seen.enabled << b->isEnabled();
+        }
+    }
+
+    QTimer m_timer;
+    std::deque<Entry> m_queue;
+    QPointer<QWidget> m_last;
+    QElapsedTimer m_waiting; // since when a modal dialog waits with no answer for it
+    int m_timeoutMs = 10000;
+};
+
+ModalQueue& queue()
+{
+    static ModalQueue* q = new ModalQueue; // lives as long as the application
+    return *q;
+}
+
+} // namespace
+
+std::shared_ptr<ModalSeen> answerModal(ModalAction action)
+{
+    auto seen = std::make_shared<ModalSeen>();
+    queue().push(std::move(action), seen);
+    return seen;
+}
+
+ModalAction clickButton(const QString& text)
+{
+    return [text](QWidget* dialog) {
+        for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
+            if (b->isVisible() && b->text() == text) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button \"" << text.toStdString() << "\" in the dialog; closing it";
+        dialog->close();
+    };
+}
+
+ModalAction pressKey(int key)
+{
+    return [key](QWidget* dialog) {
+        QWidget* target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+        QTest::keyClick(target, Qt::Key(key));
+    };
+}
+
+ModalAction fileDialogAnswer(const QString& name, const QString& filter)
+{
+    return [name, filter](QWidget* dialog) {
+        auto* fileDialog = qobject_cast<QFileDialog*>(dialog);
+        auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+        auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+        if (!fileDialog || !edit || !types) {
+            ADD_FAILURE() << "not Qt's own file dialog: " << dialog->metaObject()->className();
+            dialog->close();
+            return;
+        }
+        if (!filter.isEmpty()) {
+            types->setFocus();
+            QTest::keyClick(types, Qt::Key_Home);
+            for (int i = 0; i < types->count() && types->currentText() != filter; ++i)
+                QTest::keyClick(types, Qt::Key_Down);
+            EXPECT_EQ(types->currentText(), filter);
+        }
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, name);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+}
+
+int pendingModalAnswers()
+{
+    return queue().pending();
+}
+
+void clearModalAnswers()
+{
+    queue().clear();
+}
+
+void setModalPollInterval(int ms)
+{
+    queue().setInterval(ms);
+}
+
+void setModalTimeout(int ms)
+{
+    queue().setTimeout(ms);
+}
+
+} // namespace apptest
