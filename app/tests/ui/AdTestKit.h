@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QStringList>
 
 #include <unistd.h>
@@ -24,6 +26,29 @@ inline QByteArray png(int w, int h, QColor color)
 {
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(color);
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "PNG");
+    return out;
+}
+
+// A picture that looks like an advertisement: a gradient and a line of text.
+inline QByteArray adPicture(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    QPainter p(&img);
+    QLinearGradient g(0, 0, w, h);
+    g.setColorAt(0, QColor(30, 90, 170));
+    g.setColorAt(1, QColor(200, 60, 80));
+    p.fillRect(img.rect(), g);
+    QFont f = p.font();
+    f.setPixelSize(qMax(8, h / 8));
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(img.rect(), Qt::AlignCenter, "Spring resin week");
+    p.end();
     QByteArray out;
     QBuffer buffer(&out);
     buffer.open(QIODevice::WriteOnly);
