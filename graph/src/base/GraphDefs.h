@@ -47,6 +47,23 @@ enum ProjectionMode : int32_t {
     PROJ_ORTHOGRAPHIC = 1,
 };
 
+// The preset views of the scene.
+enum ViewMode : int32_t {
+    VM_DEFAULT = 0, // oblique: the front, the top and the left side
+    VM_TOP = 1,
+    VM_BOTTOM = 2,
+    VM_FRONT = 3,
+    VM_BACK = 4,
+    VM_LEFT = 5,
+    VM_RIGHT = 6,
+};
+
+// Whether a turn of the scene happens in its own frame or in the world's.
+enum RotateSpace : int32_t {
+    RSP_LOCAL = 0,
+    RSP_WORLD = 1,
+};
+
 // ---- Scene objects, held through shared pointers ----
 class Object;
 class Model;

@@ -132,7 +132,7 @@ void CutPlane::beginRender()
 
 void CutPlane::endRender()
 {
-    glPopAttrib();
+    popAttributes();
     glPopMatrix();
     m_drawFlag = false;
 }

@@ -177,7 +177,7 @@ void HoleStructure::beginRender(bool background)
 
 void HoleStructure::endRender()
 {
-    glPopAttrib();
+    popAttributes();
     glPopMatrix();
 }
 

@@ -242,7 +242,7 @@ void MeshModel::endRender()
 {
     glDepthMask(GL_TRUE);
     glPopMatrix();
-    glPopAttrib();
+    popAttributes();
 }
 
 Color MeshModel::modelColor() const
@@ -293,8 +293,6 @@ void MeshModel::renderErrorEdge()
     glDisable(GL_LIGHTING);
     glEnable(GL_DEPTH_TEST);
     glLineWidth(2.0f);
-    // The colour is set only right before something is drawn with it: Mesa
-    // can let a colour set and never used outlive the attribute pop.
     if (!m_errorEdges.empty() && (m_errorEdgeList == 0 || !glIsList(m_errorEdgeList))) {
         m_errorEdgeList = glGenLists(1);
         if (m_errorEdgeList != 0) {

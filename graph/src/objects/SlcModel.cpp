@@ -231,7 +231,7 @@ void SlcModel::renderForImage()
 {
     if (!m_data)
         return;
-    GlStateScope state(GL_ENABLE_BIT | GL_LIGHTING_BIT);
+    GlStateScope state(GL_ENABLE_BIT | GL_LIGHTING_BIT | GL_CURRENT_BIT);
     // The slabs are compiled at their own heights: drawn where render draws them.
     transform(fullTransformedMatrix(false));
     setAmbientAndDiffuse(GL_FRONT_AND_BACK, Singleton<ColorManager>::instance()->getModelColor(m_extruder));

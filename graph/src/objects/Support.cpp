@@ -280,7 +280,7 @@ void Support::beginRender(ModelRenderMode mode)
 
 void Support::endRender()
 {
-    glPopAttrib();
+    popAttributes();
     glPopMatrix();
 }
 

@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include "GlScope.h"
+
 namespace graph {
 
 VisualTriangle::VisualTriangle(const zqmesh::Vector3& a, const zqmesh::Vector3& b, const zqmesh::Vector3& c)
@@ -31,7 +33,7 @@ void VisualTriangle::beginRender()
 
 void VisualTriangle::endRender()
 {
-    glPopAttrib();
+    popAttributes();
     glPopMatrix();
 }
 

@@ -33,6 +33,16 @@ ScopeExit<F> onScopeExit(F f)
     return ScopeExit<F>(std::move(f));
 }
 
+// glPopAttrib that also restores a current colour set since the push but
+// never used: Mesa keeps such a colour pending and lets it overwrite the
+// popped one. Reading the colour settles it first.
+inline void popAttributes()
+{
+    GLfloat colour[4];
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+    glPopAttrib();
+}
+
 // Pushes attribute groups (none for 0) and, optionally, the current matrix;
 // pops them in reverse order when it goes. The matrix is popped from the
 // stack it was pushed on even if the matrix mode changed in between.
@@ -59,7 +69,7 @@ public:
                 glMatrixMode(static_cast<GLenum>(mode));
         }
         if (m_attributes)
-            glPopAttrib();
+            popAttributes();
     }
     GlStateScope(const GlStateScope&) = delete;
     GlStateScope& operator=(const GlStateScope&) = delete;

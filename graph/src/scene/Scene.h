@@ -6,16 +6,33 @@
 #include <unordered_map>
 #include <vector>
 
+#include "AABB.h"
 #include "GraphDefs.h"
+#include "Matrix4.h"
 #include "Mesh.h"
+#include "Ray.h"
+#include "Rect.h"
 #include "RenderMesh.h"
 #include "ScaffoldInfo.h"
 #include "Triangle.h"
+#include "Vector2.h"
+#include "Vector3.h"
 #include "VisualTriangle.h"
 
 namespace graph {
 
+class BaseFrame;
+class Camera;
 class CutPlane;
+class Frustum;
+class Light;
+
+// A point where a view ray meets a plane, and its distance from the ray's
+// near point.
+struct PointOnPlane {
+    zqmesh::Vector3 point;
+    float distance = 0.0f;
+};
 
 // The one 3D world of the application: the models on the build plate in
 // bracket levels (always working on the last, the top level), the preview
@@ -25,13 +42,136 @@ class CutPlane;
 //
 // Made on first use by whoever comes first, possibly with no OpenGL context
 // current: the constructor makes no OpenGL call, and the support sphere's
-// lists are built when it is first drawn.
+// lists are built when it is first drawn. Drawing, views and conversions need
+// `initialize` (camera, projection, build frame and light); before it they
+// give defined answers (nothing drawn, no change, the origin, false) and say so.
+//
+// Window points are pixels with the origin at the bottom left of the view.
 class Scene {
 public:
     Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
-    ~Scene() = default;
+    ~Scene();
+
+    // ---- Life ----
+    // Light, build frame, camera and projection for a build volume of `size`
+    // (what exists already is kept; an existing frame is not resized).
+    void initialize(const zqmesh::Vector3& size);
+    // Camera, frame and light go; the top level is emptied.
+    void destroy();
+    // The frame (and the preview plate) take the size; the view is reset.
+    void setFrameSize(const zqmesh::Vector3& size);
+    // Each takes ownership and deletes what it held before.
+    void setCamera(Camera* camera);
+    void addFrame(BaseFrame* frame);
+    void setLight(Light* light);
+    Camera* camera() const { return m_camera.get(); }
+    BaseFrame* baseFrame() const { return m_baseFrame.get(); }
+    Frustum* frustum() const { return m_frustum.get(); }
+    Light* light() const { return m_light.get(); }
+
+    // ---- Print-file previews (owned; a preview set again replaces and deletes the old one) ----
+    void addGcodeModel(GcodeModel* model);
+    void addGcodeModel(SvgModel* model);
+    bool clearGcodeModel();
+    GcodeModel* gcodeModel() const { return m_gcodeModel; }
+    SvgModel* svgModel() const { return m_svgModel; }
+
+    // ---- Boxes and the build volume ----
+    // Print-file preview: the previews' box. Otherwise the levels' models
+    // (raised by their level heights) and, in support editing, the supports
+    // standing on the plate.
+    zqmesh::AABB getBoundingBox(bool withSupports, bool topLevelOnly, bool withoutLoose) const;
+    // Within the plate, 0.0025 mm to spare.
+    bool isPointInFrame(const zqmesh::Vector2& p) const;
+    // Within the build volume: 0.0025 mm to spare at the sides, 0.005 mm at
+    // the floor and at the build height.
+    bool isAABBInFrame(const zqmesh::AABB& box) const;
+    // With supports; for no models, whether the frame shows no fence.
+    bool isModelInFrame(const ModelPtrs& models) const;
+    bool isGcodeInFrame(GcodeModel* model) const;
+    bool isGcodeInFrame(SvgModel* model) const;
+
+    // ---- Drawing (the view's context current) ----
+    // One frame; the redraw request is cleared.
+    void render();
+    void beginRender();
+    void endRender();
+    void initLight();
+    // The level passes of the render mode.
+    void renderScaffold(ModelRenderMode mode, const zqmesh::AABB& box);
+    void renderScaffold(const ScaffoldInfo& level, float clipHeight, ModelRenderMode mode, const zqmesh::AABB& box,
+                        float opacity, bool withHoles);
+    // The picked facet, while its model is in the top level.
+    void renderVisualTriangle();
+    void renderPreviewSupport();
+    void renderPreviewHole();
+    void renderPreviewScaffoldSupport();
+    void renderPreviewScaffoldPlane();
+    void renderGcodeModel();
+    void renderFrame();
+    // Loads the projection into OpenGL's projection matrix.
+    void setFrustum();
+    // Multiply the current matrix by the camera's view and by the scene rotation.
+    void transformCamera();
+    void transform();
+    void renderScaffoldPlane() {}
+    // Models alone, without supports, holes or bracket parts.
+    void renderModel(ModelRenderMode mode, const zqmesh::AABB& box);
+    void renderModel(const ModelPtrs& models, float height, float clipHeight, ModelRenderMode mode,
+                     const zqmesh::AABB& box, float opacity);
+
+    // ---- Views ----
+    // Width and height of at least 1.
+    void setViewPort(int x, int y, int width, int height);
+    void updateFrustum();
+    void getViewport(int* out) const;
+    // View transform x projection, column-major.
+    void getProjection(double* out) const;
+    // The scene rotation.
+    const zqmesh::Matrix4& getViewMatrix() const { return m_sceneRotation; }
+    zqmesh::Matrix4 getCameraViewMatrix() const;
+    // Camera view x scene rotation.
+    zqmesh::Matrix4 modelViewMatrix() const;
+    void setView(const ViewMode& view);
+    void rotate(const zqmesh::Vector3& degrees, const zqmesh::Vector3& centre, const RotateSpace& space);
+    zqmesh::Matrix4 makeScaleMatrix(const zqmesh::Vector3& factors, const zqmesh::Vector3& centre) const;
+    // About the window centre, without limits.
+    void scale(float factor);
+    // About the window point, when canScale allows it.
+    void mouseScale(float factor, float x, float y);
+    // The frame would stay at least 10 pixels and at most 10000 views wide and high.
+    bool canScale(float factor) const;
+    float scaleFactor() const { return m_scaleFactor; }
+    // The frame, with a tenth of its size around it.
+    void scaleToFit();
+    // The models, with a fifth of their size around them.
+    void scaleToFit(const ModelPtrs& models);
+    void scaleToFitWindow(int x1, int y1, int x2, int y2);
+    void translate(float x1, float y1, float x2, float y2);
+    void setProjectionMode(ProjectionMode mode);
+    ProjectionMode projectionMode() const { return m_projectionMode; }
+
+    // ---- Window and scene points ----
+    // Window x, y and depth of a world point (camera view only).
+    zqmesh::Vector3 worldToViewport(const zqmesh::Vector3& p) const;
+    zqmesh::Vector3 viewportToWorld(int x, int y, float depth) const;
+    // At the depth of the world origin.
+    zqmesh::Vector3 viewportToWorld(int x, int y) const;
+    zqmesh::Vector3 sceneToViewport(const zqmesh::Vector3& p) const;
+    zqmesh::Vector3 viewportToScene(int x, int y, float depth) const;
+    // The depth buffer at the window point.
+    float getViewportDepth(int x, int y) const;
+    // The drawn point under the window point; where nothing is drawn, the
+    // plate's point, or the point at the scene origin's depth off the plate.
+    zqmesh::Vector3 viewportToScene(int x, int y) const;
+    // Where the view ray meets the plane z = height (the far point when it
+    // does not cross the plate's plane); optionally clamped to the view box.
+    PointOnPlane getPointOnXYPlane(const zqmesh::Vector2& point, float height, bool clampToFrame) const;
+    // The point of the view ray whose ground position is nearest p.
+    zqmesh::Vector3 getVertical3DPoint(int x, int y, const zqmesh::Vector3& p) const;
+    zqmesh::Ray getSceneRay(const zqmesh::Vector2& point) const;
 
     // ---- Render mode and redraw request ----
     RenderMode renderMode() const { return m_renderMode; }
@@ -159,6 +299,14 @@ public:
     void clearFileNameChecker();
 
 private:
+    // A view needs the camera and the projection; without them one line says why.
+    bool hasView(const char* what) const;
+    bool project(const zqmesh::Vector3& p, const zqmesh::Matrix4& modelView, zqmesh::Vector3& out) const;
+    zqmesh::Vector3 unproject(int x, int y, float depth, const zqmesh::Matrix4& modelView) const;
+    // The build frame's corners in the window.
+    zqmesh::Rect frameWindowRect() const;
+    void passViewScale() const;
+
     // A model leaving the scene: out of the selection and the hover, no
     // longer reporting to the scene, display settings back to plain.
     void release(const ModelPtr& model);
@@ -192,6 +340,16 @@ private:
     std::shared_ptr<ScaffoldPlane> m_previewPlate;
     HolePtr m_previewHole;
     CutPlane* m_cutPlane = nullptr;
+    float m_scaleFactor = 1.0f;
+    int m_viewport[4] = {0, 0, 800, 600};
+    std::unique_ptr<Camera> m_camera;
+    std::unique_ptr<Frustum> m_frustum;
+    std::unique_ptr<BaseFrame> m_baseFrame;
+    std::unique_ptr<Light> m_light;
+    GcodeModel* m_gcodeModel = nullptr;
+    SvgModel* m_svgModel = nullptr;
+    ProjectionMode m_projectionMode = PROJ_PERSPECTIVE;
+    zqmesh::Matrix4 m_sceneRotation = zqmesh::Matrix4::identity;
     std::mutex m_nameMutex;
     std::unordered_map<std::string, int> m_fileNameChecker;
 };

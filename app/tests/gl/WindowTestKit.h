@@ -1,0 +1,119 @@
+#pragma once
+
+// Helpers of the window tests on the display: waiting on the event loop,
+// counting what a widget paints, a task of the test run on the real task
+// thread, and the printer link set up against the simulated printer.
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEvent>
+#include <QStringList>
+#include <QWidget>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "ComMgr.h"
+#include "TaskMgr.h"
+
+namespace wintest {
+
+// Runs this thread's event loop until `done` holds or the time is up.
+inline bool waitFor(const std::function<bool()>& done, int ms = 20000)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// Delivers every event waiting now, the posted repaints included.
+inline void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// Counts the events of one type that a widget receives.
+class EventCounter : public QObject {
+public:
+    EventCounter(QWidget* widget, QEvent::Type type) : m_type(type) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == m_type)
+            ++count;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+};
+
+// What the GUI thread hears from the task thread, in order.
+class TaskLog : public QObject {
+public:
+    QStringList events;
+    explicit TaskLog(TaskMgr* mgr)
+    {
+        connect(mgr, &TaskMgr::taskStarted, this, [this](TaskBase*) { events << "started"; });
+        connect(mgr, &TaskMgr::taskErrored, this, [this](TaskBase*, TaskError e) {
+            events << QString("errored %1 %2").arg(e.code).arg(e.text);
+        });
+        connect(mgr, &TaskMgr::taskAborted, this, [this](TaskBase*) { events << "aborted"; });
+        connect(mgr, &TaskMgr::taskFinished, this, [this](TaskBase*) { events << "finished"; });
+        connect(mgr, &TaskMgr::taskStoped, this, [this](TaskBase*) { events << "stoped"; });
+    }
+    bool waitStopped(int times = 1, int ms = 30000)
+    {
+        return waitFor([&] { return events.count("stoped") >= times; }, ms);
+    }
+};
+
+// A task of the test: runs the body it is given on the task thread.
+class ScriptTask : public CommonTask {
+public:
+    explicit ScriptTask(TextId description) : CommonTask(description) {}
+    std::function<void(ScriptTask&)> body;
+    void run() override
+    {
+        if (body)
+            body(*this);
+    }
+    using CommonTask::fail;
+    using CommonTask::reportProgress;
+};
+
+// Waits a healthy printer never reaches, shortened; no status polls; an
+// upload acknowledgement may take 5 s, so that a slow printer is no failure.
+inline ComMgr::Timing printerTiming()
+{
+    ComMgr::Timing t;
+    t.connectMs = 2000;
+    t.commandMs = 3000;
+    t.queueWaitMs = 10;
+    t.pauseMs = 50;
+    t.pollMs = 1000000;
+    t.reconnectMs = 1000;
+    t.link.clear_ms = 20;
+    t.link.handshake_ms = 1000;
+    t.link.end_pause_ms = 0;
+    t.link.send_wait_ms = 1000;
+    t.link.ack_wait_ms = 5000;
+    t.link.resend_pause_ms = 5;
+    t.link.reconnect_pause_ms = 5;
+    t.link.reconnect_timeout_ms = 300;
+    t.link.progress_interval_ms = 20;
+    return t;
+}
+
+} // namespace wintest
