@@ -33,7 +33,7 @@ QString text(const QSettings& s, const QString& key)
     return v.toString();
 }
 
-// A host entry: a name or address, optionally with ":port"; nothing that
+// A host entry: a name or address, optionally followed by a colon and a port; nothing that
 // would change the path of the addresses built from it.
 QString host(const QSettings& s, const QString& key)
 {
