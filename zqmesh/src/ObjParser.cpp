@@ -7,11 +7,15 @@
 
 #include "MeshBulkMemory.h"
 #include "MeshLineReader.h"
-#include "MeshTextWindows.h"
+#include "TextWindows.h"
 #include "MeshNumbers.h"
 #include "MeshUtils.h"
 
 namespace zqmesh {
+
+using zqtext::JobThreads;
+using zqtext::TextSplit;
+using zqtext::TextWindows;
 
 namespace {
 

@@ -12,10 +12,14 @@
 #include "MeshBulkMemory.h"
 #include "MeshLineReader.h"
 #include "MeshNumbers.h"
-#include "MeshTextWindows.h"
+#include "TextWindows.h"
 #include "MeshUtils.h"
 
 namespace zqmesh {
+
+using zqtext::JobThreads;
+using zqtext::TextSplit;
+using zqtext::TextWindows;
 
 namespace {
 

@@ -13,6 +13,9 @@
 
 namespace zqslicer {
 
+using zqtext::JobThreads;
+using zqtext::TextWindows;
+
 namespace {
 
 [[noreturn]] void fail() { throw std::runtime_error("read stl failed!"); }
