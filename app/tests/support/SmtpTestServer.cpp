@@ -142,6 +142,7 @@ struct SmtpTestServer::Core : QObject {
         bool inData = false;
         bool startTls = false;
         qint64 dataBytes = 0;
+        QByteArray dataTail; // the last bytes of the data, for an end mark split over two reads
     };
 
     void serve(QSslSocket* socket)
@@ -169,9 +170,14 @@ struct SmtpTestServer::Core : QObject {
         s.input += socket->readAll();
         while (socket->state() == QAbstractSocket::ConnectedState) {
             if (s.inData) {
-                const int end = s.input.indexOf("\r\n.\r\n");
-                const qint64 take = end < 0 ? s.input.size() : end + 5;
+                // The end mark may be split over two reads: it is looked for
+                // from the last bytes of the data already taken on.
+                const QByteArray seen = s.dataTail + s.input;
+                const int mark = seen.indexOf("\r\n.\r\n");
+                const int end = mark < 0 ? -1 : mark + 5 - s.dataTail.size();
+                const qint64 take = end < 0 ? s.input.size() : end;
                 s.dataBytes += take;
+                s.dataTail = seen.left(s.dataTail.size() + int(take)).right(4);
                 {
                     QMutexLocker lock(&mutex);
                     data += s.input.left(int(take));
@@ -212,8 +218,10 @@ struct SmtpTestServer::Core : QObject {
                 step = "unknown";
             s.last = step;
             const SmtpReply reply = replyFor(step);
-            if (step == "DATA" && reply.action == SmtpReply::Answer && reply.writes.value(0).startsWith("354"))
+            if (step == "DATA" && reply.action == SmtpReply::Answer && reply.writes.value(0).startsWith("354")) {
                 s.inData = true;
+                s.dataTail = "\r\n"; // the line end of the DATA command
+            }
             if (step == "STARTTLS" && reply.action == SmtpReply::Answer && reply.writes.value(0).startsWith("220"))
                 s.startTls = true;
             std::function<void()> after;

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QSslConfiguration>
 #include <QSslSocket>
+#include <QTcpSocket>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -46,9 +47,10 @@ struct Outcome {
     QList<int> progress;
 };
 
-// One mail (or, with test set, one server test) through a fresh client.
+// One mail (or, with test set, one server test) through a fresh client. The
+// default reply time-out is generous: it is waited out only when a test fails.
 Outcome run(SmtpTestServer& server, const QStringList& files = {}, bool allowPlain = true, bool test = false,
-            const QString& subject = "Suggestion: hello", const QString& body = "<p>body</p>", int timeout = 2000)
+            const QString& subject = "Suggestion: hello", const QString& body = "<p>body</p>", int timeout = 10000)
 {
     SmtpClient client(kUser, kPassword, "127.0.0.1", server.port(), timeout, allowPlain);
     QSignalSpy done(&client, &SmtpClient::done);
@@ -540,4 +542,43 @@ TEST(EmailValidator, TypedAddresses)
         EXPECT_EQ(s, QString::fromUtf8(r.becomes));
         EXPECT_LE(pos, s.size());
     }
+}
+
+// The loopback server itself: the final dot line may reach it split over two
+// reads (a client's last block ends anywhere); the data still ends there.
+TEST(SmtpTestServer, EndMarkSplitOverTwoWritesEndsTheData)
+{
+    SmtpTestServer server;
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, server.port());
+    ASSERT_TRUE(socket.waitForConnected(5000));
+    // One whole reply: up to a line whose code is followed by a blank.
+    auto reply = [&socket] {
+        QByteArray text;
+        for (;;) {
+            for (const QByteArray& line : text.split('\n')) {
+                if (line.endsWith('\r') && line.size() >= 4 && line[3] == ' ')
+                    return text;
+            }
+            if (!socket.waitForReadyRead(5000))
+                return text + "(nothing more)";
+            text += socket.readAll();
+        }
+    };
+    EXPECT_TRUE(reply().startsWith("220"));
+    for (const QByteArray& cmd : {QByteArray("EHLO x"), QByteArray("MAIL FROM:<a@b.c>"), QByteArray("RCPT TO:<a@b.c>"),
+                                 QByteArray("DATA")}) {
+        socket.write(cmd + "\r\n");
+        const QByteArray answer = reply();
+        EXPECT_TRUE(answer.startsWith("250") || answer.startsWith("354")) << cmd.data() << ": " << answer.data();
+    }
+    const QByteArray body = "Subject: x\r\n\r\nline\r\n";
+    for (const QByteArray& piece : {body + "\r\n.", QByteArray("\r\n")}) {
+        socket.write(piece);
+        socket.flush();
+        QTest::qWait(200); // two reads on the server
+    }
+    EXPECT_TRUE(server.waitFor("<END OF DATA>", 5000));
+    EXPECT_TRUE(server.waitFor("<END OF DATA>", 5000)) << server.dialogue().join("|").constData();
+    EXPECT_EQ(server.data(), body + "\r\n.\r\n");
 }
