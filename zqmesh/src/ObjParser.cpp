@@ -5,7 +5,7 @@
 #include <cstring>
 #include <locale>
 
-#include "MeshBulkMemory.h"
+#include "BulkMemory.h"
 #include "MeshLineReader.h"
 #include "TextWindows.h"
 #include "MeshNumbers.h"
@@ -13,9 +13,10 @@
 
 namespace zqmesh {
 
-using zqtext::JobThreads;
-using zqtext::TextSplit;
-using zqtext::TextWindows;
+using zqread::reserveBulk;
+using zqread::JobThreads;
+using zqread::TextSplit;
+using zqread::TextWindows;
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <new>
 #include <locale>
 
-#include "MeshBulkMemory.h"
+#include "BulkMemory.h"
 #include "MeshLineReader.h"
 #include "MeshNumbers.h"
 #include "TextWindows.h"
@@ -17,9 +17,11 @@
 
 namespace zqmesh {
 
-using zqtext::JobThreads;
-using zqtext::TextSplit;
-using zqtext::TextWindows;
+using zqread::adviseHugePages;
+using zqread::reserveBulk;
+using zqread::JobThreads;
+using zqread::TextSplit;
+using zqread::TextWindows;
 
 namespace {
 

@@ -13,8 +13,9 @@
 
 namespace zqslicer {
 
-using zqtext::JobThreads;
-using zqtext::TextWindows;
+using zqread::reserveBulk;
+using zqread::JobThreads;
+using zqread::TextWindows;
 
 namespace {
 

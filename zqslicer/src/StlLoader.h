@@ -10,7 +10,7 @@
 
 namespace zqslicer {
 
-using zqtext::TextSplit;
+using zqread::TextSplit;
 
 // Reads ASCII and binary STL files into a welded TriMesh.
 class StlLoader {

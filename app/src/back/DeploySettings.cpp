@@ -33,8 +33,8 @@ QString text(const QSettings& s, const QString& key)
     return v.toString();
 }
 
-// A host entry: a name or address, optionally followed by a colon and a port; nothing that
-// would change the path of the addresses built from it.
+// A host entry: a name or address, optionally followed by a colon and a port;
+// nothing that would change the path of the addresses built from it.
 QString host(const QSettings& s, const QString& key)
 {
     const QString h = text(s, key).trimmed();

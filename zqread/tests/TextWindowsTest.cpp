@@ -11,7 +11,7 @@
 
 #include "TextWindows.h"
 
-using namespace zqtext;
+using namespace zqread;
 
 namespace {
 

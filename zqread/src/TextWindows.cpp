@@ -5,7 +5,7 @@
 #include <limits>
 #include <thread>
 
-namespace zqtext {
+namespace zqread {
 
 namespace {
 
@@ -171,4 +171,4 @@ void JobThreads::serve(int k)
     }
 }
 
-} // namespace zqtext
+} // namespace zqread
