@@ -4,6 +4,7 @@
 
 #include "GraphDefs.h"
 #include "ModelManipulation.h"
+#include "SupportRecords.h"
 
 namespace graph {
 
@@ -93,6 +94,29 @@ class EditManager {
     virtual int getPickedModelPosition(float& x, float& y, float& z) = 0;
     // The supports attached directly to the picked models.
     virtual int getPickedModelSupportCount() = 0;
+
+    // ---- Automatic supports ----
+    // Task thread: slices the top-level models for support editing and keeps
+    // their list in the edit cache. Always 0.
+    virtual int prepareForSupport(const support::SupportParam& param, support::ProgressCallback callback,
+                                  void* context) = 0;
+    // Task thread: supports for the models of the last preparation, lifted to
+    // the raise height for pillars. The new supports name their parent but
+    // nothing in the scene changes. 0 when done; 1 outside support editing,
+    // for an empty list or none of its models prepared; 2 out of memory; 3
+    // another failure; else the generator's own result.
+    virtual int generateSupport(SupportPtrs& out, const ModelPtr& model, const support::SupportParam& param,
+                                support::ProgressCallback callback, void* context) = 0;
+    virtual int generateSupport(SupportPtrs& out, const ModelPtrs& models, const support::SupportParam& param,
+                                support::ProgressCallback callback, void* context) = 0;
+    virtual int generateSupportPicked(SupportPtrs& out, const support::SupportParam& param,
+                                      support::ProgressCallback callback, void* context) = 0;
+    virtual void enableSupportPreview() = 0;
+    virtual void disableSupportPreview() = 0;
+    virtual void resetPreviewedSupport() = 0;
+    // GUI thread: records a generated result, with the lift of its models,
+    // as one undo step. Always true.
+    virtual bool addSupport(const SupportPtrs& supports) = 0;
 };
 
 } // namespace graph

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
 
 #include "CutPlane.h"
 #include "EditManager.h"
@@ -62,6 +65,43 @@ class EditManagerImpl : public EditManager {
     int getPickedModelSize(float& x, float& y, float& z) override;
     int getPickedModelPosition(float& x, float& y, float& z) override;
     int getPickedModelSupportCount() override;
+
+    int prepareForSupport(const support::SupportParam& param, support::ProgressCallback callback,
+                          void* context) override;
+    int generateSupport(SupportPtrs& out, const ModelPtr& model, const support::SupportParam& param,
+                        support::ProgressCallback callback, void* context) override;
+    int generateSupport(SupportPtrs& out, const ModelPtrs& models, const support::SupportParam& param,
+                        support::ProgressCallback callback, void* context) override;
+    int generateSupportPicked(SupportPtrs& out, const support::SupportParam& param,
+                              support::ProgressCallback callback, void* context) override;
+    void enableSupportPreview() override;
+    void disableSupportPreview() override;
+    void resetPreviewedSupport() override;
+    bool addSupport(const SupportPtrs& supports) override;
+
+    // The models as the generator sees them: mesh entries, then contour
+    // stacks; `models` is rewritten into that index order. The listed models
+    // are placed with their bottom at `liftHeight` (above 0.001).
+    void convertModelToModelInfo(ModelPtrs& models, support::ModelInfo& info, const ModelPtrs& liftModels,
+                                 float liftHeight);
+    // One generated support naming its parent, not yet held by it.
+    SupportPtr convertSupport(const support::SupportStructurePtr& structure, const ModelPtr& model,
+                              const support::SupportParam& param);
+    // One list per model, appended to `out`, with the connections among them.
+    // Lists beyond the models are not converted.
+    void convertSupport(SupportPtrs& out, const std::vector<std::vector<support::SupportStructurePtr>>& supsin,
+                        const ModelPtrs& models, const support::SupportParam& param);
+    // The supports of one model, replacing `out`, connected also to the
+    // existing supports their indices name.
+    void convertSupport(SupportPtrs& out, const std::vector<support::SupportStructurePtr>& structures,
+                        const ModelPtr& model, const support::SupportParam& param,
+                        const std::map<int, SupportPtr>& existing);
+    // The generator's result for the selected models: 3, with a message and
+    // nothing converted, when its list count is not the model count; else 0.
+    int convertGenerated(SupportPtrs& out, const std::vector<std::vector<support::SupportStructurePtr>>& result,
+                         const ModelPtrs& selected, const support::SupportParam& param);
+    // The model list of the last generation that ran to its end.
+    const ModelPtrs& supportModels() const { return m_supportModels; }
 
     // Model editing with at least one model picked.
     bool canEdit() const;

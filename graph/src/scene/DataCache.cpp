@@ -271,6 +271,18 @@ void DataCache::removeCachedTranslation(const ModelPtrs& models)
     for (const ModelPtr& m : models) m_translations.erase(m);
 }
 
+ModelPtrs DataCache::sceneModels() const
+{
+    std::lock_guard<std::mutex> lock(m_sceneMutex);
+    return m_sceneModels;
+}
+
+void DataCache::setSceneModels(const ModelPtrs& models)
+{
+    std::lock_guard<std::mutex> lock(m_sceneMutex);
+    m_sceneModels = models;
+}
+
 void DataCache::getCachedHole(HolePtrs& addedHoles, HolePtrs& removedHoles, ModelPtrs& addedModels,
                               ModelPtrs& removedModels, std::vector<zqmesh::Vector3>& translations) const
 {
@@ -281,11 +293,12 @@ void DataCache::getCachedHole(HolePtrs& addedHoles, HolePtrs& removedHoles, Mode
         translations.push_back(it != m_translations.end() ? it->second : zqmesh::Vector3::zero);
     }
     // Holes of models that left the scene are dropped.
+    const ModelPtrs sceneModels = this->sceneModels();
     for (const HolePtr& h : m_addedHoles)
-        if (contains(m_sceneModels, h->parentModel()))
+        if (contains(sceneModels, h->parentModel()))
             addedHoles.push_back(h);
     for (const HolePtr& h : m_removedHoles)
-        if (contains(m_sceneModels, h->parentModel()))
+        if (contains(sceneModels, h->parentModel()))
             removedHoles.push_back(h);
 }
 

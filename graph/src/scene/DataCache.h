@@ -18,7 +18,8 @@ namespace graph {
 // parameters before and during the stay. One per process: Singleton<DataCache>.
 //
 // Used on the GUI thread, except the support parameters, which the project
-// readers also set from the task thread: those two records are guarded.
+// readers and support generation also set from the task thread, and the
+// prepared model list: those are guarded.
 class DataCache {
 public:
     DataCache();
@@ -83,11 +84,14 @@ public:
                        ModelPtrs& removedModels, std::vector<zqmesh::Vector3>& translations) const;
     // Keeps the scene models.
     void clearCachedHole();
-    const ModelPtrs& sceneModels() const { return m_sceneModels; }
-    void setSceneModels(const ModelPtrs& models) { m_sceneModels = models; }
+    // The top-level models support editing prepared; the task thread writes
+    // it while the interface thread reads it, so both copy under a lock.
+    ModelPtrs sceneModels() const;
+    void setSceneModels(const ModelPtrs& models);
 
 private:
     mutable std::mutex m_paramMutex;
+    mutable std::mutex m_sceneMutex;
     support::SupportParam m_previousParam;
     support::SupportParam m_currentParam;
     SupportPtrs m_initialSupports;
