@@ -803,6 +803,35 @@ TEST_F(SliceCfgWgtGl, MoreOptionsShowsTheFiveTabsWithTheirRanges)
     EXPECT_TRUE(h.button(TI_128_RESTORE_DEFAULTS)->isHidden());
 }
 
+TEST_F(SliceCfgWgtGl, MachineChangeReloadsItsOwnChoice)
+{
+    writeSettings("[slice2]\npreviewAfterSlice=false\nmaterial=1001\nmaterialName=Quorane Standard White\n"
+                  "solution=1\n[slice1]\npreviewAfterSlice=false\nmaterial=1008\n"
+                  "materialName=Quorane Washable White\nsolution=0\n");
+    start(DM_SEMBROT);
+    Host& h = *host;
+    EXPECT_EQ(h.materials()->currentText(), "Quorane Standard White");
+    EXPECT_EQ(h.heights()->currentText(), "0.1mm");
+
+    // The other machine's record, its resins only; the boxes keep their states.
+    Singleton<UiStateMgr>::instance()->setMachineId(DM_VANDREL, nullptr);
+    bool changed = true;
+    h.panel->reLoadConfig(changed);
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(h.materials()->currentText(), "Quorane Washable White");
+    EXPECT_EQ(h.materials()->count(), DataMgr::machine(DM_VANDREL).solution.dlp.size());
+    EXPECT_EQ(itemsOf(h.heights()), QStringList({"0.05mm"}));
+    EXPECT_DOUBLE_EQ(h.spin(TI_181_BASE_TIME)->value(), 4.0);
+    EXPECT_TRUE(h.printBox()->isHidden());
+
+    // A machine whose stored "Preview" differs from the box reports the change.
+    Singleton<UiStateMgr>::instance()->setMachineId(DM_SEMBROT_89, nullptr);
+    h.panel->reLoadConfig(changed);
+    EXPECT_TRUE(changed);
+    EXPECT_FALSE(h.previewBox()->isChecked());
+    EXPECT_EQ(h.materials()->currentText(), "Quorane Standard Grey");
+}
+
 TEST_F(SliceCfgWgtGl, FontClassSetsTheWidths)
 {
     start(DM_SEMBROT);
