@@ -139,9 +139,16 @@ void choose(QComboBox* combo, const QString& item)
     ASSERT_GE(index, 0) << item.toStdString() << " not in " << itemsOf(combo).join(", ").toStdString();
     if (combo->currentIndex() == index)
         return;
-    QTest::mouseClick(combo, Qt::LeftButton);
+    // The list opens on the press; a busy display may swallow one, and a
+    // person then clicks again.
     QAbstractItemView* view = combo->view();
-    ASSERT_TRUE(waitFor([&] { return view->isVisible(); }, 5000));
+    ASSERT_TRUE(waitFor([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
+    for (int attempt = 0; attempt < 3 && !view->isVisible(); ++attempt) {
+        QApplication::setActiveWindow(combo->window());
+        QTest::mouseClick(combo, Qt::LeftButton);
+        waitFor([&] { return view->isVisible(); }, 2000);
+    }
+    ASSERT_TRUE(view->isVisible());
     const QRect rect = view->visualRect(combo->model()->index(index, 0));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
     ASSERT_TRUE(waitFor([&] { return !view->isVisible(); }, 5000));
