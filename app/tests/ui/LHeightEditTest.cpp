@@ -618,3 +618,22 @@ TEST_F(LHeightEdit, ColumnBesideLegendScreenshot)
     const QImage img = paint(column);
     EXPECT_EQ(img.pixel(2, 0), scale(10).rgb());
 }
+
+// The menu's entry and the dialog's title and label follow the language.
+TEST_F(LHeightEdit, TextsFollowTheLanguage)
+{
+    kittest::installTestTranslations();
+    LHeightEditWgt column;
+    auto* action = column.findChild<QAction*>();
+    ASSERT_TRUE(action);
+    EXPECT_EQ(action->text(), "Add/Delete Layer Height");
+    EXPECT_EQ(column.editDlg()->windowTitle(), "Add/Delete Layer Height");
+
+    kittest::switchLanguage("de_DE");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(action->text(), QString::fromUtf8("Schichthöhen hinzufügen/löschen"));
+    auto seen = answerModal(clickButton("Abbrechen"));
+    column.editLayerHegiht();
+    EXPECT_EQ(seen->title, QString::fromUtf8("Schichthöhen hinzufügen/löschen"));
+    EXPECT_TRUE(seen->labels.contains(QString::fromUtf8("Schichthöhe hinzufügen:"))) << seen->labels.join("|").toStdString();
+}
