@@ -3,7 +3,7 @@
 // Stages: reading, the time estimate, building the tubes; beside them a bare
 // line count of the same file (the floor of any reader that reads it line
 // by line) and one full-stack draw in an offscreen context (for information).
-#include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -77,10 +77,16 @@ const std::string& gcodeFile()
     return path;
 }
 
-double seconds(std::chrono::steady_clock::time_point from)
+// The stages are timed in this thread's CPU time: on a machine shared with
+// other builds, wall time mostly measures the others.
+double cpuNow()
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
+
+double seconds(double from) { return cpuNow() - from; }
 
 long fileSize(const std::string& path)
 {
@@ -102,7 +108,7 @@ size_t countLines(const std::string& path)
 }
 
 // Each stage once per iteration: read, estimate, build; and the bare line
-// count of the same file. Reported per stage in seconds, with the rates.
+// count of the same file. Reported per stage in CPU seconds, with the rates.
 void BM_PreviewStages(benchmark::State& state)
 {
     const std::string& path = gcodeFile();
@@ -111,11 +117,11 @@ void BM_PreviewStages(benchmark::State& state)
     size_t moves = 0, count = 0;
     int layers = 0;
     for (auto _ : state) {
-        auto t = std::chrono::steady_clock::now();
+        double t = cpuNow();
         count = countLines(path);
         lines += seconds(t);
 
-        t = std::chrono::steady_clock::now();
+        t = cpuNow();
         graph::GcodeParser parser;
         std::vector<graph::LayerCommand> commands;
         if (parser.loadGcode(path, commands, nullptr, nullptr) != 0)
@@ -125,13 +131,13 @@ void BM_PreviewStages(benchmark::State& state)
         for (const auto& l : commands)
             for (const auto& p : l.paths) moves += p.moves.size();
 
-        t = std::chrono::steady_clock::now();
+        t = cpuNow();
         graph::GcodeConsume record(commands);
         float minutes = record.getTimeConsume();
         benchmark::DoNotOptimize(&minutes);
         estimate += seconds(t);
 
-        t = std::chrono::steady_clock::now();
+        t = cpuNow();
         graph::GcodeModel model(path);
         model.setCommands(commands, false, minutes, record.getExtrusionConsume(2), record.getExtrusionConsume(1));
         build += seconds(t);

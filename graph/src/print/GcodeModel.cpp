@@ -62,29 +62,46 @@ void GcodePath::generateMesh(const Vector3& s, const Vector3& e, float w, float 
     const Vector3 p = s - u * 0.2f;
     const Vector3 span = d + u * 0.4f;
     const Vector3 a = p - n * (w / 2), b = p + n * (w / 2);
-    const float bottom = std::max(0.0f, p.z - h);
-    const float top = p.z;
-    corners[0] = Vector3(a.x, a.y, bottom);
-    corners[1] = Vector3(a.x + span.x, a.y + span.y, bottom + span.z);
-    corners[2] = Vector3(b.x, b.y, bottom);
-    corners[3] = Vector3(b.x + span.x, b.y + span.y, bottom + span.z);
-    corners[4] = Vector3(b.x, b.y, top);
-    corners[5] = Vector3(b.x + span.x, b.y + span.y, top + span.z);
-    corners[6] = Vector3(a.x, a.y, top);
-    corners[7] = Vector3(a.x + span.x, a.y + span.y, top + span.z);
-    normals[0] = -n;
-    normals[1] = Vector3(0.0f, 0.0f, -1.0f);
-    normals[2] = n;
-    normals[3] = Vector3(0.0f, 0.0f, 1.0f);
+    m_a = Vector3(a.x, a.y, std::max(0.0f, p.z - h));
+    m_b = Vector3(b.x, b.y, m_a.z);
+    m_span = span;
+    m_side = n;
+    m_top = p.z;
+}
+
+Vector3 GcodePath::corner(int i) const
+{
+    const Vector3& side = i == 0 || i == 1 || i == 6 || i == 7 ? m_a : m_b;
+    const bool far = i % 2 == 1;
+    const bool top = i >= 4;
+    return Vector3(far ? side.x + m_span.x : side.x, far ? side.y + m_span.y : side.y,
+                   (top ? m_top : side.z) + (far ? m_span.z : 0.0f));
+}
+
+Vector3 GcodePath::normal(int i) const
+{
+    switch (i) {
+    case 0:
+        return -m_side;
+    case 1:
+        return Vector3(0.0f, 0.0f, -1.0f);
+    case 2:
+        return m_side;
+    default:
+        return Vector3(0.0f, 0.0f, 1.0f);
+    }
 }
 
 void GcodePath::emitQuads() const
 {
     // Corner order of each quad, counter-clockwise seen from outside.
     static constexpr int quads[4][4] = {{0, 1, 7, 6}, {1, 0, 2, 3}, {3, 2, 4, 5}, {6, 7, 5, 4}};
+    Vector3 c[8];
+    for (int i = 0; i < 8; ++i) c[i] = corner(i);
     for (int q = 0; q < 4; ++q) {
-        glNormal3f(normals[q].x, normals[q].y, normals[q].z);
-        for (int c : quads[q]) glVertex3f(corners[c].x, corners[c].y, corners[c].z);
+        const Vector3 n = normal(q);
+        glNormal3f(n.x, n.y, n.z);
+        for (int k : quads[q]) glVertex3f(c[k].x, c[k].y, c[k].z);
     }
 }
 
@@ -102,13 +119,31 @@ void GcodePath::render() const
 void GcodeLayer::add(GcodePathGroup& model, GcodePathGroup& support, const G1Command& a, const G1Command& b,
                      float height)
 {
-    GcodePath segment;
-    if (!segment.setPath(a, b, height))
+    // Built in place: a segment is a couple of hundred bytes.
+    std::vector<GcodePath>& list = (b.isModel ? model : support).paths;
+    list.emplace_back();
+    if (!list.back().setPath(a, b, height)) {
+        list.pop_back();
         return;
-    if (!segment.travel)
+    }
+    if (!list.back().travel)
         m_noVisibleSegment = false;
-    (b.isModel ? model : support).paths.push_back(segment);
 }
+
+namespace {
+
+// Room for the segments of a run of moves, by kind, so that the lists are
+// allocated once.
+void reserveFor(std::vector<G1Command>::const_iterator first, std::vector<G1Command>::const_iterator last,
+                GcodePathGroup& model, GcodePathGroup& support)
+{
+    size_t models = 0, total = 0;
+    for (auto it = first; it != last; ++it, ++total) models += it->isModel != 0;
+    model.paths.reserve(model.paths.size() + models);
+    support.paths.reserve(support.paths.size() + total - models);
+}
+
+} // namespace
 
 void GcodeLayer::setPath(const std::vector<PathCommand>& paths)
 {
@@ -117,6 +152,7 @@ void GcodeLayer::setPath(const std::vector<PathCommand>& paths)
             continue;
         GcodePathGroup model, support;
         model.lineHeight = support.lineHeight = path.lineHeight;
+        reserveFor(path.moves.begin(), path.moves.end(), model, support);
         uint8_t kind = path.moves.front().isModel;
         for (size_t i = 1; i < path.moves.size(); ++i) {
             const G1Command& b = path.moves[i];
@@ -137,6 +173,7 @@ void GcodeLayer::setPath(std::vector<G1Command>::const_iterator first, std::vect
     if (first == last)
         return;
     m_modelGroups[0].lineHeight = m_supportGroups[0].lineHeight = first->position.z - lowerZ;
+    reserveFor(first, last, m_modelGroups[0], m_supportGroups[0]);
     for (auto b = std::next(first); b != last; ++b) {
         const G1Command& a = *std::prev(b);
         if (a.isModel == b->isModel)

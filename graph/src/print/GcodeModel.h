@@ -17,7 +17,9 @@ namespace graph {
 // One drawn segment between two moves: a box-shaped tube of the bead's
 // width and height, from 0.2 mm before the start to 0.2 mm past the end.
 // Travel, retraction, tool changes and beads too thin or too wide for their
-// length are kept but not drawn.
+// length are kept but not drawn. A print holds millions of segments: the box
+// is kept as one bottom edge, its direction and its top, from which the
+// eight corners follow by additions.
 class GcodePath {
 public:
     // Tool 1's nozzle sits 34 mm along x from tool 0's.
@@ -37,6 +39,11 @@ public:
     // The same quads inside a glBegin(GL_QUADS) the caller opened.
     void emitQuads() const;
 
+    // Corners 0-7: A bottom, A+D bottom, B bottom, B+D bottom, B top, B+D
+    // top, A top, A+D top (A and B the two sides, D the box's length).
+    zqmesh::Vector3 corner(int i) const;
+    // Normals 0-3: side through A, bottom, side through B, top.
+    zqmesh::Vector3 normal(int i) const;
     bool isTravel() const { return travel != 0; }
 
     uint8_t travel = 1;
@@ -45,10 +52,13 @@ public:
     float height = 0.0f;
     zqmesh::Vector3 start;
     zqmesh::Vector3 end;
-    // A bottom, A+D bottom, B bottom, B+D bottom, B top, B+D top, A top, A+D top.
-    zqmesh::Vector3 corners[8];
-    // Side through A, bottom, side through B, top.
-    zqmesh::Vector3 normals[4];
+
+private:
+    zqmesh::Vector3 m_a;    // A at the bottom
+    zqmesh::Vector3 m_b;    // B at the bottom
+    zqmesh::Vector3 m_span; // D
+    zqmesh::Vector3 m_side; // unit A -> B, zero for a vertical segment
+    float m_top = 0.0f;     // z of A and B at the top
 };
 
 // The segments of one source path with the path's bead height.

@@ -100,17 +100,17 @@ TEST(GcodePreview, BeadBoxCornersAndNormals)
                                  {1.75f, 10.2f, 0.8f}, {1.75f, -0.2f, 1.0f}, {1.75f, 10.2f, 1.0f},
                                  {2.25f, -0.2f, 1.0f}, {2.25f, 10.2f, 1.0f}};
     for (int i = 0; i < 8; ++i) {
-        EXPECT_NEAR(path.corners[i].x, expected[i].x, 1e-5) << i;
-        EXPECT_NEAR(path.corners[i].y, expected[i].y, 1e-5) << i;
-        EXPECT_NEAR(path.corners[i].z, expected[i].z, 1e-5) << i;
+        EXPECT_NEAR(path.corner(i).x, expected[i].x, 1e-5) << i;
+        EXPECT_NEAR(path.corner(i).y, expected[i].y, 1e-5) << i;
+        EXPECT_NEAR(path.corner(i).z, expected[i].z, 1e-5) << i;
     }
-    EXPECT_EQ(path.normals[0], Vector3(1, 0, 0));
-    EXPECT_EQ(path.normals[1], Vector3(0, 0, -1));
-    EXPECT_EQ(path.normals[2], Vector3(-1, 0, 0));
-    EXPECT_EQ(path.normals[3], Vector3(0, 0, 1));
+    EXPECT_EQ(path.normal(0), Vector3(1, 0, 0));
+    EXPECT_EQ(path.normal(1), Vector3(0, 0, -1));
+    EXPECT_EQ(path.normal(2), Vector3(-1, 0, 0));
+    EXPECT_EQ(path.normal(3), Vector3(0, 0, 1));
     // A bead on the plate does not reach below it.
     path.generateMesh(Vector3(0, 0, 0.1f), Vector3(5, 0, 0.1f), 0.5f, 0.3f);
-    EXPECT_EQ(path.corners[0].z, 0.0f);
+    EXPECT_EQ(path.corner(0).z, 0.0f);
 }
 
 TEST(GcodePreview, MarkedLayersAndTheCurrentLayer)
