@@ -141,6 +141,18 @@ TEST(GcodePreview, MarkedLayersAndTheCurrentLayer)
     EXPECT_EQ(model.currentLayer(), 0);
     // The box spans the drawn segments' ends.
     EXPECT_EQ(model.aabb(), zqmesh::AABB(Vector3(0, 0, 0.2f), Vector3(10, 10, 0.6f)));
+    // Merging appends the other layer's groups; the box covers both.
+    graph::GcodeLayer merged = model.layers()[0];
+    merged.merge(model.layers()[1]);
+    EXPECT_EQ(merged.modelGroups().size(), 3u);
+    EXPECT_EQ(merged.supportGroups().size(), 3u);
+    EXPECT_EQ(merged.getAABB(), zqmesh::AABB(Vector3(0, 0, 0.2f), Vector3(10, 10, 0.4f)));
+    graph::GcodeLayer travelOnly;
+    travelOnly.setPath(layerOf(0.2f, {move(0, 0, 1, 0), move(5, 0, 1, 0)}).paths);
+    EXPECT_TRUE(travelOnly.hasNoVisibleSegment());
+    EXPECT_EQ(travelOnly.getAABB(), zqmesh::AABB::invalid);
+    travelOnly.merge(model.layers()[2]);
+    EXPECT_FALSE(travelOnly.hasNoVisibleSegment());
     model.clearLayerList();
     EXPECT_EQ(model.layerCount(), 0);
 }
