@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "GraphDefs.h"
+#include "ModelLayout.h"
 #include "ModelManipulation.h"
 
 namespace graph {
@@ -93,6 +94,24 @@ class EditManager {
     virtual int getPickedModelPosition(float& x, float& y, float& z) = 0;
     // The supports attached directly to the picked models.
     virtual int getPickedModelSupportCount() = 0;
+
+    // ---- Whole models: orientation, arrangement, levelling, mirroring ----
+    // Turns the face under the cursor down onto the plate. False when nothing
+    // turned: no model under the cursor, only the cut plane, a model that is
+    // not a mesh, or a model with supports (then `hasSupport` is set).
+    virtual bool orientModel(float x, float y, bool& hasSupport) = 0;
+    // Arranges every model of the top level; false when there is none.
+    virtual bool layoutModels(float spacing, LayoutType type) = 0;
+    // Forgets every undo and redo step of the active history.
+    virtual void clearCommandStack() = 0;
+    // Turns the model onto the resting plane found when it was loaded: 0, or
+    // -1 for a model that is not a mesh or has no such plane.
+    virtual int levelModel(const ModelPtr& model) = 0;
+    // Moves the models together to a free place of the plate: 0, or -1 when
+    // the list is empty or they already stand there.
+    virtual int layoutModel(const ModelPtrs& models) = 0;
+    // 0, or -1 with no model picked.
+    virtual int mirrorPickedModel(AxisType axis) = 0;
 };
 
 } // namespace graph

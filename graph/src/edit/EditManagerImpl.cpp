@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -15,8 +16,12 @@
 #include "ExtruderCommand.h"
 #include "GraphSingleton.h"
 #include "Maths.h"
+#include "MeshModel.h"
 #include "MeshBoolean.h"
 #include "ModelLayout.h"
+#include "MirrorCommand.h"
+#include "ModelLayoutCommand.h"
+#include "ModelOrientationCommand.h"
 #include "MoveCommand.h"
 #include "PickContainer.h"
 #include "PublicFunc.h"
@@ -51,6 +56,31 @@ const ModelPtrs& pickedModels()
 
 // The room between the copies and the models already on the plate.
 constexpr float kDuplicateSpacing = 3.0f;
+
+// The room kept around models moved to a free place.
+constexpr float kLayoutSpacing = 3.0f;
+
+// Width, depth and height of the build volume.
+zqmesh::Vector3 plateSize()
+{
+    const BaseFrame* frame = scene()->baseFrame();
+    return frame ? frame->size() : zqmesh::Vector3::zero;
+}
+
+// The turn that makes `normal` point straight down: about the horizontal
+// axis normal x (0, 0, -1), or about x when the normal is vertical.
+void turnDown(const zqmesh::Vector3& normal, zqmesh::Vector3& axis, float& angle)
+{
+    const zqmesh::Vector3 down(0.0f, 0.0f, -1.0f);
+    const float cosine = std::max(-1.0f, std::min(1.0f, normal.dotProduct(down)));
+    angle = std::acos(cosine);
+    axis = zqmesh::Vector3(-normal.y, normal.x, 0.0f);
+    const float length = axis.length();
+    if (length > 0.001f)
+        axis = axis / length;
+    else
+        axis = zqmesh::Vector3(1.0f, 0.0f, 0.0f);
+}
 
 } // namespace
 
@@ -460,6 +490,90 @@ int EditManagerImpl::getPickedModelSupportCount()
         if (model)
             count += model->supports().size();
     return static_cast<int>(count);
+}
+
+// ---- Whole models: orientation, arrangement, levelling, mirroring ----
+
+bool EditManagerImpl::orientModel(float x, float y, bool& hasSupport)
+{
+    hasSupport = false;
+    Scene* s = scene();
+    s->showPickedFacet(false);
+    PickInfo hit;
+    if (!s->pointPickModel(hit, zqmesh::Vector2(static_cast<float>(static_cast<int>(x)),
+                                                static_cast<float>(static_cast<int>(y)))))
+        return false;
+    // Only the cut plane was hit: nothing turns.
+    if (!hit.model)
+        return false;
+    if (!hit.model->supports().empty()) {
+        hasSupport = true;
+        return false;
+    }
+    // Only a mesh has faces to turn down.
+    const std::shared_ptr<MeshModel> mesh = PublicFunc::modelToMeshModel(hit.model);
+    if (!mesh)
+        return false;
+    zqmesh::Vector3 axis;
+    float angle = 0.0f;
+    turnDown(hit.normal, axis, angle);
+    record(new ModelOrientationCommand(mesh, axis, angle, hit.point));
+    return true;
+}
+
+bool EditManagerImpl::layoutModels(float spacing, LayoutType type)
+{
+    const ModelPtrs models = scene()->getModel(true);
+    if (models.empty())
+        return false;
+    const zqmesh::Vector3 plate = plateSize();
+    record(new ModelLayoutCommand(models, plate.x, plate.y, type, spacing));
+    return true;
+}
+
+void EditManagerImpl::clearCommandStack()
+{
+    history()->clearCommand();
+}
+
+int EditManagerImpl::levelModel(const ModelPtr& model)
+{
+    const std::shared_ptr<MeshModel> mesh = PublicFunc::modelToMeshModel(model);
+    if (!mesh || !mesh->getModelMesh())
+        return -1;
+    const zqmesh::Vector3 normal = mesh->getModelMesh()->maxPlane().normal;
+    if (normal == zqmesh::Vector3::zero)
+        return -1;
+    zqmesh::Vector3 axis;
+    float angle = 0.0f;
+    turnDown(normal, axis, angle);
+    record(new LevelModelCommand(mesh, axis, angle));
+    return 0;
+}
+
+int EditManagerImpl::layoutModel(const ModelPtrs& models)
+{
+    if (models.empty())
+        return -1;
+    ModelPtrs others;
+    for (const ModelPtr& model : scene()->getModel(true))
+        if (std::find(models.begin(), models.end(), model) == models.end())
+            others.push_back(model);
+    const zqmesh::Vector3 plate = plateSize();
+    zqmesh::Vector3 offset = zqmesh::Vector3::zero;
+    ModelLayout(plate.x, plate.y).getOptimalPos(offset, others, models, kLayoutSpacing);
+    if (std::fabs(offset.x) <= 0.001f && std::fabs(offset.y) <= 0.001f && std::fabs(offset.z) <= 0.001f)
+        return -1;
+    record(new MoveCommand(models, offset));
+    return 0;
+}
+
+int EditManagerImpl::mirrorPickedModel(AxisType axis)
+{
+    if (pickedModels().empty())
+        return -1;
+    record(new MirrorCommand(pickedModels(), axis));
+    return 0;
 }
 
 } // namespace graph

@@ -63,6 +63,13 @@ class EditManagerImpl : public EditManager {
     int getPickedModelPosition(float& x, float& y, float& z) override;
     int getPickedModelSupportCount() override;
 
+    bool orientModel(float x, float y, bool& hasSupport) override;
+    bool layoutModels(float spacing, LayoutType type) override;
+    void clearCommandStack() override;
+    int levelModel(const ModelPtr& model) override;
+    int layoutModel(const ModelPtrs& models) override;
+    int mirrorPickedModel(AxisType axis) override;
+
     // Model editing with at least one model picked.
     bool canEdit() const;
     bool isSupportMode() const;
