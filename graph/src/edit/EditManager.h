@@ -2,11 +2,20 @@
 
 #include <QString>
 
+#include <cstdint>
+
 #include "GraphDefs.h"
 #include "ModelLayout.h"
 #include "ModelManipulation.h"
 
 namespace graph {
+
+// The axis a cut plane is put across the picked models on.
+enum CutPlaneType : int32_t {
+    CPT_AXIS_X = 1,
+    CPT_AXIS_Y = 2,
+    CPT_AXIS_Z = 3,
+};
 
 // The one way the application changes the scene: every edit becomes a
 // command in the undo history of the scene's render mode. The operations on
@@ -104,6 +113,31 @@ class EditManager {
     virtual bool layoutModels(float spacing, LayoutType type) = 0;
     // Forgets every undo and redo step of the active history.
     virtual void clearCommandStack() = 0;
+
+    // ---- The cut plane (not part of the undo history) ----
+    // Through the line drawn on the screen and the view direction, in model
+    // editing only; true when the plane was placed.
+    virtual bool addCutPlane(float x1, float y1, float x2, float y2) = 0;
+    // Across the picked models' centre; false for an unknown type.
+    virtual bool addCutPlane(CutPlaneType type) = 0;
+    virtual bool removeCutPlane() = 0;
+    // The normal and the distance n.p of the plane's points, when the plane
+    // is shown; the outputs stay untouched otherwise.
+    virtual bool getCutPlaneInfo(float& nx, float& ny, float& nz, float& distance) = 0;
+    virtual bool setCutPlaneDistance(float distance) = 0;
+    // Cuts each model by the plane into two closed halves (task thread).
+    // `newModels` receives two halves per cut model, the normal's side first,
+    // `cutModels` the models cut; models the plane misses and models that are
+    // not meshes are in neither. The halves move apart unless `keepPlace`.
+    // 0 when done (an empty list changes neither output); on a failure the
+    // outputs are untouched: 2 out of memory, 3 another failure, 1 unknown.
+    virtual int cutModel(ModelPtrs& newModels, ModelPtrs& cutModels, const ModelPtrs& models, bool keepPlace,
+                         void (*callback)(int, void*), void* user) = 0;
+    // The plane follows the mouse at the depth of the picked models' centre.
+    // Begin returns whether the plane is the picked object.
+    virtual bool beginDragCutPlane(float x, float y) = 0;
+    virtual bool dragCutPlane(float x, float y) = 0;
+    virtual bool endDragCutPlane() = 0;
     // Turns the model onto the resting plane found when it was loaded: 0, or
     // -1 for a model that is not a mesh or has no such plane.
     virtual int levelModel(const ModelPtr& model) = 0;

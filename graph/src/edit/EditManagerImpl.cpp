@@ -23,6 +23,7 @@
 #include "ModelLayoutCommand.h"
 #include "ModelOrientationCommand.h"
 #include "MoveCommand.h"
+#include "PlaneCut.h"
 #include "PickContainer.h"
 #include "PublicFunc.h"
 #include "ReplaceModelCommand.h"
@@ -84,7 +85,11 @@ void turnDown(const zqmesh::Vector3& normal, zqmesh::Vector3& axis, float& angle
 
 } // namespace
 
-EditManagerImpl::EditManagerImpl() = default;
+EditManagerImpl::EditManagerImpl()
+{
+    // Shown only once a plane is placed.
+    m_cutPlane.hide();
+}
 
 EditManagerImpl::~EditManagerImpl() = default;
 
@@ -534,6 +539,200 @@ bool EditManagerImpl::layoutModels(float spacing, LayoutType type)
 void EditManagerImpl::clearCommandStack()
 {
     history()->clearCommand();
+}
+
+// ---- The cut plane ----
+
+bool EditManagerImpl::addCutPlane(float x1, float y1, float x2, float y2)
+{
+    if (scene()->renderMode() != RENDER_MODEL)
+        return false;
+    // The caller redraws only on true.
+    addCutPlane(getCutPlane(x1, y1, x2, y2));
+    return true;
+}
+
+bool EditManagerImpl::addCutPlane(CutPlaneType type)
+{
+    zqmesh::Vector3 normal;
+    switch (type) {
+    case CPT_AXIS_X:
+        normal = zqmesh::Vector3(1.0f, 0.0f, 0.0f);
+        break;
+    case CPT_AXIS_Y:
+        normal = zqmesh::Vector3(0.0f, 1.0f, 0.0f);
+        break;
+    case CPT_AXIS_Z:
+        normal = zqmesh::Vector3(0.0f, 0.0f, 1.0f);
+        break;
+    default:
+        return false;
+    }
+    const zqmesh::Vector3 centre = picks()->getModelAABB().getCenter();
+    addCutPlane(zqmesh::Plane(normal, -normal.dotProduct(centre)));
+    return true;
+}
+
+void EditManagerImpl::addCutPlane(const zqmesh::Plane& plane)
+{
+    m_cutPlane.update(plane);
+    m_cutPlane.setCutAABB(picks()->getModelAABB());
+    m_cutPlane.show();
+    scene()->setCutPlane(&m_cutPlane);
+}
+
+zqmesh::Plane EditManagerImpl::getCutPlane(float x1, float y1, float x2, float y2) const
+{
+    const Scene* s = scene();
+    const int ix1 = static_cast<int>(x1), iy1 = static_cast<int>(y1);
+    zqmesh::Vector3 p1 = s->viewportToScene(ix1, iy1, 0.0f);
+    zqmesh::Vector3 p2 = s->viewportToScene(static_cast<int>(x2), static_cast<int>(y2), 0.0f);
+    zqmesh::Vector3 p3 = s->viewportToScene(ix1, iy1, 0.5f);
+    const float floor = s->topScaffoldHeight();
+    p1.z -= floor;
+    p2.z -= floor;
+    p3.z -= floor;
+    zqmesh::Vector3 n = zqmesh::Math::calculateFaceNormal(p1, p2, p3);
+    const float length = n.length();
+    if (length > 0.0f)
+        n = n / length;
+    if (n.dotProduct(zqmesh::Vector3(1.0f, 0.0f, 0.0f)) < 0.0f)
+        n = -n;
+    return zqmesh::Plane(n, -n.dotProduct(p1));
+}
+
+bool EditManagerImpl::removeCutPlane()
+{
+    m_cutPlane.hide();
+    scene()->setCutPlane(nullptr);
+    return true;
+}
+
+bool EditManagerImpl::getCutPlaneInfo(float& nx, float& ny, float& nz, float& distance)
+{
+    if (!m_cutPlane.isShown())
+        return false;
+    const zqmesh::Plane& plane = m_cutPlane.plane();
+    nx = plane.normal.x;
+    ny = plane.normal.y;
+    nz = plane.normal.z;
+    distance = -plane.d;
+    return true;
+}
+
+bool EditManagerImpl::setCutPlaneDistance(float distance)
+{
+    if (!m_cutPlane.isShown())
+        return false;
+    m_cutPlane.update(m_cutPlane.plane().normal, -distance);
+    return true;
+}
+
+int EditManagerImpl::cutModel(ModelPtrs& newModels, ModelPtrs& cutModels, const ModelPtrs& models, bool keepPlace,
+                              void (*callback)(int, void*), void* user)
+{
+    if (models.empty())
+        return 0;
+    try {
+        const zqmesh::AABB box = PublicFunc::getModelAABB(models, true);
+        const float s = 0.1f * (box.max - box.min).length();
+        const zqmesh::Plane plane = m_cutPlane.plane();
+        const zqmesh::Vector3& n = plane.normal;
+        const zqmesh::Vector3 t(s * (n.x + n.z), s * (n.y + n.z), 0.0f);
+        const zqmesh::Matrix4 apart = zqmesh::Matrix4::translation(t);
+        const zqmesh::Matrix4 back = zqmesh::Matrix4::translation(-t);
+        const int step = 100 / static_cast<int>(models.size());
+
+        Scene* sc = scene();
+        PlaneCut cutter;
+        ModelPtrs halves;
+        ModelPtrs sources;
+        for (size_t j = 0; j < models.size(); ++j) {
+            const int first = static_cast<int>(j) * step;
+            cutter.setCallBack(callback, user, first, first + step);
+            // Only meshes can be cut; other models are left out like models
+            // the plane misses.
+            const std::shared_ptr<MeshModel> source = PublicFunc::modelToMeshModel(models[j]);
+            if (!source || !source->getModelMesh())
+                continue;
+            const zqmesh::Matrix4 m = source->fullTransformedMatrix(false);
+            const zqmesh::Plane local = PublicFunc::transformPlane(plane, m);
+            const float nn = local.normal.dotProduct(local.normal);
+            if (!(nn > 0.0f))
+                continue;
+            const zqmesh::Vector3 point = local.normal * (-local.d / nn);
+            auto a = std::make_shared<zqmesh::Mesh>();
+            auto b = std::make_shared<zqmesh::Mesh>();
+            // A crack (an open input) still gives halves, marked faulty so
+            // that they can be repaired.
+            const bool sound = cutter.cutMesh(*source->getModelMesh(), point, local.normal, *a, *b);
+            if (!a->isValid() || !b->isValid())
+                continue;
+            const std::pair<std::shared_ptr<zqmesh::Mesh>, const zqmesh::Matrix4*> parts[2] = {{a, &apart},
+                                                                                              {b, &back}};
+            for (const auto& part : parts) {
+                auto half = std::make_shared<MeshModel>(part.first);
+                half->setInitMatrix(keepPlace ? m : *part.second * m);
+                half->clearDirtyFlag();
+                half->setExtruder(source->extruder());
+                if (!sound)
+                    half->setErrorFlag(EF_DEFECTS);
+                sc->setModelFileInfo(half, source->pureName(), -1);
+                halves.push_back(half);
+            }
+            sources.push_back(models[j]);
+        }
+        newModels.swap(halves);
+        cutModels.swap(sources);
+        return 0;
+    } catch (const std::bad_alloc& e) {
+        std::printf("Bad Alloc: %s\n", e.what());
+        return 2;
+    } catch (const std::runtime_error& e) {
+        std::printf("Runtime Error: %s\n", e.what());
+        return 3;
+    } catch (const std::exception& e) {
+        std::printf("Unknown Error: %s\n", e.what());
+        return 3;
+    } catch (...) {
+        std::printf("Unknown Error!\n");
+        return 1;
+    }
+}
+
+float EditManagerImpl::cutPlaneOffsetAt(float x, float y) const
+{
+    const Scene* s = scene();
+    const zqmesh::Vector3 centre = picks()->getModelAABB().getCenter();
+    const float depth = s->sceneToViewport(centre).z;
+    const zqmesh::Vector3 p = s->viewportToScene(static_cast<int>(x), static_cast<int>(y), depth);
+    return -m_cutPlane.plane().normal.dotProduct(p);
+}
+
+bool EditManagerImpl::beginDragCutPlane(float x, float y)
+{
+    if (!m_cutPlane.isShown())
+        return false;
+    m_dragStartX = static_cast<int32_t>(x);
+    m_dragStartY = static_cast<int32_t>(y);
+    m_cutPlaneDragOffset = cutPlaneOffsetAt(x, y);
+    return m_cutPlane.isPicked();
+}
+
+bool EditManagerImpl::dragCutPlane(float x, float y)
+{
+    if (!m_cutPlane.isShown())
+        return false;
+    const float offset = cutPlaneOffsetAt(x, y);
+    const zqmesh::Plane& plane = m_cutPlane.plane();
+    m_cutPlane.update(plane.normal, plane.d + (offset - m_cutPlaneDragOffset));
+    m_cutPlaneDragOffset = offset;
+    return true;
+}
+
+bool EditManagerImpl::endDragCutPlane()
+{
+    return true;
 }
 
 int EditManagerImpl::levelModel(const ModelPtr& model)
