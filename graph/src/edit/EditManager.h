@@ -7,6 +7,8 @@
 #include "GraphDefs.h"
 #include "ModelLayout.h"
 #include "ModelManipulation.h"
+#include "ScaffoldPlane.h"
+#include "ScaffoldSupport.h"
 
 namespace graph {
 
@@ -146,6 +148,31 @@ class EditManager {
     virtual int layoutModel(const ModelPtrs& models) = 0;
     // 0, or -1 with no model picked.
     virtual int mirrorPickedModel(AxisType axis) = 0;
+
+    // ---- Bracket levels (0 when done) ----
+    // Adds a level with a plate above the top level, as addScaffoldPlane.
+    virtual int addScaffold(const ScaffoldPlaneParam& param) = 0;
+    // Removes the top level with everything on it; any index but one of a
+    // level between the build plate and the top is taken as the top. -1 for
+    // such an index and for the build plate alone, which is no bracket level;
+    // 0 without a command for an empty top level.
+    virtual int removeScaffold(int index) = 0;
+    // Copies level `index` (the top level for an index that names no bracket
+    // level) with its models and columns, on top, the preview plate's gap
+    // higher. -1 without a preview plate; 2 out of memory, 3 another failure,
+    // 1 unknown, the scene unchanged.
+    virtual int duplicateScaffold(int index) = 0;
+    // A new top level the plate's gap plus thickness above the top level.
+    virtual int addScaffoldPlane(const ScaffoldPlaneParam& param) = 0;
+    // -1 when the top level has no plate.
+    virtual int removeScaffoldPlane() = 0;
+    virtual int updateScaffoldPlane(const ScaffoldPlaneParam& param) = 0;
+    // A column under the cursor on the top level's floor: the preview column
+    // shown there, or a new column recorded. Nothing outside the plate.
+    virtual int addScaffoldSupport(int x, int y, const ScaffoldSupportParam& param, bool preview) = 0;
+    // -1 when no column is under the cursor.
+    virtual int removeScaffoldSupport(int x, int y) = 0;
+    virtual int clearScaffoldSupport() = 0;
 };
 
 } // namespace graph

@@ -28,6 +28,8 @@
 #include "PublicFunc.h"
 #include "ReplaceModelCommand.h"
 #include "RotateCommand.h"
+#include "ScaffoldCommand.h"
+#include "ScaffoldInfoCommand.h"
 #include "ScaleCommand.h"
 #include "Scene.h"
 
@@ -772,6 +774,174 @@ int EditManagerImpl::mirrorPickedModel(AxisType axis)
     if (pickedModels().empty())
         return -1;
     record(new MirrorCommand(pickedModels(), axis));
+    return 0;
+}
+
+// ---- Bracket levels ----
+
+int EditManagerImpl::addScaffold(const ScaffoldPlaneParam& param)
+{
+    return addScaffoldPlane(param);
+}
+
+int EditManagerImpl::removeScaffold(int index)
+{
+    Scene* s = scene();
+    const std::vector<ScaffoldInfo>& levels = s->scaffolds();
+    const int count = static_cast<int>(levels.size());
+    if (index > 0 && index < count - 1) {
+        std::printf("unsupport removeScaffold index (%i)\n", index);
+        return -1;
+    }
+    // The build plate is no bracket level: removing it would take every
+    // model with it.
+    if (count <= 1)
+        return -1;
+    const ScaffoldInfo& top = levels.back();
+    if (top.models.empty() && !top.plane && top.supports.empty())
+        return 0;
+    record(new ScaffoldRemoveCommand(-1));
+    return 0;
+}
+
+int EditManagerImpl::duplicateScaffold(int index)
+{
+    Scene* s = scene();
+    const std::shared_ptr<ScaffoldPlane> preview = s->previewScaffoldPlane();
+    const std::vector<ScaffoldInfo>& levels = s->scaffolds();
+    if (!preview || levels.empty()) {
+        std::printf("duplicateScaffold: nothing to duplicate\n");
+        return -1;
+    }
+    try {
+        const int count = static_cast<int>(levels.size());
+        const ScaffoldInfo& source = index >= 1 && index < count ? levels[index] : levels.back();
+        ScaffoldInfo level = source;
+        level.height = source.height + preview->planeParam().height;
+        if (source.plane) {
+            level.plane = std::make_shared<ScaffoldPlane>(*source.plane);
+        } else {
+            level.plane = std::make_shared<ScaffoldPlane>(*preview);
+            ScaffoldPlaneParam param = preview->planeParam();
+            param.height = 0.0f;
+            level.plane->setPlaneParam(param);
+        }
+        for (ModelPtr& model : level.models)
+            model = model->duplicate();
+        level.models.erase(std::remove(level.models.begin(), level.models.end(), nullptr), level.models.end());
+        for (std::shared_ptr<ScaffoldSupport>& column : level.supports)
+            column = std::make_shared<ScaffoldSupport>(*column);
+        record(new ScaffoldAddCommand(level));
+        return 0;
+    } catch (const std::bad_alloc& e) {
+        std::printf("Bad Alloc: %s\n", e.what());
+        return 2;
+    } catch (const std::runtime_error& e) {
+        std::printf("Runtime Error: %s\n", e.what());
+        return 3;
+    } catch (const std::exception& e) {
+        std::printf("Unknown Error: %s\n", e.what());
+        return 3;
+    } catch (...) {
+        std::printf("Unknown Error!\n");
+        return 1;
+    }
+}
+
+int EditManagerImpl::addScaffoldPlane(const ScaffoldPlaneParam& param)
+{
+    Scene* s = scene();
+    if (s->scaffolds().empty()) {
+        std::printf("addScaffoldPlane; no need to add plane\n");
+        return -1;
+    }
+    ScaffoldInfo level;
+    // The gap is carried by the level's height, not by the plate.
+    level.height = s->topScaffoldHeight() + param.height + param.thickness;
+    const zqmesh::Vector3 plate = plateSize();
+    level.plane = std::make_shared<ScaffoldPlane>(plate.x, plate.y);
+    ScaffoldPlaneParam onLevel = param;
+    onLevel.height = 0.0f;
+    level.plane->setPlaneParam(onLevel);
+    record(new ScaffoldAddCommand(level));
+    return 0;
+}
+
+int EditManagerImpl::removeScaffoldPlane()
+{
+    const std::shared_ptr<ScaffoldPlane> plate = scene()->scaffoldPlane();
+    if (!plate) {
+        std::printf("removeScaffoldPlane: no plane in top scaffold\n");
+        return -1;
+    }
+    record(new ScaffoldInfoRemoveCommand(plate));
+    return 0;
+}
+
+int EditManagerImpl::updateScaffoldPlane(const ScaffoldPlaneParam& param)
+{
+    const std::shared_ptr<ScaffoldPlane> plate = scene()->scaffoldPlane();
+    if (!plate) {
+        std::printf("no plane in top scaffold\n");
+        return -1;
+    }
+    // A new plate takes the parameters, so that the undo can put back the
+    // one that still holds the previous ones.
+    auto updated = std::make_shared<ScaffoldPlane>(*plate);
+    updated->setPlaneParam(param);
+    record(new ScaffoldInfoAddCommand(updated));
+    return 0;
+}
+
+int EditManagerImpl::addScaffoldSupport(int x, int y, const ScaffoldSupportParam& param, bool preview)
+{
+    Scene* s = scene();
+    const zqmesh::Vector3 p =
+        s->getPointOnXYPlane(zqmesh::Vector2(static_cast<float>(x), static_cast<float>(y)), s->topScaffoldHeight(),
+                             false)
+            .point;
+    const zqmesh::Vector3 plate = plateSize();
+    constexpr float kEdge = 0.01f;
+    const float halfW = 0.5f * plate.x, halfD = 0.5f * plate.y;
+    const std::shared_ptr<ScaffoldSupport>& shown = s->previewScaffoldSupport();
+    if (!(p.x >= -halfW - kEdge && p.x <= halfW + kEdge && p.y >= -halfD - kEdge && p.y <= halfD + kEdge)) {
+        if (shown)
+            shown->hide();
+        return 0;
+    }
+    const zqmesh::Vector3 foot(p.x, p.y, 0.0f);
+    if (preview) {
+        if (!s->previewScaffoldSupport())
+            s->setPreviewScaffoldSupport(std::make_shared<ScaffoldSupport>());
+        const std::shared_ptr<ScaffoldSupport>& column = s->previewScaffoldSupport();
+        column->setSupportParam(param);
+        column->setPosition(foot);
+        column->show();
+        return 0;
+    }
+    auto column = std::make_shared<ScaffoldSupport>();
+    column->setSupportParam(param);
+    column->setPosition(foot);
+    record(new ScaffoldInfoAddCommand(column));
+    return 0;
+}
+
+int EditManagerImpl::removeScaffoldSupport(int x, int y)
+{
+    PickInfo hit;
+    if (!scene()->pointPickScaffoldSupport(hit, zqmesh::Vector2(static_cast<float>(x), static_cast<float>(y))))
+        return -1;
+    if (hit.column)
+        record(new ScaffoldInfoRemoveCommand(hit.column));
+    return 0;
+}
+
+int EditManagerImpl::clearScaffoldSupport()
+{
+    Scene* s = scene();
+    if (s->scaffordSupports().empty())
+        return 0;
+    record(new ScaffoldInfoRemoveCommand(nullptr, s->scaffordSupports()));
     return 0;
 }
 

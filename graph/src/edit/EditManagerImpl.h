@@ -86,6 +86,16 @@ class EditManagerImpl : public EditManager {
     int layoutModel(const ModelPtrs& models) override;
     int mirrorPickedModel(AxisType axis) override;
 
+    int addScaffold(const ScaffoldPlaneParam& param) override;
+    int removeScaffold(int index) override;
+    int duplicateScaffold(int index) override;
+    int addScaffoldPlane(const ScaffoldPlaneParam& param) override;
+    int removeScaffoldPlane() override;
+    int updateScaffoldPlane(const ScaffoldPlaneParam& param) override;
+    int addScaffoldSupport(int x, int y, const ScaffoldSupportParam& param, bool preview) override;
+    int removeScaffoldSupport(int x, int y) override;
+    int clearScaffoldSupport() override;
+
     // Model editing with at least one model picked.
     bool canEdit() const;
     bool isSupportMode() const;
