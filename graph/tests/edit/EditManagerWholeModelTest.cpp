@@ -153,24 +153,31 @@ TEST_F(EditManagerWholeModelGl, OrientTurnsTheFaceUnderTheCursorDown)
         Vector3 point; // on the bar's face, in its own frame before the turn
         Vector3 normal;
         Vector3 keptAxis; // the turn's axis keeps its direction
+        graph::ViewMode view;
+        float lift;
     };
     const Row rows[] = {
-        {"the top turns by a half turn about x", {2, 1, 4}, {0, 0, 1}, {1, 0, 0}},
-        {"the front face turns by a quarter turn about x", {-3, -5, 2}, {0, -1, 0}, {1, 0, 0}},
+        {"the top turns by a half turn about x", {2, 1, 4}, {0, 0, 1}, {1, 0, 0}, graph::VM_DEFAULT, 0},
+        {"the front face turns by a quarter turn about x", {-3, -5, 2}, {0, -1, 0}, {1, 0, 0}, graph::VM_DEFAULT, 0},
+        {"the bottom, seen from below, only drops", {2, 1, 0}, {0, 0, -1}, {1, 0, 0}, graph::VM_BOTTOM, 6},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         manager()->clearAllCommand();
         s->clearModel();
         auto bar = boxModel({-10, -5, 0}, {10, 5, 4}, "bar");
+        bar->translate(Vector3(0, 0, r.lift), true);
         s->addModel(bar);
+        s->setView(r.view);
         const State before = snapshot({bar});
 
-        const Vector3 w = s->sceneToViewport(r.point);
+        const Vector3 w = s->sceneToViewport(bar->fullTransformedMatrix(false) * r.point);
         const float x = std::round(w.x), y = std::round(w.y);
         graph::PickInfo hit;
         ASSERT_TRUE(s->pointPickModel(hit, zqmesh::Vector2(x, y)));
-        const Vector3 picked = hit.point; // where the cursor really meets the face
+        ASSERT_EQ(hit.model, bar);
+        // Where the cursor really meets the face, in the bar's own frame.
+        const Vector3 picked = bar->fullTransformedMatrix(false).inverse() * hit.point;
 
         bool hasSupport = true;
         ASSERT_TRUE(edit.orientModel(x, y, hasSupport));
@@ -182,10 +189,15 @@ TEST_F(EditManagerWholeModelGl, OrientTurnsTheFaceUnderTheCursorDown)
         EXPECT_NEAR((bar->fullTransformedMatrix(false) * picked).z, 0.0f, 1e-3f) << "the picked point rests on the plate";
         EXPECT_NEAR(bar->aabb().min.z, 0.0f, 1e-3f);
         EXPECT_FALSE(s->pickedFacet().isShown());
+        if (r.lift > 0.0f) {
+            expectSameMatrix<zqmesh::Matrix3, 3>(bar->rotation(), before.models[0].rotation, 1e-6f, "no turn");
+            EXPECT_NEAR(bar->translation().z, before.models[0].translation.z - r.lift, 1e-3f);
+        }
 
         ASSERT_TRUE(edit.undo());
         expectSame(snapshot({bar}), before, 1e-4f, "undo");
     }
+    s->setView(graph::VM_DEFAULT);
 }
 
 TEST_F(EditManagerWholeModelGl, OrientRecordsNothingForSupportsOrEmptySpace)
