@@ -121,9 +121,14 @@ void chooseItem(QWidget* dialog, const QString& text)
     ASSERT_GE(row, 0) << text.toStdString();
     const int interval = QApplication::doubleClickInterval();
     QApplication::setDoubleClickInterval(1);
-    QTest::mouseClick(combo, Qt::LeftButton);
+    // A dialog shown a moment ago on a loaded machine may not take clicks yet.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog->window()));
     QAbstractItemView* list = combo->view();
-    ASSERT_TRUE(waitFor([&] { return list->isVisible(); }, 5000));
+    for (int attempt = 0; attempt < 3 && !list->isVisible(); ++attempt) {
+        QTest::mouseClick(combo, Qt::LeftButton);
+        waitFor([&] { return list->isVisible(); }, 3000);
+    }
+    ASSERT_TRUE(list->isVisible());
     const QModelIndex index = combo->model()->index(row, 0);
     list->scrollTo(index);
     const QPoint at(list->viewport()->width() / 2, list->visualRect(index).center().y());
@@ -670,6 +675,14 @@ struct MenuWindow {
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }
     ImgRdoBtn* button(const char* name) { return menu->findChild<ImgRdoBtn*>(name); }
+    // Shortcuts reach only the active window; other suites' windows on the
+    // same display may have taken the focus meanwhile.
+    void press(Qt::Key key)
+    {
+        if (QApplication::activeWindow() != &window)
+            QApplication::setActiveWindow(&window);
+        QTest::keyClick(&window, key);
+    }
 };
 
 SupportEditMode editMode()
@@ -701,7 +714,7 @@ TEST(SupportMenuGl, KeysAndClicksSwitchTheSubMode)
     int expected = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
-        QTest::keyClick(&w.window, c.key);
+        w.press(c.key);
         ASSERT_TRUE(waitFor([&] { return editMode() == c.mode; }, 5000));
         ++expected;
         EXPECT_TRUE(w.button(c.button)->isChecked());
@@ -732,7 +745,7 @@ TEST(SupportMenuGl, CheckedButtonSendsNothing)
     ASSERT_EQ(editMode(), SEM_EDIT);
     QSignalSpy changes(Singleton<UiStateMgr>::instance(), SIGNAL(supportEditModeChanged(int, QObject*)));
     QTest::mouseClick(w.button("editBtn"), Qt::LeftButton);
-    QTest::keyClick(&w.window, Qt::Key_E);
+    w.press(Qt::Key_E);
     QTest::qWait(300); // a shortcut's click is animated
     EXPECT_EQ(changes.count(), 0);
     EXPECT_EQ(editMode(), SEM_EDIT);
@@ -745,7 +758,7 @@ TEST(SupportMenuGl, SubModeSurvivesLeavingSupportMode)
     UiStateMgr* ui = Singleton<UiStateMgr>::instance();
     ui->setUiMode(UM_SUPPORT, nullptr);
     MenuWindow w;
-    QTest::keyClick(&w.window, Qt::Key_S);
+    w.press(Qt::Key_S);
     ASSERT_TRUE(waitFor([&] { return editMode() == SEM_MODEL_SELECT; }, 5000));
     w.menu->hide();
     ui->setUiMode(UM_EDIT_MODEL, nullptr);
