@@ -430,3 +430,33 @@ TEST(StackMenuGl, SizesFollowTheFontSize)
         for (QLabel* l : w.menu->findChildren<QLabel*>()) EXPECT_EQ(l->width(), c.caption);
     }
 }
+
+// A language change while the dialog is open retranslates the labels, row 1
+// following the chosen shape, and the entries; the menus' captions follow.
+TEST(MakeHoleOptDlgGl, LanguageChangeFollowsTheChosenShape)
+{
+    kittest::installTestTranslations();
+    MenuWindow<MakeHoleMenu> holeMenu;
+    MenuWindow<StackMenu> stackMenu;
+    MakeHoleOptDlg dlg;
+    auto seen = answerModal([&](QWidget* d) {
+        chooseItem(d, "shapeBox", "Cuboid");
+        kittest::switchLanguage("de_DE");
+        wintest::settle();
+        EXPECT_EQ(d->windowTitle(), "Lochoptionen");
+        EXPECT_EQ(child<QLabel>(d, "sizeLbl")->text(), "Lochgröße:");
+        EXPECT_EQ(child<QComboBox>(d, "shapeBox")->currentText(), "Quader");
+        apptest::saveScreen(d, "german");
+        chooseItem(d, "shapeBox", "Cylinder"); // no German text in the tests' file
+        EXPECT_EQ(child<QLabel>(d, "sizeLbl")->text(), "Lochdurchmesser:");
+        clickButton("Abbrechen")(d);
+    });
+    EXPECT_EQ(dlg.exec(), QDialog::Rejected);
+    ASSERT_TRUE(seen->answered);
+    for (QWidget* menu : {static_cast<QWidget*>(holeMenu.menu), static_cast<QWidget*>(stackMenu.menu)}) {
+        QStringList captions;
+        for (QLabel* l : menu->findChildren<QLabel*>()) captions << l->text();
+        EXPECT_EQ(captions, (QStringList{"Hinzufügen", "Löschen"}));
+    }
+    EXPECT_EQ(holeMenu.button("addBtn")->toolTip(), TextMgr::text(TI_383_HOLD_CTRL_KEY_AND));
+}
