@@ -460,3 +460,36 @@ TEST(MakeHoleOptDlgGl, LanguageChangeFollowsTheChosenShape)
     }
     EXPECT_EQ(holeMenu.button("addBtn")->toolTip(), TextMgr::text(TI_383_HOLD_CTRL_KEY_AND));
 }
+
+// Sizes outside the fields' ranges in the settings file (an edited file, or
+// a value that is no number) open held to the range, and OK stores that.
+TEST(MakeHoleOptDlgGl, StoredSizesOutsideTheRangesAreHeldToThem)
+{
+    {
+        QSettings s(configPath(), QSettings::IniFormat);
+        s.setValue("version", ConfigMgr::kSettingsVersion);
+        s.beginGroup("makeHole");
+        s.setValue("holeShape", 2);
+        s.setValue("holeSize", 999.0);
+        s.setValue("holeBottomSize", "nan");
+        s.setValue("holeDepth", -5.0);
+        s.endGroup();
+    }
+    // The settings manager reads the file edited above at its first use.
+    ASSERT_DOUBLE_EQ(Singleton<ConfigMgr>::instance()->m_makeHole.holeSize, 999.0);
+    MakeHoleOptDlg dlg;
+    auto seen = answerModal([&](QWidget* d) {
+        EXPECT_DOUBLE_EQ(child<QDoubleSpinBox>(d, "sizeBox")->value(), 10.0);
+        EXPECT_DOUBLE_EQ(child<QDoubleSpinBox>(d, "depthBox")->value(), 1.0);
+        const double bottom = child<QDoubleSpinBox>(d, "bottomBox")->value();
+        EXPECT_TRUE(bottom >= 0.1 && bottom <= 10.0) << bottom;
+        clickButton("OK")(d);
+    });
+    EXPECT_EQ(dlg.exec(), QDialog::Accepted);
+    ASSERT_TRUE(seen->answered);
+    const StoredHole s = storedHole();
+    EXPECT_EQ(s.shape, 2);
+    EXPECT_DOUBLE_EQ(s.size, 10.0);
+    EXPECT_DOUBLE_EQ(s.depth, 1.0);
+    EXPECT_TRUE(s.bottom >= 0.1 && s.bottom <= 10.0) << s.bottom;
+}
