@@ -99,5 +99,13 @@
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
+    <message>
+        <source>Add/Delete Layer Height</source>
+        <translation>Schichthöhen hinzufügen/löschen</translation>
+    </message>
+    <message>
+        <source>Add Layer Height</source>
+        <translation>Schichthöhe hinzufügen</translation>
+    </message>
 </context>
 </TS>
