@@ -1,10 +1,13 @@
 // The drain-hole menu, the hole options dialog and the multi-level menu,
-// driven by keys and clicks over the real settings file.
+// driven by keys and clicks over the real settings file. They draw no OpenGL,
+// so they run on the offscreen platform, where no window of a test running
+// beside them can take the keyboard focus away.
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
@@ -14,6 +17,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "AppTestEnv.h"
 #include "AppTestModal.h"
@@ -26,13 +31,33 @@
 #include "StackMenu.h"
 #include "TextMgr.h"
 #include "UiStateMgr.h"
-#include "WindowTestKit.h"
 
 using apptest::answerModal;
 using apptest::clickButton;
-using wintest::waitFor;
 
 namespace {
+
+// Runs the event loop until `done` holds or the time is up.
+bool waitFor(const std::function<bool()>& done, int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QTest::qWait(1);
+    }
+    return true;
+}
+
+// Delivers every event waiting now, the posted resizes and repaints included.
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
 
 QString configPath()
 {
@@ -75,27 +100,41 @@ template <class T> T* child(QWidget* d, const char* name)
 }
 
 // Opens the box's list with a click and clicks the item with this text.
+// The test display is shared by the tests running side by side: a window of
+// another test taking the focus closes the list, so an attempt that did not
+// land is made again.
+bool tryChooseItem(QComboBox* combo, int row)
+{
+    // A list opened over the box takes no click for a double-click interval;
+    // a short interval stands for the moment a person takes.
+    const int interval = QApplication::doubleClickInterval();
+    QApplication::setDoubleClickInterval(1);
+    combo->window()->activateWindow();
+    (void)QTest::qWaitForWindowActive(combo->window(), 2000);
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QAbstractItemView* list = combo->view();
+    if (waitFor([&] { return list->isVisible(); }, 2000)) {
+        const QModelIndex index = combo->model()->index(row, 0);
+        list->scrollTo(index);
+        const QPoint at(list->viewport()->width() / 2, list->visualRect(index).center().y());
+        QTest::mouseMove(list->viewport(), at);
+        QTest::qWait(10);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+    QApplication::setDoubleClickInterval(interval);
+    waitFor([&] { return !list->isVisible(); }, 2000);
+    return combo->currentIndex() == row;
+}
+
 void chooseItem(QWidget* dialog, const char* box, const QString& text)
 {
     auto* combo = child<QComboBox>(dialog, box);
     ASSERT_TRUE(combo);
     const int row = combo->findText(text);
     ASSERT_GE(row, 0) << text.toStdString();
-    // A list opened over the box takes no click for a double-click interval;
-    // a short interval stands for the moment a person takes.
-    const int interval = QApplication::doubleClickInterval();
-    QApplication::setDoubleClickInterval(1);
-    QTest::mouseClick(combo, Qt::LeftButton);
-    QAbstractItemView* list = combo->view();
-    ASSERT_TRUE(waitFor([&] { return list->isVisible(); }, 5000));
-    const QModelIndex index = combo->model()->index(row, 0);
-    list->scrollTo(index);
-    const QPoint at(list->viewport()->width() / 2, list->visualRect(index).center().y());
-    QTest::mouseMove(list->viewport(), at);
-    QTest::qWait(10);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QApplication::setDoubleClickInterval(interval);
-    ASSERT_TRUE(waitFor([&] { return !list->isVisible(); }, 5000));
+    bool chosen = false;
+    for (int attempt = 0; attempt < 3 && !chosen; ++attempt) chosen = tryChooseItem(combo, row);
+    EXPECT_TRUE(chosen);
     EXPECT_EQ(combo->currentText(), text);
 }
 
@@ -126,6 +165,21 @@ template <class Menu> struct MenuWindow {
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }
     ImgRdoBtn* button(const char* name) { return menu->template findChild<ImgRdoBtn*>(name); }
+    // A key typed into the active window until `done` holds: shortcuts act
+    // in the active window only, and a window of another test on the shared
+    // display may take the activation away between two steps.
+    bool press(Qt::Key key, Qt::KeyboardModifiers mods, const std::function<bool()>& done)
+    {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            window.raise();
+            window.activateWindow();
+            (void)QTest::qWaitForWindowActive(&window, 2000);
+            QTest::keyClick(&window, key, mods);
+            if (waitFor(done, 2000))
+                return true;
+        }
+        return false;
+    }
 };
 
 MakeHoleMode holeMode()
@@ -143,7 +197,7 @@ BracketEditMode bracketMode()
 // D and A switch the hole sub-mode as a click does, naming the menu as the
 // source; the checked button shows its pressed picture; the checked button
 // clicked again sends nothing.
-TEST(MakeHoleMenuGl, KeysAndClicksSwitchTheSubMode)
+TEST(MakeHoleMenu, KeysAndClicksSwitchTheSubMode)
 {
     MenuWindow<MakeHoleMenu> w;
     EXPECT_EQ(holeMode(), MHM_ADD);
@@ -161,8 +215,7 @@ TEST(MakeHoleMenuGl, KeysAndClicksSwitchTheSubMode)
     int expected = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
-        QTest::keyClick(&w.window, c.key);
-        ASSERT_TRUE(waitFor([&] { return holeMode() == c.mode; }, 5000));
+        ASSERT_TRUE(w.press(c.key, Qt::NoModifier, [&] { return holeMode() == c.mode; }));
         EXPECT_TRUE(w.button(c.button)->isChecked());
         ASSERT_EQ(changes.count(), ++expected);
         EXPECT_EQ(changes.last().at(0).toInt(), int(c.mode));
@@ -171,10 +224,12 @@ TEST(MakeHoleMenuGl, KeysAndClicksSwitchTheSubMode)
     QTest::mouseClick(w.button("deleteBtn"), Qt::LeftButton);
     EXPECT_EQ(holeMode(), MHM_DELETE);
     EXPECT_EQ(changes.count(), ++expected);
-    wintest::settle();
+    settle();
     EXPECT_EQ(kittest::shownPicture(w.button("deleteBtn"), {":/menu-del", ":/menu-delPress"}), ":/menu-delPress");
     EXPECT_EQ(kittest::shownPicture(w.button("addBtn"), {":/menu-add", ":/menu-addPress"}), ":/menu-add");
     QTest::mouseClick(w.button("deleteBtn"), Qt::LeftButton);
+    w.window.activateWindow();
+    (void)QTest::qWaitForWindowActive(&w.window, 2000);
     QTest::keyClick(&w.window, Qt::Key_D);
     QTest::qWait(300); // a shortcut's click is animated
     EXPECT_EQ(changes.count(), expected);
@@ -182,13 +237,12 @@ TEST(MakeHoleMenuGl, KeysAndClicksSwitchTheSubMode)
 }
 
 // Leaving the hole mode and coming back keeps the sub-mode and the button.
-TEST(MakeHoleMenuGl, SubModeSurvivesLeavingHoleMode)
+TEST(MakeHoleMenu, SubModeSurvivesLeavingHoleMode)
 {
     UiStateMgr* ui = Singleton<UiStateMgr>::instance();
     ui->setUiMode(UM_MAKE_HOLE, nullptr);
     MenuWindow<MakeHoleMenu> w;
-    QTest::keyClick(&w.window, Qt::Key_D);
-    ASSERT_TRUE(waitFor([&] { return holeMode() == MHM_DELETE; }, 5000));
+    ASSERT_TRUE(w.press(Qt::Key_D, Qt::NoModifier, [&] { return holeMode() == MHM_DELETE; }));
     w.menu->hide();
     ui->setUiMode(UM_EDIT_MODEL, nullptr);
     ui->setUiMode(UM_MAKE_HOLE, nullptr);
@@ -200,7 +254,7 @@ TEST(MakeHoleMenuGl, SubModeSurvivesLeavingHoleMode)
 
 // Buttons and captions grow with the font size class; the tips are the
 // support menu's.
-TEST(MakeHoleMenuGl, SizesFollowTheFontSizeAndTextsAreTheSupportMenus)
+TEST(MakeHoleMenu, SizesFollowTheFontSizeAndTextsAreTheSupportMenus)
 {
     MenuWindow<MakeHoleMenu> w;
     const struct {
@@ -209,7 +263,7 @@ TEST(MakeHoleMenuGl, SizesFollowTheFontSizeAndTextsAreTheSupportMenus)
     } cases[] = {{FS_MIDDLE, 72, 96, 90}, {FS_LARGE, 96, 128, 120}, {FS_SMALL, 48, 64, 60}};
     for (const auto& c : cases) {
         Singleton<UiStateMgr>::instance()->setFontSize(c.size, nullptr);
-        wintest::settle();
+        settle();
         for (const char* name : {"addBtn", "deleteBtn"})
             EXPECT_EQ(w.button(name)->size(), QSize(c.side, c.side)) << name;
         const QList<QLabel*> captions = w.menu->findChildren<QLabel*>();
@@ -228,7 +282,7 @@ TEST(MakeHoleMenuGl, SizesFollowTheFontSizeAndTextsAreTheSupportMenus)
 // Each shape chosen with the mouse: the cuboid names row 1 "Hole Size:" and
 // hides the bottom diameter, the frustum shows it, and the dialog takes the
 // height of its rows each time. Cancel then leaves the file as it was.
-TEST(MakeHoleOptDlgGl, ShapeChoiceRelabelsAndResizes)
+TEST(MakeHoleOptDlg, ShapeChoiceRelabelsAndResizes)
 {
     storeHole(CfgMakeHole{});
     const QByteArray before = configBytes();
@@ -275,7 +329,7 @@ TEST(MakeHoleOptDlgGl, ShapeChoiceRelabelsAndResizes)
 
 // OK stores every field, read back from the file; the next exec() shows the
 // stored values, and the combo boxes list their entries in order.
-TEST(MakeHoleOptDlgGl, OkWritesEveryFieldAndTheNextOpeningShowsThem)
+TEST(MakeHoleOptDlg, OkWritesEveryFieldAndTheNextOpeningShowsThem)
 {
     MakeHoleOptDlg dlg;
     auto first = answerModal([&](QWidget* d) {
@@ -325,7 +379,7 @@ TEST(MakeHoleOptDlgGl, OkWritesEveryFieldAndTheNextOpeningShowsThem)
 
 // A stored shape or direction this version has no entry for opens with an
 // empty box (and no bottom diameter); OK then stores 0 for it.
-TEST(MakeHoleOptDlgGl, UnknownStoredValuesOpenEmptyAndOkStoresZero)
+TEST(MakeHoleOptDlg, UnknownStoredValuesOpenEmptyAndOkStoresZero)
 {
     const struct {
         int shape, direction;
@@ -360,7 +414,7 @@ TEST(MakeHoleOptDlgGl, UnknownStoredValuesOpenEmptyAndOkStoresZero)
 }
 
 // The content's minimum width follows the font size class.
-TEST(MakeHoleOptDlgGl, WidthFollowsTheFontSize)
+TEST(MakeHoleOptDlg, WidthFollowsTheFontSize)
 {
     MakeHoleOptDlg dlg;
     const struct {
@@ -381,12 +435,14 @@ TEST(MakeHoleOptDlgGl, WidthFollowsTheFontSize)
 
 // Shift+D and Shift+A switch the bracket sub-mode, naming the menu as the
 // source; the plain keys (the other modes' shortcuts) leave it alone.
-TEST(StackMenuGl, ShiftKeysSwitchTheBracketSubMode)
+TEST(StackMenu, ShiftKeysSwitchTheBracketSubMode)
 {
     MenuWindow<StackMenu> w;
     EXPECT_EQ(bracketMode(), BEM_ADD);
     EXPECT_TRUE(w.button("addBtn")->isChecked());
     QSignalSpy changes(Singleton<UiStateMgr>::instance(), SIGNAL(bracketEditModeChanged(int, QObject*)));
+    w.window.activateWindow();
+    (void)QTest::qWaitForWindowActive(&w.window, 2000);
     QTest::keyClick(&w.window, Qt::Key_D);
     QTest::qWait(300);
     EXPECT_EQ(bracketMode(), BEM_ADD);
@@ -399,8 +455,7 @@ TEST(StackMenuGl, ShiftKeysSwitchTheBracketSubMode)
     int expected = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
-        QTest::keyClick(&w.window, c.key, Qt::ShiftModifier);
-        ASSERT_TRUE(waitFor([&] { return bracketMode() == c.mode; }, 5000));
+        ASSERT_TRUE(w.press(c.key, Qt::ShiftModifier, [&] { return bracketMode() == c.mode; }));
         EXPECT_TRUE(w.button(c.button)->isChecked());
         ASSERT_EQ(changes.count(), ++expected);
         EXPECT_EQ(changes.last().at(0).toInt(), int(c.mode));
@@ -414,7 +469,7 @@ TEST(StackMenuGl, ShiftKeysSwitchTheBracketSubMode)
 }
 
 // Buttons and the unwrapped captions grow with the font size class.
-TEST(StackMenuGl, SizesFollowTheFontSize)
+TEST(StackMenu, SizesFollowTheFontSize)
 {
     MenuWindow<StackMenu> w;
     for (QLabel* l : w.menu->findChildren<QLabel*>()) EXPECT_FALSE(l->wordWrap());
@@ -424,7 +479,7 @@ TEST(StackMenuGl, SizesFollowTheFontSize)
     } cases[] = {{FS_MIDDLE, 72, 90}, {FS_LARGE, 96, 120}, {FS_SMALL, 48, 60}};
     for (const auto& c : cases) {
         Singleton<UiStateMgr>::instance()->setFontSize(c.size, nullptr);
-        wintest::settle();
+        settle();
         for (const char* name : {"addBtn", "deleteBtn"})
             EXPECT_EQ(w.button(name)->size(), QSize(c.side, c.side)) << name;
         for (QLabel* l : w.menu->findChildren<QLabel*>()) EXPECT_EQ(l->width(), c.caption);
@@ -433,7 +488,7 @@ TEST(StackMenuGl, SizesFollowTheFontSize)
 
 // A language change while the dialog is open retranslates the labels, row 1
 // following the chosen shape, and the entries; the menus' captions follow.
-TEST(MakeHoleOptDlgGl, LanguageChangeFollowsTheChosenShape)
+TEST(MakeHoleOptDlg, LanguageChangeFollowsTheChosenShape)
 {
     kittest::installTestTranslations();
     MenuWindow<MakeHoleMenu> holeMenu;
@@ -442,7 +497,7 @@ TEST(MakeHoleOptDlgGl, LanguageChangeFollowsTheChosenShape)
     auto seen = answerModal([&](QWidget* d) {
         chooseItem(d, "shapeBox", "Cuboid");
         kittest::switchLanguage("de_DE");
-        wintest::settle();
+        settle();
         EXPECT_EQ(d->windowTitle(), "Lochoptionen");
         EXPECT_EQ(child<QLabel>(d, "sizeLbl")->text(), "Lochgröße:");
         EXPECT_EQ(child<QComboBox>(d, "shapeBox")->currentText(), "Quader");
@@ -463,7 +518,7 @@ TEST(MakeHoleOptDlgGl, LanguageChangeFollowsTheChosenShape)
 
 // Sizes outside the fields' ranges in the settings file (an edited file, or
 // a value that is no number) open held to the range, and OK stores that.
-TEST(MakeHoleOptDlgGl, StoredSizesOutsideTheRangesAreHeldToThem)
+TEST(MakeHoleOptDlg, StoredSizesOutsideTheRangesAreHeldToThem)
 {
     {
         QSettings s(configPath(), QSettings::IniFormat);
