@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             coords.push_back(float(data[pos++]) / 16.0f);
         }
     }
-    for (size_t i = 0; i + 2 < coords.size(); i += 3) mesh->vertices().emplace_back(coords[i], coords[i + 1], coords[i + 2]);
+    for (size_t i = 0; i + 2 < coords.size(); i += 3)
+        mesh->vertices().emplace_back(coords[i], coords[i + 1], coords[i + 2]);
     while (pos < size) {
         if (flags & 2) {
             if (pos + 4 > size)

@@ -27,6 +27,24 @@ public:
     virtual int loadModel(ModelPtrs& models, bool& meshError, const QString& path, zqmesh::ProgressCallback cb,
                           void* user) = 0;
 
+    // Writes the models (mesh models, bracket plates and columns) to one STL,
+    // OBJ, ZQM or 3MF file, with every support piece after them when asked.
+    virtual int saveMesh(const QString& path, const ModelPtrs& models, bool withSupports, bool binary,
+                         zqmesh::ProgressCallback cb, void* user) = 0;
+    // Every support piece of the models in one file.
+    virtual int saveSupport(const QString& path, const ModelPtrs& models, bool binary, zqmesh::ProgressCallback cb,
+                            void* user) = 0;
+    // The pieces sorted into three files: top tips, lower tips, the rest in
+    // the body file; a kind that does not occur writes no file. Either every
+    // file is replaced or none.
+    virtual int saveSupport(const QString& bodyPath, const QString& tipPath, const QString& bottomTipPath,
+                            const ModelPtrs& models, bool binary, zqmesh::ProgressCallback cb, void* user) = 0;
+    virtual int saveHole(const QString& path, const ModelPtrs& models, bool binary, zqmesh::ProgressCallback cb,
+                         void* user) = 0;
+    // A contour-stack model's layers, placed, as an SLC file; 0 and nothing
+    // written for any other model.
+    virtual int saveSlc(const QString& path, const ModelPtr& model, zqmesh::ProgressCallback cb, void* user) = 0;
+
     // Always 0; nothing for a null model.
     virtual int removeMesh(const ModelPtr& model) = 0;
     virtual ExtruderType getMeshExtruder(const ModelPtr& model) = 0;

@@ -25,6 +25,16 @@ public:
     int loadModel(ModelPtrs& models, bool& meshError, const QString& path, zqmesh::ProgressCallback cb,
                   void* user) override;
 
+    int saveMesh(const QString& path, const ModelPtrs& models, bool withSupports, bool binary,
+                 zqmesh::ProgressCallback cb, void* user) override;
+    int saveSupport(const QString& path, const ModelPtrs& models, bool binary, zqmesh::ProgressCallback cb,
+                    void* user) override;
+    int saveSupport(const QString& bodyPath, const QString& tipPath, const QString& bottomTipPath,
+                    const ModelPtrs& models, bool binary, zqmesh::ProgressCallback cb, void* user) override;
+    int saveHole(const QString& path, const ModelPtrs& models, bool binary, zqmesh::ProgressCallback cb,
+                 void* user) override;
+    int saveSlc(const QString& path, const ModelPtr& model, zqmesh::ProgressCallback cb, void* user) override;
+
     int removeMesh(const ModelPtr& model) override;
     ExtruderType getMeshExtruder(const ModelPtr& model) override;
     ModelPtrs getHoleModels() override;
@@ -55,6 +65,20 @@ public:
     bool getModelInfo(const ModelPtr& model, QString& name, bool& picked) override;
 
     // ---- Beside the interface ----
+    // One save list to one file chosen by the extension: "stl", "obj" and
+    // "zqm" through the mesh writers (-1 on failure; an empty list writes
+    // nothing and gives 0), "3mf" through the 3MF writer (its codes), 4 and a
+    // message for anything else.
+    static int saveMesh(const QString& path, const zqmesh::MeshList& list, bool binary, zqmesh::ProgressCallback cb,
+                        void* user);
+    // Mesh models with their supports fused into one mesh each (unless the
+    // support type in use is 1 or no supports are asked for), bracket plates
+    // and columns; duplicates without supports share one object.
+    int save3mf(const QString& path, const ModelPtrs& models, bool withSupports);
+    // The list's meshes placed by their matrices in one new mesh (mirroring
+    // placements keep their faces outward); null for an empty list.
+    static std::shared_ptr<zqmesh::Mesh> mergeMeshes(const zqmesh::MeshList& list);
+
     // The raw check: true only when the 3MF library's manifold-and-oriented
     // test ran and failed. A test that cannot run reports no defect.
     static bool isMeshError(const std::shared_ptr<zqmesh::Mesh>& mesh);

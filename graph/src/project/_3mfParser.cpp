@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "MeshModel.h"
 #include "_3mfPackageScan.h"
@@ -330,13 +331,55 @@ bool _3mfParser::writeModel(const NMRAutoPtr& model, const QString& path)
     NMRAutoPtr writer;
     if (lib3mf_model_querywriter(model.get(), "3mf", writer.out()) != LIB3MF_OK)
         return false;
-    const QByteArray utf8 = path.toUtf8();
-    const LIB3MFRESULT result = lib3mf_writer_writetofileutf8(writer.get(), utf8.constData());
-    if (result != LIB3MF_OK) {
+    // lib3mf 1.8 ends the process when its own file stream fails (a full
+    // disk: an exception leaves a destructor), so it writes into memory and
+    // the package goes to the file here, every write checked.
+    MemoryPackage package;
+    const LIB3MFRESULT result = lib3mf_writer_writetocallback(
+        writer.get(), reinterpret_cast<void*>(&MemoryPackage::write), reinterpret_cast<void*>(&MemoryPackage::seek),
+        &package);
+    if (result != LIB3MF_OK || package.failed) {
         std::printf("could not write file: %x\n", result);
         return false;
     }
-    return true;
+    const QByteArray utf8 = path.toUtf8();
+    FILE* file = std::fopen(utf8.constData(), "wb");
+    if (!file) {
+        std::printf("could not write file: %s\n", utf8.constData());
+        return false;
+    }
+    bool written = std::fwrite(package.bytes.data(), 1, package.bytes.size(), file) == package.bytes.size();
+    written = std::fflush(file) == 0 && written;
+    written = std::fclose(file) == 0 && written;
+    if (!written)
+        std::printf("could not write file: %s\n", utf8.constData());
+    return written;
+}
+
+uint32_t _3mfParser::MemoryPackage::write(unsigned char* data, uint32_t count, void* user)
+{
+    auto* package = static_cast<MemoryPackage*>(user);
+    try {
+        if (package->position + count > package->bytes.size())
+            package->bytes.resize(package->position + count);
+        std::memcpy(package->bytes.data() + package->position, data, count);
+        package->position += count;
+        return 0;
+    } catch (...) {
+        package->failed = true;
+        return 1;
+    }
+}
+
+uint32_t _3mfParser::MemoryPackage::seek(uint64_t position, void* user)
+{
+    auto* package = static_cast<MemoryPackage*>(user);
+    if (position > package->bytes.size()) {
+        package->failed = true;
+        return 1;
+    }
+    package->position = position;
+    return 0;
 }
 
 unsigned _3mfParser::convertObject(const NMRAutoPtr& model, const std::shared_ptr<Mesh>& mesh, NMRAutoPtr& object,

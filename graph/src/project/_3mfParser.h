@@ -113,6 +113,15 @@ private:
     const CachedMesh& convertMesh(NMRAutoPtr::Handle meshObject);
     bool refuse(const char* what);
 
+    // A package as lib3mf writes it, through its write and seek callbacks.
+    struct MemoryPackage {
+        std::vector<unsigned char> bytes;
+        uint64_t position = 0;
+        bool failed = false;
+        static uint32_t write(unsigned char* data, uint32_t count, void* user);
+        static uint32_t seek(uint64_t position, void* user);
+    };
+
     bool convertModel(const zqmesh::MeshList& meshes, NMRAutoPtr& model);
     bool writeModel(const NMRAutoPtr& model, const QString& path);
     // lib3mf's result of adding `mesh` to `model` as `object`.

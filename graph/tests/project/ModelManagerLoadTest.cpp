@@ -159,7 +159,8 @@ TEST_F(ModelLoadGl, UnhandledAndUnreadableFilesLoadNothing)
         ModelPtrs models;
         bool meshError = true;
         int code = -1;
-        const std::string out = captured([&] { code = manager.loadModel(models, meshError, k.path, nullptr, nullptr); });
+        const std::string out =
+            captured([&] { code = manager.loadModel(models, meshError, k.path, nullptr, nullptr); });
         EXPECT_EQ(code, k.code);
         EXPECT_TRUE(models.empty());
         EXPECT_FALSE(meshError);

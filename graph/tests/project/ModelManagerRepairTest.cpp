@@ -232,7 +232,8 @@ TEST_F(ModelRepairGl, RepairOnTheTaskThreadInstalledOnTheGuiThread)
 TEST_F(ModelRepairGl, OnlyMeshModelsAreRepaired)
 {
     ModelManagerImpl manager;
-    auto broken = std::make_shared<graph::MeshModel>(meshOf(withoutFacesAt(testkit::gridBox({0, 0, 0}, {6, 6, 6}, 2), 6.0)));
+    auto broken =
+        std::make_shared<graph::MeshModel>(meshOf(withoutFacesAt(testkit::gridBox({0, 0, 0}, {6, 6, 6}, 2), 6.0)));
     auto plate = std::make_shared<graph::ScaffoldPlane>(30.0f, 30.0f);
     const size_t plateTriangles = plate->mesh()->triangleCount();
     const ModelPtrs models = {plate, nullptr, broken};
