@@ -1,6 +1,8 @@
 #include "ProjectWriter.h"
 
-#include <QSaveFile>
+#include <QFile>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -9,6 +11,7 @@
 #include <ctime>
 #include <vector>
 
+#include "AsideFile.h"
 #include "ProjectScene.h"
 #include "PublicFunc.h"
 
@@ -16,12 +19,22 @@ static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "project files are litt
 
 namespace graph {
 
-// Buffered writing into a QSaveFile that remembers the first failure.
+// Buffered writing into a file beside the target that remembers the first
+// failure; the target is replaced only by a complete, synced file.
 class ProjectOutput {
 public:
-    explicit ProjectOutput(const QString& path) : m_file(path) { m_buffer.reserve(kBufferSize); }
+    explicit ProjectOutput(const QString& path) : m_aside(path.toUtf8().toStdString())
+    {
+        m_buffer.reserve(kBufferSize);
+    }
 
-    bool open() { return m_file.open(QIODevice::WriteOnly); }
+    bool open()
+    {
+        if (!m_aside.isOpen())
+            return false;
+        m_file.setFileName(QString::fromStdString(m_aside.path()));
+        return m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) || fail();
+    }
     bool ok() const { return m_ok; }
     uint64_t written() const { return m_written; }
 
@@ -65,24 +78,37 @@ public:
         return u32(static_cast<uint32_t>(text.size())) && write(text.data(), text.size());
     }
 
+    // The file on disk before it takes the target's place, so that a crash
+    // right after the rename cannot leave an empty project either.
     bool commit()
     {
         if (!flush())
             return false;
-        if (!m_file.commit())
+        if (::fsync(m_file.handle()) != 0)
+            return fail();
+        m_file.close();
+        if (m_file.error() != QFileDevice::NoError)
+            return fail();
+        if (!m_aside.commit())
             return fail();
         return true;
     }
-    void cancel() { m_file.cancelWriting(); }
-    QString errorString() const { return m_file.errorString(); }
+    void cancel()
+    {
+        m_file.close();
+        m_aside.discard();
+    }
+    QString errorString() const { return m_error; }
 
 private:
     static constexpr size_t kBufferSize = size_t(1) << 20;
 
     bool fail()
     {
+        if (m_ok && m_error.isEmpty())
+            m_error = m_file.errorString();
         m_ok = false;
-        m_file.cancelWriting();
+        cancel();
         return false;
     }
     bool put(const char* p, size_t bytes)
@@ -107,8 +133,10 @@ private:
         return done;
     }
 
-    QSaveFile m_file;
+    AsideFile m_aside;
+    QFile m_file;
     std::vector<char> m_buffer;
+    QString m_error;
     bool m_ok = true;
     uint64_t m_written = 0;
 };
