@@ -167,6 +167,9 @@ bool PrinterSimulator::fill(int fd) {
   // and a stop request is seen within the time-out.
   char buf[65536];
   for (;;) {
+    // Checked first as well: a client that never pauses would keep a stop
+    // waiting for as long as it talks.
+    if (m_stop) return false;
     ssize_t got = ::recv(fd, buf, sizeof buf, 0);
     if (got > 0) {
       m_pending.append(buf, static_cast<size_t>(got));

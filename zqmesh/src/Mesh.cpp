@@ -1,8 +1,10 @@
 #include "Mesh.h"
 
-#include "MeshBulkMemory.h"
+#include "BulkMemory.h"
 
 namespace zqmesh {
+
+using zqread::reserveBulk;
 
 Mesh::~Mesh()
 {

@@ -5,13 +5,18 @@
 #include <cstring>
 #include <locale>
 
-#include "MeshBulkMemory.h"
+#include "BulkMemory.h"
 #include "MeshLineReader.h"
-#include "MeshTextWindows.h"
+#include "TextWindows.h"
 #include "MeshNumbers.h"
 #include "MeshUtils.h"
 
 namespace zqmesh {
+
+using zqread::reserveBulk;
+using zqread::JobThreads;
+using zqread::TextSplit;
+using zqread::TextWindows;
 
 namespace {
 

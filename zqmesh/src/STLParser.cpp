@@ -9,13 +9,19 @@
 #include <new>
 #include <locale>
 
-#include "MeshBulkMemory.h"
+#include "BulkMemory.h"
 #include "MeshLineReader.h"
 #include "MeshNumbers.h"
-#include "MeshTextWindows.h"
+#include "TextWindows.h"
 #include "MeshUtils.h"
 
 namespace zqmesh {
+
+using zqread::adviseHugePages;
+using zqread::reserveBulk;
+using zqread::JobThreads;
+using zqread::TextSplit;
+using zqread::TextWindows;
 
 namespace {
 

@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "MeshBulkMemory.h"
+#include "BulkMemory.h"
 #include "MeshUtils.h"
 
 namespace zqmesh {
+
+using zqread::reserveBulk;
 
 static_assert(sizeof(Vector3) == 12, "vertices are read and written as three packed floats");
 

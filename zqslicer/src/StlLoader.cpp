@@ -13,6 +13,10 @@
 
 namespace zqslicer {
 
+using zqread::reserveBulk;
+using zqread::JobThreads;
+using zqread::TextWindows;
+
 namespace {
 
 [[noreturn]] void fail() { throw std::runtime_error("read stl failed!"); }

@@ -10,6 +10,8 @@
 
 namespace zqslicer {
 
+using zqread::TextSplit;
+
 // Reads ASCII and binary STL files into a welded TriMesh.
 class StlLoader {
 public:

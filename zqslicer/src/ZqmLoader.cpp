@@ -11,6 +11,8 @@
 
 namespace zqslicer {
 
+using zqread::reserveBulk;
+
 namespace {
 
 // Records converted per bulk read.

@@ -9,6 +9,9 @@
 
 namespace zqslicer {
 
+using zqread::adviseHugePages;
+using zqread::reserveBulk;
+
 namespace {
 
 inline uint64_t mix(uint64_t h)

@@ -8,6 +8,7 @@
 #include <QSizeGrip>
 
 #include "DataMgr.h"
+#include "MStatusBtn.h"
 #include "MainWndPtr.h"
 #include "MsgDlg.h"
 #include "TaskAbortMgr.h"
@@ -27,7 +28,7 @@ StatusBar::StatusBar(QWidget* statusPanel)
       m_label(new QLabel),
       m_progressBar(new QProgressBar),
       m_abortBtn(new QPushButton),
-      m_statusPanel(statusPanel),
+      m_mStatusBtn(new MStatusBtn(statusPanel)),
       m_sizeGrip(new QSizeGrip(this))
 {
     m_label->setStyleSheet(kIdleStyle);
@@ -45,6 +46,7 @@ StatusBar::StatusBar(QWidget* statusPanel)
     layout->addWidget(m_progressBar);
     layout->addWidget(m_abortBtn);
     layout->addSpacing(2);
+    layout->addWidget(m_mStatusBtn);
     layout->addWidget(m_sizeGrip, 0, Qt::AlignRight | Qt::AlignBottom);
     setFixedHeight(40);
 

@@ -9,6 +9,7 @@
 #include "OverlayDlg.h"
 #include "TaskBase.h"
 
+class MStatusBtn;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -37,6 +38,6 @@ private:
     QLabel* m_label;
     QProgressBar* m_progressBar;
     QPushButton* m_abortBtn;
-    QWidget* m_statusPanel; // what the printer status button opens
+    MStatusBtn* m_mStatusBtn; // opens the printer status panel
     QSizeGrip* m_sizeGrip;
 };

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "AppTestEnv.h"
+#include "AppTestPrinter.h"
 #include "BackTestKit.h"
 #include "ComMgr.h"
 #include "ComUsb.h"
@@ -46,18 +47,7 @@ std::string randomBytes(size_t n, unsigned seed)
     return s;
 }
 
-// Runs this thread's event loop until `done` holds or the time is up.
-bool waitFor(const std::function<bool()>& done, int ms = 20000)
-{
-    const QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+using apptest::waitFor;
 
 long countOf(const std::vector<std::string>& lines, const std::string& line)
 {
@@ -144,27 +134,9 @@ public:
     ComRet m_ret;
 };
 
-// Waits a healthy printer never reaches, shortened; polls off unless a test
-// turns them on.
 ComMgr::Timing fastTiming()
 {
-    ComMgr::Timing t;
-    t.connectMs = 2000;
-    t.commandMs = 1000;
-    t.queueWaitMs = 10;
-    t.pauseMs = 50;
-    t.pollMs = 1000000;
-    t.reconnectMs = 1000;
-    t.link.clear_ms = 20;
-    t.link.handshake_ms = 1000;
-    t.link.end_pause_ms = 0;
-    t.link.send_wait_ms = 300;
-    t.link.ack_wait_ms = 300;
-    t.link.resend_pause_ms = 5;
-    t.link.reconnect_pause_ms = 5;
-    t.link.reconnect_timeout_ms = 300;
-    t.link.progress_interval_ms = 20;
-    return t;
+    return apptest::fastPrinterTiming();
 }
 
 class ComMgrE2E : public testing::Test {

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "MeshBulkMemory.h"
 #include "PublicFunc.h"
 
 namespace graph {
@@ -368,7 +367,6 @@ bool ProjectReader::readMeshArrays(zqmesh::Mesh& mesh, uint32_t vertexCount, uin
 {
     const uint64_t run = ProjectFile::kRunLength;
     std::vector<zqmesh::Vector3>& v = mesh.vertices();
-    zqmesh::reserveBulk(v, vertexCount);
     v.resize(vertexCount);
     for (uint64_t done = 0; done < vertexCount; done += run) {
         const uint64_t n = std::min<uint64_t>(run, vertexCount - done);
@@ -380,7 +378,6 @@ bool ProjectReader::readMeshArrays(zqmesh::Mesh& mesh, uint32_t vertexCount, uin
         return m_in.fail("vertices");
 
     std::vector<uint32_t>& idx = mesh.indices();
-    zqmesh::reserveBulk(idx, indexCount);
     idx.resize(indexCount);
     for (uint64_t done = 0; done < indexCount; done += run) {
         const uint64_t n = std::min<uint64_t>(run, indexCount - done);

@@ -75,8 +75,9 @@ bool ComMgr::disconnect()
 
 bool ComMgr::isConnect()
 {
-    QMutexLocker lock(&m_mutex);
-    return m_com != nullptr;
+    // Windows ask while they paint: waiting here for a set-up (seconds when
+    // the printer does not answer) would freeze them.
+    return m_linked.load();
 }
 
 bool ComMgr::isConnectUsb(com::usb_dev& dev)
@@ -136,8 +137,29 @@ bool ComMgr::exit(int ms)
 
 void ComMgr::setTiming(const Timing& timing)
 {
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(&m_timingMutex);
     m_timing = timing;
+}
+
+ComMgr::Timing ComMgr::timing() const
+{
+    QMutexLocker lock(&m_timingMutex);
+    return m_timing;
+}
+
+int ComMgr::Timing::setUpMs() const
+{
+    const qint64 ms = qint64(std::max(connectMs, 0)) + 2 * qint64(std::max(link.handshake_ms, 0)) +
+                      6 * qint64(std::max(commandMs, 0));
+    return int(std::min<qint64>(ms, INT_MAX));
+}
+
+int ComMgr::Timing::closeMs() const
+{
+    const qint64 handshake = std::max(link.handshake_ms, 0);
+    const qint64 running = std::max<qint64>(std::max(commandMs, 0), qint64(std::max(reconnectMs, 0)) + 2 * handshake);
+    const qint64 ms = running + std::max(queueWaitMs, 0) + handshake;
+    return int(std::min<qint64>(ms, INT_MAX));
 }
 
 void ComMgr::setUsbApi(com::UsbApi& usb)
@@ -190,7 +212,10 @@ void ComMgr::runCom()
 bool ComMgr::initCom()
 {
     QMutexLocker lock(&m_mutex);
-    m_active = m_timing;
+    {
+        QMutexLocker timingLock(&m_timingMutex);
+        m_active = m_timing;
+    }
     if (m_isUsb)
         m_com = m_fact.create_com(m_usbDev, m_logDir.toStdString(), true);
     else
@@ -211,6 +236,7 @@ bool ComMgr::initCom()
         m_com = nullptr;
         return false;
     }
+    m_linked = true;
     return true;
 }
 
@@ -310,6 +336,7 @@ bool ComMgr::disposeRet(ComRet* ret)
 void ComMgr::releaseLink()
 {
     QMutexLocker lock(&m_mutex);
+    m_linked = false;
     if (!m_com)
         return;
     try {
@@ -344,8 +371,12 @@ QString ComMgr::firmwareName(int model)
 
 int ComMgr::updateFirmware(const QString& file, int model, void (*callback)(int, float, void*), void* context)
 {
-    if (isConnect())
-        return 1;
+    {
+        // Also refused during a set-up: both would open the same printer.
+        QMutexLocker lock(&m_mutex);
+        if (m_com)
+            return 1;
+    }
     ComCmd::defTimeout = ComCmd::kDefaultTimeout;
     const int connectMs = 3000;
     com::ComFact fact;

@@ -35,6 +35,14 @@ public:
         int pollMs = 1000;        // between two rounds of status, temperature and progress polls
         int reconnectMs = 5000;   // connect of a reconnection
         com::ComTiming link;
+
+        // The longest a connection set-up takes by these waits: the link's
+        // connect, its control and identity exchanges and the six first queries.
+        int setUpMs() const;
+        // The longest from a disconnection request to disconnectDone: the
+        // command under way (a reconnection at worst), the next look at the
+        // request and the goodbye to the printer.
+        int closeMs() const;
     };
 
     static constexpr int kFailuresBeforeReconnect = 3;
@@ -52,6 +60,8 @@ public:
     bool connect(const QString& ip, unsigned short port);
     // Asks to close the link; false without one. Ends with disconnectDone.
     bool disconnect();
+    // Whether a connection is set up. Never waits, also not while the
+    // printer thread holds the link for a set-up (then false).
     bool isConnect();
     // The USB target in `dev`; whether a link to it exists.
     bool isConnectUsb(com::usb_dev& dev);
@@ -78,6 +88,7 @@ public:
     // Test seams: set before connecting. The timing applies from the next
     // connection on; the USB layer to every later link and listing.
     void setTiming(const Timing& timing);
+    Timing timing() const;
     void setUsbApi(com::UsbApi& usb);
     // The commands waiting, in the order they will run.
     QVector<QSharedPointer<ComCmd>> queuedCommands() const { return m_que.commands(); }
@@ -120,13 +131,15 @@ private:
     unsigned short m_port = 0;
     WaitEvent m_connectEvent{false};
     WaitEvent m_disconnectEvent{false};
-    mutable QMutex m_mutex; // the link pointer, the target and the timing
+    mutable QMutex m_mutex; // the link pointer and the target
+    mutable QMutex m_timingMutex; // m_timing; taken alone or inside m_mutex, never around it
+    std::atomic<bool> m_linked{false}; // a connection is set up (written under m_mutex)
     ComCmdQue m_que;
     QElapsedTimer m_pollTimer;
     std::atomic<bool> m_exit{false};
 
     // Printer thread only.
-    Timing m_timing;       // guarded by m_mutex; copied into m_active at each set-up
+    Timing m_timing;       // guarded by m_timingMutex; copied into m_active at each set-up
     Timing m_active;
     QString m_logDir;      // the private temporary folder, where the links log
     ComStatus m_lastStatus; // the last status published, for the busy copy before an upload

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace zqmesh {
+namespace zqread {
 
 // How a large text is cut for parsing on several threads. Any values give
 // the same parse; they only change the speed.
@@ -90,4 +90,4 @@ private:
     bool m_quit = false;
 };
 
-} // namespace zqmesh
+} // namespace zqread

@@ -11,7 +11,7 @@
 
 #include "TextWindows.h"
 
-using namespace zqslicer;
+using namespace zqread;
 
 namespace {
 

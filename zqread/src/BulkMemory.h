@@ -6,7 +6,7 @@
 
 #include <sys/mman.h>
 
-namespace zqmesh {
+namespace zqread {
 
 // Asks for huge pages under a large array that is about to be filled. On a
 // big load, touching fresh memory one small page at a time costs more than
@@ -38,4 +38,4 @@ void reserveBulk(std::vector<T>& v, size_t count)
     adviseHugePages(v.data(), v.capacity() * sizeof(T));
 }
 
-} // namespace zqmesh
+} // namespace zqread

@@ -5,7 +5,7 @@
 #include <limits>
 #include <thread>
 
-namespace zqslicer {
+namespace zqread {
 
 namespace {
 
@@ -171,4 +171,4 @@ void JobThreads::serve(int k)
     }
 }
 
-} // namespace zqslicer
+} // namespace zqread
