@@ -19,21 +19,21 @@ static_assert(sizeof(zqmesh::Vector2) == 8, "contour points are read straight in
 constexpr uint64_t kMinDataRecord = 4 + 4 + 4 + 4;
 constexpr uint64_t kMinSupport140 = ProjectFile::kSupportRecordFixedSize + 2 * 12;
 
-ErrorFlag errorFlagOf(int32_t stored)
+} // namespace
+
+ErrorFlag ProjectReader::errorFlagOf(int32_t stored)
 {
     // A value the program never wrote says nothing about the mesh.
     return stored == EF_DEFECTS || stored == EF_SOUND ? static_cast<ErrorFlag>(stored) : EF_UNCHECKED;
 }
 
-ExtruderType extruderOf(int32_t stored)
+ExtruderType ProjectReader::extruderOf(int32_t stored)
 {
     return stored == ET_FIRST || stored == ET_SECOND ? static_cast<ExtruderType>(stored) : ET_DEFAULT;
 }
 
-} // namespace
-
 ProjectReader::ProjectReader(std::istream& in, uint64_t size, int version, zqmesh::ProgressCallback cb, void* user)
-    : m_in(in, size, ProjectFile::kHeaderTextSize, cb, user), m_version(version)
+    : m_in(in, size, ProjectFile::kHeaderTextSize, cb, user), m_version(version), m_param(defaultSupportParam())
 {
 }
 
@@ -64,7 +64,7 @@ support::SupportParam ProjectReader::defaultSupportParam()
 
 bool ProjectReader::isReadable(int version)
 {
-    return version == ProjectFile::PROJECT_FILE_VERSION_MGP_140 || version == ProjectFile::PROJECT_FILE_VERSION_QDX_210;
+    return version > 0 && version <= ProjectFile::kCurrentVersion;
 }
 
 int ProjectReader::decode(ProjectRecords& out, int& version, std::istream& in, uint64_t size,
@@ -96,10 +96,18 @@ int ProjectReader::failed()
 
 int ProjectReader::read(ProjectRecords& out)
 {
-    if (m_version >= ProjectFile::PROJECT_FILE_VERSION_MGP_140 && m_version <= ProjectFile::kCurrentVersion &&
-        isReadable(m_version))
-        return parserProject(out);
-    return READ_UNKNOWN_VERSION;
+    // The version, not the extension, picks the reader.
+    if (!isReadable(m_version))
+        return READ_UNKNOWN_VERSION;
+    if (m_version <= ProjectFile::PROJECT_FILE_VERSION_HVP_350)
+        return parserProject_hvp_350(out);
+    if (m_version <= ProjectFile::PROJECT_FILE_VERSION_HVP_380)
+        return parserProject_hvp_380(out);
+    if (m_version <= ProjectFile::PROJECT_FILE_VERSION_MGP_100)
+        return parserProject_hvp_390(out);
+    if (m_version <= ProjectFile::PROJECT_FILE_VERSION_MGP_110)
+        return parserProject_gmp_110(out);
+    return parserProject(out);
 }
 
 // ---- The current layout ----
@@ -165,17 +173,12 @@ int ProjectReader::parserProject(ProjectRecords& out)
             if (!readModelRecord(model, supports, holes, out))
                 return failed();
             if (supports != 0) {
-                if (!getSupportStructure_dlp_140(model, supports))
+                if (!getSupportStructure(out, model, supports))
                     return failed();
-                storeSupportParam(out, model);
                 m_in.progress();
             }
-            if (holes96 || !m_in.fits(static_cast<uint64_t>(holes), ProjectFile::kHoleRecordSize, "hole count"))
+            if (!(holes96 ? readHoles96(model, holes) : readHoles(model, holes)))
                 return failed();
-            model.holes.resize(static_cast<size_t>(holes));
-            for (ProjectHoleRecord& hole : model.holes)
-                if (!readHole(hole))
-                    return failed();
         }
     }
     return READ_OK;
@@ -268,6 +271,19 @@ bool ProjectReader::readHole(ProjectHoleRecord& hole)
     return true;
 }
 
+bool ProjectReader::readHoles(ProjectModelRecord& model, int32_t count)
+{
+    if (count < 0)
+        return m_in.fail("hole count");
+    if (!m_in.fits(static_cast<uint64_t>(count), ProjectFile::kHoleRecordSize, "hole count"))
+        return false;
+    model.holes.resize(static_cast<size_t>(count));
+    for (ProjectHoleRecord& hole : model.holes)
+        if (!readHole(hole))
+            return false;
+    return true;
+}
+
 bool ProjectReader::readSupportPoints(support::SupportData& data, int32_t count, const char* what)
 {
     if (count < 2)
@@ -344,12 +360,18 @@ void ProjectReader::storeSupportParam(ProjectRecords& out, const ProjectModelRec
 
 bool ProjectReader::getMesh(ProjectDataRecord& out)
 {
-    out.kind = ProjectDataRecord::MESH;
     uint32_t vertices = 0, indices = 0;
     int32_t flag = 0;
     if (!getName(out.name, "mesh name") || !m_in.u32(vertices, "vertex count") || !m_in.u32(indices, "index count") ||
         !m_in.i32(flag, "mesh error flag"))
         return false;
+    out.errorFlag = errorFlagOf(flag);
+    return getMesh_gmp_110(out, vertices, indices);
+}
+
+bool ProjectReader::getMesh_gmp_110(ProjectDataRecord& out, uint32_t vertices, uint32_t indices)
+{
+    out.kind = ProjectDataRecord::MESH;
     if (vertices == 0)
         return m_in.fail("mesh without vertices");
     if (indices == 0)
@@ -358,7 +380,6 @@ bool ProjectReader::getMesh(ProjectDataRecord& out)
         return m_in.fail("index count not a multiple of three");
     if (uint64_t(vertices) * 12 + uint64_t(indices) * 4 > m_in.remaining())
         return m_in.fail("vertex or index count past the end");
-    out.errorFlag = errorFlagOf(flag);
     out.mesh = std::make_shared<zqmesh::Mesh>(out.name);
     return readMeshArrays(*out.mesh, vertices, indices);
 }
@@ -397,16 +418,26 @@ bool ProjectReader::readMeshArrays(zqmesh::Mesh& mesh, uint32_t vertexCount, uin
 
 bool ProjectReader::getSlcModel(ProjectDataRecord& out)
 {
-    out.kind = ProjectDataRecord::CONTOURS;
     uint32_t layers = 0;
     int32_t millimetres = 1;
-    auto data = std::make_shared<zqmesh::slc_data_t>();
+    float thickness = 0.0f, minZ = 0.0f;
     if (!getName(out.name, "contour name") || !m_in.u32(layers, "layer count") ||
-        !m_in.i32(millimetres, "millimetre flag") || !m_in.f32(data->thickness, "layer thickness") ||
-        !m_in.f32(data->minZ, "minimum z"))
+        !m_in.i32(millimetres, "millimetre flag") || !m_in.f32(thickness, "layer thickness") ||
+        !m_in.f32(minZ, "minimum z"))
         return false;
+    if (!getSlcModel_gmp_110(out, layers, millimetres != 0))
+        return false;
+    out.contours->thickness = thickness;
+    out.contours->minZ = minZ;
+    return true;
+}
+
+bool ProjectReader::getSlcModel_gmp_110(ProjectDataRecord& out, uint32_t layers, bool millimetres)
+{
+    out.kind = ProjectDataRecord::CONTOURS;
+    auto data = std::make_shared<zqmesh::slc_data_t>();
     data->name = out.name;
-    if (!readLayers(*data, layers, millimetres != 0))
+    if (!readLayers(*data, layers, millimetres))
         return false;
     out.contours = std::move(data);
     return true;

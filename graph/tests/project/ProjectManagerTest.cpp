@@ -23,7 +23,7 @@
 #include "DataCache.h"
 #include "GcodeModel.h"
 #include "GraphTestObjects.h"
-#include "ProjectBytes.h"
+#include "ProjectEarlierBytes.h"
 #include "ProjectManagerImpl.h"
 #include "PublicFunc.h"
 #include "RenderSlcData.h"
@@ -616,6 +616,64 @@ TEST_F(ProjectManagerGl, UnsupportedSupportKindIsRefused)
     EXPECT_EQ(open(project, file, &out), 1);
     EXPECT_FALSE(project);
     EXPECT_NE(out.find("Unsupport Support Type (1)!"), std::string::npos);
+}
+
+// Projects of the earlier programs open as unsaved, untitled projects of
+// this program, whatever their extension; saved and opened again they are
+// the same scene in the current version.
+TEST_F(ProjectManagerGl, EarlierProjectsOpenAndSaveInTheCurrentVersion)
+{
+    for (const projecttest::EarlierFixture& f : projecttest::earlierFixtures()) {
+        SCOPED_TRACE(f.prefix);
+        // Files whose supports are of kind 0 are refused; see below.
+        if (f.version == 300 || f.version == 310)
+            continue;
+        manager.newProject();
+        const bool current = f.version == 2100;
+        // A version-1400 file named .hvx and a version-390 file named .mgp open too.
+        const char* ext = current ? "qdx" : f.version == 390 ? "mgp" : "hvx";
+        const QString file = dir.filePath(QString("v%1.%2").arg(f.version).arg(ext));
+        ASSERT_TRUE(writeBytes(file, f.bytes.data));
+        ProjectPtr project;
+        ASSERT_EQ(open(project, file), 0);
+        EXPECT_EQ(manager.fileVersion(), f.version);
+        manager.clearProject();
+        ASSERT_EQ(manager.applyProject(project), 0);
+        EXPECT_EQ(manager.isNewProject(), !current);
+        EXPECT_EQ(manager.getProjectName(), current ? file : QString("untitled.qdx"));
+        EXPECT_EQ(manager.getOtherProjectName(), current ? QString() : file);
+        EXPECT_EQ(manager.isDirty(), !current);
+        const std::string before = describe();
+        ASSERT_NE(before.find(" model "), std::string::npos);
+
+        const QString saved = dir.filePath(QString("v%1-saved.qdx").arg(f.version));
+        scene()->setDirty(true);
+        ASSERT_EQ(save(saved), 0);
+        EXPECT_EQ(fileBytes(saved).compare(0, 14, "#Quendralix11 "), 0);
+        EXPECT_FALSE(manager.isNewProject());
+        ASSERT_EQ(reopen(saved), 0);
+        EXPECT_EQ(manager.fileVersion(), 2100);
+        EXPECT_EQ(describe(), before);
+    }
+}
+
+TEST_F(ProjectManagerGl, EarlierSupportsOfKindZeroAreRefused)
+{
+    manager.newProject();
+    scene()->setDirty(true);
+    const std::string scene0 = describe();
+    for (int v : {300, 310}) {
+        const QString file = dir.filePath(QString("v%1.hvx").arg(v));
+        ASSERT_TRUE(writeBytes(file, projecttest::earlierFixture(v, v == 300 ? "#Harvostine3 " : "#Harvostine31 ").data));
+        ProjectPtr project;
+        std::string out;
+        EXPECT_EQ(open(project, file, &out), 1) << v;
+        EXPECT_FALSE(project);
+        EXPECT_NE(out.find("Unsupport Support Type (0)!"), std::string::npos) << out;
+    }
+    EXPECT_EQ(describe(), scene0);
+    EXPECT_EQ(manager.getProjectName(), "untitled.qdx");
+    EXPECT_TRUE(manager.getOtherProjectName().isEmpty());
 }
 
 } // namespace
