@@ -144,6 +144,15 @@ enum RotatingMode : int32_t {
     RM_EACH = 1,
 };
 
+// What a drag in the view does to the picked models.
+enum DraggingMode : int32_t {
+    DM_NONE = 0,
+    DM_MOVE = 1,
+    DM_ROTATE = 2,
+    DM_SCALE = 3,
+    DM_CUT_PLANE = 4, // the cut plane is dragged (edit manager and scene only)
+};
+
 enum AxisType : int32_t {
     AT_X = 0,
     AT_Y = 1,

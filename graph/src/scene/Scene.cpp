@@ -21,6 +21,7 @@
 #include "Maths.h"
 #include "MeshModel.h"
 #include "Model.h"
+#include "ModelManipulation.h"
 #include "PickContainer.h"
 #include "PublicFunc.h"
 #include "ScaffoldPlane.h"
@@ -468,6 +469,15 @@ void Scene::setCutPlane(CutPlane* plane)
     m_cutPlane = plane;
 }
 
+void Scene::setModelManipulation(ModelManipulation* manipulation)
+{
+    if (manipulation)
+        manipulation->setScene(this);
+    if (m_manipulation && m_manipulation != manipulation)
+        m_manipulation->setScene(nullptr);
+    m_manipulation = manipulation;
+}
+
 // ---- Picked facet ----
 
 void Scene::showPickedFacet(bool show)
@@ -763,6 +773,8 @@ void Scene::render()
     renderPreviewSupport();
     renderPreviewHole();
     renderPreviewScaffoldSupport();
+    if (m_renderMode == RENDER_MODEL && m_manipulation)
+        m_manipulation->render();
     renderVisualTriangle();
     renderFrame();
     if (m_renderMode == RENDER_MODEL && m_cutPlane) {

@@ -26,6 +26,7 @@ class Camera;
 class CutPlane;
 class Frustum;
 class Light;
+class ModelManipulation;
 
 // A point where a view ray meets a plane, and its distance from the ray's
 // near point.
@@ -282,6 +283,12 @@ public:
     void setCutPlane(CutPlane* plane);
     CutPlane* cutPlane() const { return m_cutPlane; }
 
+    // ---- Move, rotate and scale gizmo (the edit manager's; not owned) ----
+    // It works on this scene and is drawn in model editing; null lets go of
+    // the one held, which then has no scene.
+    void setModelManipulation(ModelManipulation* manipulation);
+    ModelManipulation* modelManipulation() const { return m_manipulation; }
+
     // ---- Picked facet ----
     void enableFacetHighligh(bool on) { m_facetHighlight = on; }
     bool isFacetHighlightEnabled() const { return m_facetHighlight; }
@@ -340,6 +347,7 @@ private:
     std::shared_ptr<ScaffoldPlane> m_previewPlate;
     HolePtr m_previewHole;
     CutPlane* m_cutPlane = nullptr;
+    ModelManipulation* m_manipulation = nullptr;
     float m_scaleFactor = 1.0f;
     int m_viewport[4] = {0, 0, 800, 600};
     std::unique_ptr<Camera> m_camera;
