@@ -118,9 +118,6 @@ std::vector<unsigned char> GlTestContext::readPixels() const
 
 std::string GlTestContext::saveScreen(const std::string& name) const
 {
-    const QString folder = QStringLiteral(ZQ_SCREENS_DIR);
-    if (!QDir().mkpath(folder))
-        return std::string();
     const std::vector<unsigned char> pixels = readPixels();
     // Opaque: what a translucent draw over the cleared view looks like on screen.
     QImage image(m_width, m_height, QImage::Format_RGBX8888);
@@ -129,6 +126,14 @@ std::string GlTestContext::saveScreen(const std::string& name) const
         std::memcpy(row, pixels.data() + static_cast<size_t>(y) * m_width * 4, static_cast<size_t>(m_width) * 4);
         for (int x = 0; x < m_width; ++x) row[4 * x + 3] = 255;
     }
+    return saveImage(image, name);
+}
+
+std::string GlTestContext::saveImage(const QImage& image, const std::string& name)
+{
+    const QString folder = QStringLiteral(ZQ_SCREENS_DIR);
+    if (image.isNull() || !QDir().mkpath(folder))
+        return std::string();
     std::string file = name;
     for (char& c : file)
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_')

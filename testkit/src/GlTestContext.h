@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -43,6 +44,8 @@ public:
     // at (the folder is made when missing; characters other than letters,
     // digits, '-' and '_' become '_'); returns the path, empty on failure.
     std::string saveScreen(const std::string& name) const;
+    // Saves a picture the code under test made, the same way.
+    static std::string saveImage(const QImage& image, const std::string& name);
     // Releases the context from this thread, or makes it current again
     // (rebinding the framebuffer object).
     void doneCurrent();

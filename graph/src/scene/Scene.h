@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <QImage>
+
 #include "AABB.h"
 #include "GraphDefs.h"
 #include "Matrix4.h"
@@ -27,6 +29,7 @@ class CutPlane;
 class Frustum;
 class Light;
 class ModelManipulation;
+struct PickInfo;
 
 // A point where a view ray meets a plane, and its distance from the ray's
 // near point.
@@ -174,6 +177,50 @@ public:
     zqmesh::Vector3 getVertical3DPoint(int x, int y, const zqmesh::Vector3& p) const;
     zqmesh::Ray getSceneRay(const zqmesh::Vector2& point) const;
 
+    // ---- Picking (window points; only the top level is edited, so only it is picked) ----
+    // A point pick keeps the nearest hit, measured from the ray's origin in
+    // the top level's coordinates; of equal distances the earlier candidate
+    // stays. Hit points, normals and triangles are in the top level's
+    // coordinates, except a loose support's, which stands unraised in the
+    // scene. Without levels (or a view) nothing is found and info is left
+    // as it was.
+    // The top level's models, and the cut plane where it is drawn (model
+    // editing, shown); the plane's picked flag is set only when it is the hit.
+    // Hole editing picks whole models: the clip height hides nothing there.
+    bool pointPickModel(PickInfo& info, const zqmesh::Vector2& point);
+    // The top level's supports and the loose supports; the nested support
+    // that was hit is named. Nothing while the support sphere is shown.
+    bool pointPickSupport(PickInfo& info, const zqmesh::Vector2& point);
+    bool pointPickHole(PickInfo& info, const zqmesh::Vector2& point);
+    bool pointPickScaffoldSupport(PickInfo& info, const zqmesh::Vector2& point);
+    // The build frame's side under the point: view becomes the preset view
+    // looking at that side; untouched when no side is hit.
+    bool pointPickFrame(ViewMode& view, const zqmesh::Vector2& point);
+    // Every object of the kind whose window projection meets the rectangle
+    // of corners a and b; out is cleared first, except when nothing can be
+    // picked (no levels, no view, or for supports and holes the support
+    // sphere shown), which leaves it untouched.
+    bool rectanglePick(std::vector<PickInfo>& out, const zqmesh::Vector2& a, const zqmesh::Vector2& b);
+    bool rectanglePickSupport(std::vector<PickInfo>& out, const zqmesh::Vector2& a, const zqmesh::Vector2& b);
+    bool rectanglePickHole(std::vector<PickInfo>& out, const zqmesh::Vector2& a, const zqmesh::Vector2& b);
+
+    // ---- Thumbnails (the view's context current) ----
+    // A picture of every level from the front, top and left, the content
+    // filling it at zoom 1 and centred. Drawn into a framebuffer object of
+    // its own; the caller's framebuffer binding, viewport, matrices and
+    // attributes are as before. A null image for a size below 1, without a
+    // context or when no framebuffer object can be made; a cleared picture
+    // when there is nothing to frame.
+    QImage getModelImage(int width, int height, bool withSupports, bool withHoles, float zoom, bool transparent);
+    // The model view of the picture: the content centred, turned and pushed
+    // its diagonal away from the eye. Identity when there is nothing to show.
+    zqmesh::Matrix4 getImageMatrix(bool withSupports) const;
+    // The passes of the picture; bracket plates are not drawn.
+    void renderModelForImage();
+    void renderSupportForImage();
+    void renderHoleForImage();
+    void renderScaffoldSupports();
+
     // ---- Render mode and redraw request ----
     RenderMode renderMode() const { return m_renderMode; }
     // Nothing when the mode is the current one; otherwise a full redraw.
@@ -313,6 +360,12 @@ private:
     // The build frame's corners in the window.
     zqmesh::Rect frameWindowRect() const;
     void passViewScale() const;
+    // The pick ray carried into the top level's coordinates, and the view
+    // matrix that draws them.
+    zqmesh::Ray topLevelRay(const zqmesh::Ray& sceneRay) const;
+    zqmesh::Matrix4 topLevelView() const;
+    // The picture's content in normalised device coordinates.
+    zqmesh::Rect imageFrameRect(const zqmesh::Matrix4& view, const double* projection, bool withSupports) const;
 
     // A model leaving the scene: out of the selection and the hover, no
     // longer reporting to the scene, display settings back to plain.
