@@ -43,6 +43,11 @@ public:
     // for dialogs made later.
     static void setSmtpTimeout(int ms);
 
+    // Appends the program's logs to `files` ("ui.log" and the newest printer
+    // library log, or its last 4 MiB copied into `tail`); the text to add to
+    // the mail when a log could not be attached.
+    QString getLogFiles(QStringList& files, QTemporaryFile& tail);
+
     QLineEdit* m_titleEdit;
     QRadioButton* m_suggestionRdo;
     QRadioButton* m_problemRdo;
@@ -72,9 +77,6 @@ private slots:
 private:
     bool checkConnection();
     bool getMailText(QString& subject, QString& body);
-    // Appends the logs to `files`; the text to add to the mail when a log
-    // could not be attached.
-    QString getLogFiles(QStringList& files, QTemporaryFile& tail);
     void translate();
     void setupLayout();
     void connectEvent();

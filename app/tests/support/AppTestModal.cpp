@@ -150,7 +150,9 @@ ModalAction clickButton(const QString& text)
                 return;
             }
         }
-        ADD_FAILURE() << "no button \"" << text.toStdString() << "\" in the dialog; closing it";
+        ADD_FAILURE() << "no button \"" << text.toStdString() << "\" in the dialog "
+                      << dialog->metaObject()->className() << " \"" << dialog->windowTitle().toStdString()
+                      << "\"; closing it";
         dialog->close();
     };
 }

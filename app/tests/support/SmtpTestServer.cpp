@@ -168,7 +168,9 @@ struct SmtpTestServer::Core : QObject {
     void read(QSslSocket* socket, Session& s)
     {
         s.input += socket->readAll();
-        while (socket->state() == QAbstractSocket::ConnectedState) {
+        // Every line that came is recorded, also after the client left (a
+        // reply written then fails and changes the socket's state).
+        for (;;) {
             if (s.inData) {
                 // The end mark may be split over two reads: it is looked for
                 // from the last bytes of the data already taken on.
@@ -244,7 +246,7 @@ struct SmtpTestServer::Core : QObject {
 
     void send(QSslSocket* socket, const SmtpReply& reply, std::function<void()> after)
     {
-        if (reply.action == SmtpReply::Silent)
+        if (reply.action == SmtpReply::Silent || socket->state() != QAbstractSocket::ConnectedState)
             return;
         if (reply.action == SmtpReply::Drop) {
             socket->abort();

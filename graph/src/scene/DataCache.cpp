@@ -95,7 +95,33 @@ void DataCache::initCachedSupport()
         const SupportPtrs& supports = models[i]->supports();
         m_initialSupports.insert(m_initialSupports.end(), supports.begin(), supports.end());
         m_modelHeights[i] = models[i]->aabb().min.z;
+        m_modelBottoms[models[i]] = m_modelHeights[i];
+        for (const SupportPtr& s : supports) m_supportPlaces[s] = {models[i], s->matrix()[2][3]};
     }
+}
+
+bool DataCache::getSupportModelZCached(const ModelPtr& model, float& bottom) const
+{
+    auto it = m_modelBottoms.find(model);
+    if (it == m_modelBottoms.end())
+        return false;
+    bottom = it->second;
+    return true;
+}
+
+bool DataCache::getCachedSupportHeight(const SupportPtr& support, float& height) const
+{
+    auto it = m_supportPlaces.find(support);
+    if (it == m_supportPlaces.end())
+        return false;
+    height = it->second.height;
+    return true;
+}
+
+ModelPtr DataCache::getCachedSupportModel(const SupportPtr& support) const
+{
+    auto it = m_supportPlaces.find(support);
+    return it == m_supportPlaces.end() ? nullptr : it->second.model;
 }
 
 bool DataCache::supportInCached(const SupportPtr& support, const SupportPtrs& list) const
@@ -163,6 +189,8 @@ void DataCache::clearCachedSupport()
     m_addedSupports.clear();
     m_removedSupports.clear();
     m_modelHeights.clear();
+    m_modelBottoms.clear();
+    m_supportPlaces.clear();
 }
 
 // ---- Holes and models ----

@@ -50,6 +50,15 @@ public:
     SupportPtrs getAttachedSupport() const;
     bool isSupportAttached(const SupportPtr& support) const;
     const std::vector<float>& getSupportModelZCached() const { return m_modelHeights; }
+    // The lowest z a model had when the stay began; false for a model that
+    // was not there then.
+    bool getSupportModelZCached(const ModelPtr& model, float& bottom) const;
+    // The height (z of its placement) a support had when the stay began;
+    // false for a support that was not on a model then.
+    bool getCachedSupportHeight(const SupportPtr& support, float& height) const;
+    // The model that held a support when the stay began; none for a support
+    // that was not on a model then. A removal clears the support's own link.
+    ModelPtr getCachedSupportModel(const SupportPtr& support) const;
     // Keeps the loose supports.
     void clearCachedSupport();
 
@@ -86,6 +95,12 @@ private:
     SupportPtrs m_removedSupports;
     SupportPtrs m_looseSupports;
     std::vector<float> m_modelHeights;
+    std::unordered_map<ModelPtr, float> m_modelBottoms;
+    struct SupportPlace {
+        ModelPtr model;
+        float height;
+    };
+    std::unordered_map<SupportPtr, SupportPlace> m_supportPlaces;
     HolePtrs m_initialHoles;
     HolePtrs m_addedHoles;
     HolePtrs m_removedHoles;

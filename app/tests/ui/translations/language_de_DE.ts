@@ -71,5 +71,13 @@
         <source>Website</source>
         <translation>Webseite</translation>
     </message>
+    <message>
+        <source>Add/Delete Layer Height</source>
+        <translation>Schichthöhen hinzufügen/löschen</translation>
+    </message>
+    <message>
+        <source>Add Layer Height</source>
+        <translation>Schichthöhe hinzufügen</translation>
+    </message>
 </context>
 </TS>
