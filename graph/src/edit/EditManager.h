@@ -2,10 +2,22 @@
 
 #include <QString>
 
+#include <cstdint>
+
 #include "GraphDefs.h"
+#include "ModelLayout.h"
 #include "ModelManipulation.h"
+#include "ScaffoldPlane.h"
+#include "ScaffoldSupport.h"
 
 namespace graph {
+
+// The axis a cut plane is put across the picked models on.
+enum CutPlaneType : int32_t {
+    CPT_AXIS_X = 1,
+    CPT_AXIS_Y = 2,
+    CPT_AXIS_Z = 3,
+};
 
 // The one way the application changes the scene: every edit becomes a
 // command in the undo history of the scene's render mode. The operations on
@@ -93,6 +105,74 @@ class EditManager {
     virtual int getPickedModelPosition(float& x, float& y, float& z) = 0;
     // The supports attached directly to the picked models.
     virtual int getPickedModelSupportCount() = 0;
+
+    // ---- Whole models: orientation, arrangement, levelling, mirroring ----
+    // Turns the face under the cursor down onto the plate. False when nothing
+    // turned: no model under the cursor, only the cut plane, a model that is
+    // not a mesh, or a model with supports (then `hasSupport` is set).
+    virtual bool orientModel(float x, float y, bool& hasSupport) = 0;
+    // Arranges every model of the top level; false when there is none.
+    virtual bool layoutModels(float spacing, LayoutType type) = 0;
+    // Forgets every undo and redo step of the active history.
+    virtual void clearCommandStack() = 0;
+
+    // ---- The cut plane (not part of the undo history) ----
+    // Through the line drawn on the screen and the view direction, in model
+    // editing only; true when the plane was placed.
+    virtual bool addCutPlane(float x1, float y1, float x2, float y2) = 0;
+    // Across the picked models' centre; false for an unknown type.
+    virtual bool addCutPlane(CutPlaneType type) = 0;
+    virtual bool removeCutPlane() = 0;
+    // The normal and the distance n.p of the plane's points, when the plane
+    // is shown; the outputs stay untouched otherwise.
+    virtual bool getCutPlaneInfo(float& nx, float& ny, float& nz, float& distance) = 0;
+    virtual bool setCutPlaneDistance(float distance) = 0;
+    // Cuts each model by the plane into two closed halves (task thread).
+    // `newModels` receives two halves per cut model, the normal's side first,
+    // `cutModels` the models cut; models the plane misses and models that are
+    // not meshes are in neither. The halves move apart unless `keepPlace`.
+    // 0 when done (an empty list changes neither output); on a failure the
+    // outputs are untouched: 2 out of memory, 3 another failure, 1 unknown.
+    virtual int cutModel(ModelPtrs& newModels, ModelPtrs& cutModels, const ModelPtrs& models, bool keepPlace,
+                         void (*callback)(int, void*), void* user) = 0;
+    // The plane follows the mouse at the depth of the picked models' centre.
+    // Begin returns whether the plane is the picked object.
+    virtual bool beginDragCutPlane(float x, float y) = 0;
+    virtual bool dragCutPlane(float x, float y) = 0;
+    virtual bool endDragCutPlane() = 0;
+    // Turns the model onto the resting plane found when it was loaded: 0, or
+    // -1 for a model that is not a mesh or has no such plane.
+    virtual int levelModel(const ModelPtr& model) = 0;
+    // Moves the models together to a free place of the plate: 0, or -1 when
+    // the list is empty or they already stand there.
+    virtual int layoutModel(const ModelPtrs& models) = 0;
+    // 0, or -1 with no model picked.
+    virtual int mirrorPickedModel(AxisType axis) = 0;
+
+    // ---- Bracket levels (0 when done) ----
+    // Adds a level with a plate above the top level, as addScaffoldPlane.
+    virtual int addScaffold(const ScaffoldPlaneParam& param) = 0;
+    // Removes the top level with everything on it; any index but one of a
+    // level between the build plate and the top is taken as the top. -1 for
+    // such an index and for the build plate alone, which is no bracket level;
+    // 0 without a command for an empty top level.
+    virtual int removeScaffold(int index) = 0;
+    // Copies level `index` (the top level for an index that names no bracket
+    // level) with its models and columns, on top, the preview plate's gap
+    // higher. -1 without a preview plate; 2 out of memory, 3 another failure,
+    // 1 unknown, the scene unchanged.
+    virtual int duplicateScaffold(int index) = 0;
+    // A new top level the plate's gap plus thickness above the top level.
+    virtual int addScaffoldPlane(const ScaffoldPlaneParam& param) = 0;
+    // -1 when the top level has no plate.
+    virtual int removeScaffoldPlane() = 0;
+    virtual int updateScaffoldPlane(const ScaffoldPlaneParam& param) = 0;
+    // A column under the cursor on the top level's floor: the preview column
+    // shown there, or a new column recorded. Nothing outside the plate.
+    virtual int addScaffoldSupport(int x, int y, const ScaffoldSupportParam& param, bool preview) = 0;
+    // -1 when no column is under the cursor.
+    virtual int removeScaffoldSupport(int x, int y) = 0;
+    virtual int clearScaffoldSupport() = 0;
 };
 
 } // namespace graph

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -15,13 +16,20 @@
 #include "ExtruderCommand.h"
 #include "GraphSingleton.h"
 #include "Maths.h"
+#include "MeshModel.h"
 #include "MeshBoolean.h"
 #include "ModelLayout.h"
+#include "MirrorCommand.h"
+#include "ModelLayoutCommand.h"
+#include "ModelOrientationCommand.h"
 #include "MoveCommand.h"
+#include "PlaneCut.h"
 #include "PickContainer.h"
 #include "PublicFunc.h"
 #include "ReplaceModelCommand.h"
 #include "RotateCommand.h"
+#include "ScaffoldCommand.h"
+#include "ScaffoldInfoCommand.h"
 #include "ScaleCommand.h"
 #include "Scene.h"
 
@@ -52,9 +60,38 @@ const ModelPtrs& pickedModels()
 // The room between the copies and the models already on the plate.
 constexpr float kDuplicateSpacing = 3.0f;
 
+// The room kept around models moved to a free place.
+constexpr float kLayoutSpacing = 3.0f;
+
+// Width, depth and height of the build volume.
+zqmesh::Vector3 plateSize()
+{
+    const BaseFrame* frame = scene()->baseFrame();
+    return frame ? frame->size() : zqmesh::Vector3::zero;
+}
+
+// The turn that makes `normal` point straight down: about the horizontal
+// axis normal x (0, 0, -1), or about x when the normal is vertical.
+void turnDown(const zqmesh::Vector3& normal, zqmesh::Vector3& axis, float& angle)
+{
+    const zqmesh::Vector3 down(0.0f, 0.0f, -1.0f);
+    const float cosine = std::max(-1.0f, std::min(1.0f, normal.dotProduct(down)));
+    angle = std::acos(cosine);
+    axis = zqmesh::Vector3(-normal.y, normal.x, 0.0f);
+    const float length = axis.length();
+    if (length > 0.001f)
+        axis = axis / length;
+    else
+        axis = zqmesh::Vector3(1.0f, 0.0f, 0.0f);
+}
+
 } // namespace
 
-EditManagerImpl::EditManagerImpl() = default;
+EditManagerImpl::EditManagerImpl()
+{
+    // Shown only once a plane is placed.
+    m_cutPlane.hide();
+}
 
 EditManagerImpl::~EditManagerImpl() = default;
 
@@ -460,6 +497,452 @@ int EditManagerImpl::getPickedModelSupportCount()
         if (model)
             count += model->supports().size();
     return static_cast<int>(count);
+}
+
+// ---- Whole models: orientation, arrangement, levelling, mirroring ----
+
+bool EditManagerImpl::orientModel(float x, float y, bool& hasSupport)
+{
+    hasSupport = false;
+    Scene* s = scene();
+    s->showPickedFacet(false);
+    PickInfo hit;
+    if (!s->pointPickModel(hit, zqmesh::Vector2(static_cast<float>(static_cast<int>(x)),
+                                                static_cast<float>(static_cast<int>(y)))))
+        return false;
+    // Only the cut plane was hit: nothing turns.
+    if (!hit.model)
+        return false;
+    if (!hit.model->supports().empty()) {
+        hasSupport = true;
+        return false;
+    }
+    // Only a mesh has faces to turn down.
+    const std::shared_ptr<MeshModel> mesh = PublicFunc::modelToMeshModel(hit.model);
+    if (!mesh)
+        return false;
+    zqmesh::Vector3 axis;
+    float angle = 0.0f;
+    turnDown(hit.normal, axis, angle);
+    record(new ModelOrientationCommand(mesh, axis, angle, hit.point));
+    return true;
+}
+
+bool EditManagerImpl::layoutModels(float spacing, LayoutType type)
+{
+    const ModelPtrs models = scene()->getModel(true);
+    if (models.empty())
+        return false;
+    const zqmesh::Vector3 plate = plateSize();
+    record(new ModelLayoutCommand(models, plate.x, plate.y, type, spacing));
+    return true;
+}
+
+void EditManagerImpl::clearCommandStack()
+{
+    history()->clearCommand();
+}
+
+// ---- The cut plane ----
+
+bool EditManagerImpl::addCutPlane(float x1, float y1, float x2, float y2)
+{
+    if (scene()->renderMode() != RENDER_MODEL)
+        return false;
+    // The caller redraws only on true.
+    addCutPlane(getCutPlane(x1, y1, x2, y2));
+    return true;
+}
+
+bool EditManagerImpl::addCutPlane(CutPlaneType type)
+{
+    zqmesh::Vector3 normal;
+    switch (type) {
+    case CPT_AXIS_X:
+        normal = zqmesh::Vector3(1.0f, 0.0f, 0.0f);
+        break;
+    case CPT_AXIS_Y:
+        normal = zqmesh::Vector3(0.0f, 1.0f, 0.0f);
+        break;
+    case CPT_AXIS_Z:
+        normal = zqmesh::Vector3(0.0f, 0.0f, 1.0f);
+        break;
+    default:
+        return false;
+    }
+    const zqmesh::Vector3 centre = picks()->getModelAABB().getCenter();
+    addCutPlane(zqmesh::Plane(normal, -normal.dotProduct(centre)));
+    return true;
+}
+
+void EditManagerImpl::addCutPlane(const zqmesh::Plane& plane)
+{
+    m_cutPlane.update(plane);
+    m_cutPlane.setCutAABB(picks()->getModelAABB());
+    m_cutPlane.show();
+    scene()->setCutPlane(&m_cutPlane);
+}
+
+zqmesh::Plane EditManagerImpl::getCutPlane(float x1, float y1, float x2, float y2) const
+{
+    const Scene* s = scene();
+    const int ix1 = static_cast<int>(x1), iy1 = static_cast<int>(y1);
+    zqmesh::Vector3 p1 = s->viewportToScene(ix1, iy1, 0.0f);
+    zqmesh::Vector3 p2 = s->viewportToScene(static_cast<int>(x2), static_cast<int>(y2), 0.0f);
+    zqmesh::Vector3 p3 = s->viewportToScene(ix1, iy1, 0.5f);
+    const float floor = s->topScaffoldHeight();
+    p1.z -= floor;
+    p2.z -= floor;
+    p3.z -= floor;
+    zqmesh::Vector3 n = zqmesh::Math::calculateFaceNormal(p1, p2, p3);
+    const float length = n.length();
+    if (length > 0.0f)
+        n = n / length;
+    if (n.dotProduct(zqmesh::Vector3(1.0f, 0.0f, 0.0f)) < 0.0f)
+        n = -n;
+    return zqmesh::Plane(n, -n.dotProduct(p1));
+}
+
+bool EditManagerImpl::removeCutPlane()
+{
+    m_cutPlane.hide();
+    scene()->setCutPlane(nullptr);
+    return true;
+}
+
+bool EditManagerImpl::getCutPlaneInfo(float& nx, float& ny, float& nz, float& distance)
+{
+    if (!m_cutPlane.isShown())
+        return false;
+    const zqmesh::Plane& plane = m_cutPlane.plane();
+    nx = plane.normal.x;
+    ny = plane.normal.y;
+    nz = plane.normal.z;
+    distance = -plane.d;
+    return true;
+}
+
+bool EditManagerImpl::setCutPlaneDistance(float distance)
+{
+    if (!m_cutPlane.isShown())
+        return false;
+    m_cutPlane.update(m_cutPlane.plane().normal, -distance);
+    return true;
+}
+
+int EditManagerImpl::cutModel(ModelPtrs& newModels, ModelPtrs& cutModels, const ModelPtrs& models, bool keepPlace,
+                              void (*callback)(int, void*), void* user)
+{
+    if (models.empty())
+        return 0;
+    try {
+        const zqmesh::AABB box = PublicFunc::getModelAABB(models, true);
+        const float s = 0.1f * (box.max - box.min).length();
+        const zqmesh::Plane plane = m_cutPlane.plane();
+        const zqmesh::Vector3& n = plane.normal;
+        const zqmesh::Vector3 t(s * (n.x + n.z), s * (n.y + n.z), 0.0f);
+        const zqmesh::Matrix4 apart = zqmesh::Matrix4::translation(t);
+        const zqmesh::Matrix4 back = zqmesh::Matrix4::translation(-t);
+        const int step = 100 / static_cast<int>(models.size());
+
+        Scene* sc = scene();
+        PlaneCut cutter;
+        ModelPtrs halves;
+        ModelPtrs sources;
+        for (size_t j = 0; j < models.size(); ++j) {
+            const int first = static_cast<int>(j) * step;
+            cutter.setCallBack(callback, user, first, first + step);
+            // Only meshes can be cut; other models are left out like models
+            // the plane misses.
+            const std::shared_ptr<MeshModel> source = PublicFunc::modelToMeshModel(models[j]);
+            if (!source || !source->getModelMesh())
+                continue;
+            const zqmesh::Matrix4 m = source->fullTransformedMatrix(false);
+            const zqmesh::Plane local = PublicFunc::transformPlane(plane, m);
+            const float nn = local.normal.dotProduct(local.normal);
+            if (!(nn > 0.0f))
+                continue;
+            const zqmesh::Vector3 point = local.normal * (-local.d / nn);
+            auto a = std::make_shared<zqmesh::Mesh>();
+            auto b = std::make_shared<zqmesh::Mesh>();
+            // A crack (an open input) still gives halves, marked faulty so
+            // that they can be repaired.
+            const bool sound = cutter.cutMesh(*source->getModelMesh(), point, local.normal, *a, *b);
+            if (!a->isValid() || !b->isValid())
+                continue;
+            const std::pair<std::shared_ptr<zqmesh::Mesh>, const zqmesh::Matrix4*> parts[2] = {{a, &apart},
+                                                                                              {b, &back}};
+            for (const auto& part : parts) {
+                auto half = std::make_shared<MeshModel>(part.first);
+                half->setInitMatrix(keepPlace ? m : *part.second * m);
+                half->clearDirtyFlag();
+                half->setExtruder(source->extruder());
+                if (!sound)
+                    half->setErrorFlag(EF_DEFECTS);
+                sc->setModelFileInfo(half, source->pureName(), -1);
+                halves.push_back(half);
+            }
+            sources.push_back(models[j]);
+        }
+        newModels.swap(halves);
+        cutModels.swap(sources);
+        return 0;
+    } catch (const std::bad_alloc& e) {
+        std::printf("Bad Alloc: %s\n", e.what());
+        return 2;
+    } catch (const std::runtime_error& e) {
+        std::printf("Runtime Error: %s\n", e.what());
+        return 3;
+    } catch (const std::exception& e) {
+        std::printf("Unknown Error: %s\n", e.what());
+        return 3;
+    } catch (...) {
+        std::printf("Unknown Error!\n");
+        return 1;
+    }
+}
+
+float EditManagerImpl::cutPlaneOffsetAt(float x, float y) const
+{
+    const Scene* s = scene();
+    const zqmesh::Vector3 centre = picks()->getModelAABB().getCenter();
+    const float depth = s->sceneToViewport(centre).z;
+    const zqmesh::Vector3 p = s->viewportToScene(static_cast<int>(x), static_cast<int>(y), depth);
+    return -m_cutPlane.plane().normal.dotProduct(p);
+}
+
+bool EditManagerImpl::beginDragCutPlane(float x, float y)
+{
+    if (!m_cutPlane.isShown())
+        return false;
+    m_dragStartX = static_cast<int32_t>(x);
+    m_dragStartY = static_cast<int32_t>(y);
+    m_cutPlaneDragOffset = cutPlaneOffsetAt(x, y);
+    return m_cutPlane.isPicked();
+}
+
+bool EditManagerImpl::dragCutPlane(float x, float y)
+{
+    if (!m_cutPlane.isShown())
+        return false;
+    const float offset = cutPlaneOffsetAt(x, y);
+    const zqmesh::Plane& plane = m_cutPlane.plane();
+    m_cutPlane.update(plane.normal, plane.d + (offset - m_cutPlaneDragOffset));
+    m_cutPlaneDragOffset = offset;
+    return true;
+}
+
+bool EditManagerImpl::endDragCutPlane()
+{
+    return true;
+}
+
+int EditManagerImpl::levelModel(const ModelPtr& model)
+{
+    const std::shared_ptr<MeshModel> mesh = PublicFunc::modelToMeshModel(model);
+    if (!mesh || !mesh->getModelMesh())
+        return -1;
+    const zqmesh::Vector3 normal = mesh->getModelMesh()->maxPlane().normal;
+    if (normal == zqmesh::Vector3::zero)
+        return -1;
+    zqmesh::Vector3 axis;
+    float angle = 0.0f;
+    turnDown(normal, axis, angle);
+    record(new LevelModelCommand(mesh, axis, angle));
+    return 0;
+}
+
+int EditManagerImpl::layoutModel(const ModelPtrs& models)
+{
+    if (models.empty())
+        return -1;
+    ModelPtrs others;
+    for (const ModelPtr& model : scene()->getModel(true))
+        if (std::find(models.begin(), models.end(), model) == models.end())
+            others.push_back(model);
+    const zqmesh::Vector3 plate = plateSize();
+    zqmesh::Vector3 offset = zqmesh::Vector3::zero;
+    ModelLayout(plate.x, plate.y).getOptimalPos(offset, others, models, kLayoutSpacing);
+    if (std::fabs(offset.x) <= 0.001f && std::fabs(offset.y) <= 0.001f && std::fabs(offset.z) <= 0.001f)
+        return -1;
+    record(new MoveCommand(models, offset));
+    return 0;
+}
+
+int EditManagerImpl::mirrorPickedModel(AxisType axis)
+{
+    if (pickedModels().empty())
+        return -1;
+    record(new MirrorCommand(pickedModels(), axis));
+    return 0;
+}
+
+// ---- Bracket levels ----
+
+int EditManagerImpl::addScaffold(const ScaffoldPlaneParam& param)
+{
+    return addScaffoldPlane(param);
+}
+
+int EditManagerImpl::removeScaffold(int index)
+{
+    Scene* s = scene();
+    const std::vector<ScaffoldInfo>& levels = s->scaffolds();
+    const int count = static_cast<int>(levels.size());
+    if (index > 0 && index < count - 1) {
+        std::printf("unsupport removeScaffold index (%i)\n", index);
+        return -1;
+    }
+    // The build plate is no bracket level: removing it would take every
+    // model with it.
+    if (count <= 1)
+        return -1;
+    const ScaffoldInfo& top = levels.back();
+    if (top.models.empty() && !top.plane && top.supports.empty())
+        return 0;
+    record(new ScaffoldRemoveCommand(-1));
+    return 0;
+}
+
+int EditManagerImpl::duplicateScaffold(int index)
+{
+    Scene* s = scene();
+    const std::shared_ptr<ScaffoldPlane> preview = s->previewScaffoldPlane();
+    const std::vector<ScaffoldInfo>& levels = s->scaffolds();
+    if (!preview || levels.empty()) {
+        std::printf("duplicateScaffold: nothing to duplicate\n");
+        return -1;
+    }
+    try {
+        const int count = static_cast<int>(levels.size());
+        const ScaffoldInfo& source = index >= 1 && index < count ? levels[index] : levels.back();
+        ScaffoldInfo level = source;
+        level.height = source.height + preview->planeParam().height;
+        if (source.plane) {
+            level.plane = std::make_shared<ScaffoldPlane>(*source.plane);
+        } else {
+            level.plane = std::make_shared<ScaffoldPlane>(*preview);
+            ScaffoldPlaneParam param = preview->planeParam();
+            param.height = 0.0f;
+            level.plane->setPlaneParam(param);
+        }
+        for (ModelPtr& model : level.models)
+            model = model->duplicate();
+        level.models.erase(std::remove(level.models.begin(), level.models.end(), nullptr), level.models.end());
+        for (std::shared_ptr<ScaffoldSupport>& column : level.supports)
+            column = std::make_shared<ScaffoldSupport>(*column);
+        record(new ScaffoldAddCommand(level));
+        return 0;
+    } catch (const std::bad_alloc& e) {
+        std::printf("Bad Alloc: %s\n", e.what());
+        return 2;
+    } catch (const std::runtime_error& e) {
+        std::printf("Runtime Error: %s\n", e.what());
+        return 3;
+    } catch (const std::exception& e) {
+        std::printf("Unknown Error: %s\n", e.what());
+        return 3;
+    } catch (...) {
+        std::printf("Unknown Error!\n");
+        return 1;
+    }
+}
+
+int EditManagerImpl::addScaffoldPlane(const ScaffoldPlaneParam& param)
+{
+    Scene* s = scene();
+    if (s->scaffolds().empty()) {
+        std::printf("addScaffoldPlane; no need to add plane\n");
+        return -1;
+    }
+    ScaffoldInfo level;
+    // The gap is carried by the level's height, not by the plate.
+    level.height = s->topScaffoldHeight() + param.height + param.thickness;
+    const zqmesh::Vector3 plate = plateSize();
+    level.plane = std::make_shared<ScaffoldPlane>(plate.x, plate.y);
+    ScaffoldPlaneParam onLevel = param;
+    onLevel.height = 0.0f;
+    level.plane->setPlaneParam(onLevel);
+    record(new ScaffoldAddCommand(level));
+    return 0;
+}
+
+int EditManagerImpl::removeScaffoldPlane()
+{
+    const std::shared_ptr<ScaffoldPlane> plate = scene()->scaffoldPlane();
+    if (!plate) {
+        std::printf("removeScaffoldPlane: no plane in top scaffold\n");
+        return -1;
+    }
+    record(new ScaffoldInfoRemoveCommand(plate));
+    return 0;
+}
+
+int EditManagerImpl::updateScaffoldPlane(const ScaffoldPlaneParam& param)
+{
+    const std::shared_ptr<ScaffoldPlane> plate = scene()->scaffoldPlane();
+    if (!plate) {
+        std::printf("no plane in top scaffold\n");
+        return -1;
+    }
+    // A new plate takes the parameters, so that the undo can put back the
+    // one that still holds the previous ones.
+    auto updated = std::make_shared<ScaffoldPlane>(*plate);
+    updated->setPlaneParam(param);
+    record(new ScaffoldInfoAddCommand(updated));
+    return 0;
+}
+
+int EditManagerImpl::addScaffoldSupport(int x, int y, const ScaffoldSupportParam& param, bool preview)
+{
+    Scene* s = scene();
+    const zqmesh::Vector3 p =
+        s->getPointOnXYPlane(zqmesh::Vector2(static_cast<float>(x), static_cast<float>(y)), s->topScaffoldHeight(),
+                             false)
+            .point;
+    const zqmesh::Vector3 plate = plateSize();
+    constexpr float kEdge = 0.01f;
+    const float halfW = 0.5f * plate.x, halfD = 0.5f * plate.y;
+    const std::shared_ptr<ScaffoldSupport>& shown = s->previewScaffoldSupport();
+    if (!(p.x >= -halfW - kEdge && p.x <= halfW + kEdge && p.y >= -halfD - kEdge && p.y <= halfD + kEdge)) {
+        if (shown)
+            shown->hide();
+        return 0;
+    }
+    const zqmesh::Vector3 foot(p.x, p.y, 0.0f);
+    if (preview) {
+        if (!s->previewScaffoldSupport())
+            s->setPreviewScaffoldSupport(std::make_shared<ScaffoldSupport>());
+        const std::shared_ptr<ScaffoldSupport>& column = s->previewScaffoldSupport();
+        column->setSupportParam(param);
+        column->setPosition(foot);
+        column->show();
+        return 0;
+    }
+    auto column = std::make_shared<ScaffoldSupport>();
+    column->setSupportParam(param);
+    column->setPosition(foot);
+    record(new ScaffoldInfoAddCommand(column));
+    return 0;
+}
+
+int EditManagerImpl::removeScaffoldSupport(int x, int y)
+{
+    PickInfo hit;
+    if (!scene()->pointPickScaffoldSupport(hit, zqmesh::Vector2(static_cast<float>(x), static_cast<float>(y))))
+        return -1;
+    if (hit.column)
+        record(new ScaffoldInfoRemoveCommand(hit.column));
+    return 0;
+}
+
+int EditManagerImpl::clearScaffoldSupport()
+{
+    Scene* s = scene();
+    if (s->scaffordSupports().empty())
+        return 0;
+    record(new ScaffoldInfoRemoveCommand(nullptr, s->scaffordSupports()));
+    return 0;
 }
 
 } // namespace graph

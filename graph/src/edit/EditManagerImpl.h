@@ -63,6 +63,39 @@ class EditManagerImpl : public EditManager {
     int getPickedModelPosition(float& x, float& y, float& z) override;
     int getPickedModelSupportCount() override;
 
+    bool orientModel(float x, float y, bool& hasSupport) override;
+    bool layoutModels(float spacing, LayoutType type) override;
+    void clearCommandStack() override;
+
+    bool addCutPlane(float x1, float y1, float x2, float y2) override;
+    bool addCutPlane(CutPlaneType type) override;
+    // Places the cut plane, sizes it to the picked models and shows it.
+    void addCutPlane(const zqmesh::Plane& plane);
+    // The plane through a line on the screen and the view direction, measured
+    // from the floor of the top level, with a normal whose x is not negative.
+    zqmesh::Plane getCutPlane(float x1, float y1, float x2, float y2) const;
+    bool removeCutPlane() override;
+    bool getCutPlaneInfo(float& nx, float& ny, float& nz, float& distance) override;
+    bool setCutPlaneDistance(float distance) override;
+    int cutModel(ModelPtrs& newModels, ModelPtrs& cutModels, const ModelPtrs& models, bool keepPlace,
+                 void (*callback)(int, void*), void* user) override;
+    bool beginDragCutPlane(float x, float y) override;
+    bool dragCutPlane(float x, float y) override;
+    bool endDragCutPlane() override;
+    int levelModel(const ModelPtr& model) override;
+    int layoutModel(const ModelPtrs& models) override;
+    int mirrorPickedModel(AxisType axis) override;
+
+    int addScaffold(const ScaffoldPlaneParam& param) override;
+    int removeScaffold(int index) override;
+    int duplicateScaffold(int index) override;
+    int addScaffoldPlane(const ScaffoldPlaneParam& param) override;
+    int removeScaffoldPlane() override;
+    int updateScaffoldPlane(const ScaffoldPlaneParam& param) override;
+    int addScaffoldSupport(int x, int y, const ScaffoldSupportParam& param, bool preview) override;
+    int removeScaffoldSupport(int x, int y) override;
+    int clearScaffoldSupport() override;
+
     // Model editing with at least one model picked.
     bool canEdit() const;
     bool isSupportMode() const;
@@ -75,6 +108,8 @@ class EditManagerImpl : public EditManager {
     // Copies of the picked models, unnamed; empty when none could be made.
     // Throws what a copy throws.
     static ModelPtrs copyPickedModels();
+    // The plane offset of the mouse point at the depth of the picked models' centre.
+    float cutPlaneOffsetAt(float x, float y) const;
 
     bool m_dragBegun = false;
     bool m_supportPreviewEnabled = true;

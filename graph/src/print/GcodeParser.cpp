@@ -126,6 +126,7 @@ int GcodeParser::loadGcode(const std::string& path, std::vector<LayerCommand>& l
     float layerHeight = 0.2f;
     float extrudeRatio = 1.0f;
     bool firstMarker = true;
+    size_t expectedMoves = 0;
     const double step = 100.0 / lineCount;
     double progress = 0.0;
     int reported = 0;
@@ -154,6 +155,10 @@ int GcodeParser::loadGcode(const std::string& path, std::vector<LayerCommand>& l
                     const PathCommand& last = layers.back().paths.back();
                     if (!last.moves.empty())
                         lastPoint = last.moves.back();
+                    // Layers of a print are much alike: the next first path
+                    // gets the room the last one took, instead of growing
+                    // through a dozen copies.
+                    expectedMoves = last.moves.size();
                     layer = LayerCommand();
                 }
             }
@@ -178,8 +183,10 @@ int GcodeParser::loadGcode(const std::string& path, std::vector<LayerCommand>& l
                 layer.paths.push_back(std::move(path));
             }
         } else {
-            if (layer.paths.empty())
+            if (layer.paths.empty()) {
                 layer.paths.emplace_back(printnum::beadHeight(layerHeight, extrudeRatio));
+                layer.paths.back().moves.reserve(expectedMoves);
+            }
             if (char* comment = std::strchr(text, ';'))
                 *comment = '\0';
             std::vector<G1Command>& moves = layer.paths.back().moves;
