@@ -158,12 +158,13 @@ TEST(UrlMgr, OnlyOneHostConfiguredIsProbedAlone)
 // a caller that comes as the decision is being made still returns.
 TEST(UrlMgr, SimultaneousCallersShareOneManagerAndNeverMissTheDecision)
 {
-    HttpTestServer server;
-    server.route(-1, kHello, apptest::httpBody("hi"));
-    ScopedDeploy deploy(onlinetest::updateHosts(server.host(0), server.host(1)));
     for (int round = 0; round < 40; ++round) {
         SCOPED_TRACE(round);
-        server.clearRequests();
+        // A server per round: a stopped probe's request may still reach the
+        // server after its round, and must not count in the next one.
+        HttpTestServer server;
+        server.route(-1, kHello, apptest::httpBody("hi"));
+        ScopedDeploy deploy(onlinetest::updateHosts(server.host(0), server.host(1)));
         std::atomic<int> ready{0};
         std::atomic<bool> go{false};
         std::atomic<int> returned{0};

@@ -72,6 +72,34 @@
         <translation>Webseite</translation>
     </message>
     <message>
+        <source>Hole Options</source>
+        <translation>Lochoptionen</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Cuboid</source>
+        <translation>Quader</translation>
+    </message>
+    <message>
+        <source>Hole Size</source>
+        <translation>Lochgröße</translation>
+    </message>
+    <message>
+        <source>Hole Diameter</source>
+        <translation>Lochdurchmesser</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
         <source>Add/Delete Layer Height</source>
         <translation>Schichthöhen hinzufügen/löschen</translation>
     </message>
