@@ -6,32 +6,13 @@
 // keys belong to the other modes' menus); the checked one sets the bracket
 // sub-mode of the interface state.
 
-#include <QWidget>
+#include "ModeMenu.h"
 
-class ImgRdoBtn;
-class QLabel;
-class QVBoxLayout;
-
-class StackMenu : public QWidget {
+class StackMenu : public ModeMenu {
     Q_OBJECT
 public:
     explicit StackMenu(QWidget* parent = nullptr);
 
-public slots:
-    void onBtnToggled(bool checked);
-    void onFontSizeChanged(int size);
-
 protected:
-    void changeEvent(QEvent* event) override;
-
-private:
-    void translate();
-    void setupLayout();
-    void connectEvent();
-    QVBoxLayout* createBtnLblLayout(ImgRdoBtn* btn, QLabel* lbl);
-
-    ImgRdoBtn* m_addBtn;
-    ImgRdoBtn* m_delBtn;
-    QLabel* m_addLbl;
-    QLabel* m_delLbl;
+    void applyMode(int mode) override;
 };

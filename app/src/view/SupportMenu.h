@@ -6,31 +6,13 @@
 // sub-mode of the interface state, and stays checked while the support mode
 // is left and entered again.
 
-#include <QWidget>
+#include "ModeMenu.h"
 
-class ImgRdoBtn;
-class QLabel;
-class QVBoxLayout;
-
-class SupportMenu : public QWidget {
+class SupportMenu : public ModeMenu {
     Q_OBJECT
 public:
     explicit SupportMenu(QWidget* parent = nullptr);
 
-public slots:
-    void onBtnToggled(bool checked);
-    void onFontSizeChanged(int size);
-
 protected:
-    void changeEvent(QEvent* event) override;
-
-private:
-    void translate();
-    void setupLayout();
-    void connectEvent();
-    QVBoxLayout* createBtnLblLayout(ImgRdoBtn* btn, QLabel* lbl);
-
-    static constexpr int kButtonCount = 4;
-    ImgRdoBtn* m_btns[kButtonCount]; // in the order of the sub-mode values
-    QLabel* m_lbls[kButtonCount];
+    void applyMode(int mode) override;
 };
