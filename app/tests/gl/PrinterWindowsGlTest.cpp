@@ -217,8 +217,16 @@ struct Host {
     void pick(QAction* action)
     {
         QMenuBar* bar = window.menuBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(printMenu->menuAction()).center());
-        ASSERT_TRUE(waitFor([&] { return printMenu->isVisible(); }, 5000));
+        // Other suites' windows on the shared test display may take the focus
+        // and close the popup at once: activate and click again then.
+        bool shown = false;
+        for (int attempt = 0; attempt < 5 && !shown; ++attempt) {
+            window.activateWindow();
+            QApplication::setActiveWindow(&window);
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(printMenu->menuAction()).center());
+            shown = waitFor([&] { return printMenu->isVisible(); }, 2000);
+        }
+        ASSERT_TRUE(shown);
         QTest::mouseClick(printMenu, Qt::LeftButton, {}, printMenu->actionGeometry(action).center());
     }
     QString panelState() const
