@@ -15,6 +15,7 @@
 #include "CommandManager.h"
 #include "ExtruderCommand.h"
 #include "GraphSingleton.h"
+#include "GuardedRun.h"
 #include "Maths.h"
 #include "MeshModel.h"
 #include "MeshBoolean.h"
@@ -199,21 +200,12 @@ int EditManagerImpl::duplicatePickedModel()
     if (!canEdit())
         return 1;
     ModelPtrs copies;
-    try {
+    const int failed = guardedRun(GuardKind::Load, [&] {
         copies = copyPickedModels();
-    } catch (const std::bad_alloc& e) {
-        std::printf("Bad Alloc: %s\n", e.what());
-        return 2;
-    } catch (const std::runtime_error& e) {
-        std::printf("Runtime Error: %s\n", e.what());
-        return 3;
-    } catch (const std::exception& e) {
-        std::printf("Unknown Error: %s\n", e.what());
-        return 3;
-    } catch (...) {
-        std::printf("Unknown Error!\n");
-        return 1;
-    }
+        return 0;
+    });
+    if (failed != 0)
+        return failed;
     if (copies.empty())
         return 1;
 
@@ -635,7 +627,7 @@ int EditManagerImpl::cutModel(ModelPtrs& newModels, ModelPtrs& cutModels, const 
 {
     if (models.empty())
         return 0;
-    try {
+    return guardedRun(GuardKind::Load, [&]() -> int {
         const zqmesh::AABB box = PublicFunc::getModelAABB(models, true);
         const float s = 0.1f * (box.max - box.min).length();
         const zqmesh::Plane plane = m_cutPlane.plane();
@@ -687,19 +679,7 @@ int EditManagerImpl::cutModel(ModelPtrs& newModels, ModelPtrs& cutModels, const 
         newModels.swap(halves);
         cutModels.swap(sources);
         return 0;
-    } catch (const std::bad_alloc& e) {
-        std::printf("Bad Alloc: %s\n", e.what());
-        return 2;
-    } catch (const std::runtime_error& e) {
-        std::printf("Runtime Error: %s\n", e.what());
-        return 3;
-    } catch (const std::exception& e) {
-        std::printf("Unknown Error: %s\n", e.what());
-        return 3;
-    } catch (...) {
-        std::printf("Unknown Error!\n");
-        return 1;
-    }
+    });
 }
 
 float EditManagerImpl::cutPlaneOffsetAt(float x, float y) const
@@ -813,7 +793,7 @@ int EditManagerImpl::duplicateScaffold(int index)
         std::printf("duplicateScaffold: nothing to duplicate\n");
         return -1;
     }
-    try {
+    return guardedRun(GuardKind::Load, [&]() -> int {
         const int count = static_cast<int>(levels.size());
         const ScaffoldInfo& source = index >= 1 && index < count ? levels[index] : levels.back();
         ScaffoldInfo level = source;
@@ -833,19 +813,7 @@ int EditManagerImpl::duplicateScaffold(int index)
             column = std::make_shared<ScaffoldSupport>(*column);
         record(new ScaffoldAddCommand(level));
         return 0;
-    } catch (const std::bad_alloc& e) {
-        std::printf("Bad Alloc: %s\n", e.what());
-        return 2;
-    } catch (const std::runtime_error& e) {
-        std::printf("Runtime Error: %s\n", e.what());
-        return 3;
-    } catch (const std::exception& e) {
-        std::printf("Unknown Error: %s\n", e.what());
-        return 3;
-    } catch (...) {
-        std::printf("Unknown Error!\n");
-        return 1;
-    }
+    });
 }
 
 int EditManagerImpl::addScaffoldPlane(const ScaffoldPlaneParam& param)

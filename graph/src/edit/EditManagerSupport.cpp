@@ -13,6 +13,7 @@
 #include "DataCache.h"
 #include "EditManagerImpl.h"
 #include "GraphSingleton.h"
+#include "GuardedRun.h"
 #include "MeshModel.h"
 #include "PickContainer.h"
 #include "PublicFunc.h"
@@ -165,7 +166,7 @@ int EditManagerImpl::generateSupport(SupportPtrs& out, const ModelPtrs& models, 
     out.clear();
     if (!isSupportMode() || models.empty())
         return 1;
-    try {
+    return guardedRun(GuardKind::Load, [&]() -> int {
         ModelPtrs snapshot = cache()->sceneModels();
         const float lift = param.type == support::ST_PILLAR ? param.raiseHeight : 0.0f;
         support::ModelInfo info;
@@ -197,19 +198,7 @@ int EditManagerImpl::generateSupport(SupportPtrs& out, const ModelPtrs& models, 
         cache()->setSceneModels(snapshot);
         m_supportModels = models;
         return code;
-    } catch (const std::bad_alloc& e) {
-        std::printf("Bad Alloc: %s\n", e.what());
-        return 2;
-    } catch (const std::runtime_error& e) {
-        std::printf("Runtime Error: %s\n", e.what());
-        return 3;
-    } catch (const std::exception& e) {
-        std::printf("Unknown Error: %s\n", e.what());
-        return 3;
-    } catch (...) {
-        std::printf("Unknown Error!\n");
-        return 1;
-    }
+    });
 }
 
 int EditManagerImpl::convertGenerated(SupportPtrs& out,

@@ -9,7 +9,7 @@
 #include "MeshLevel.h"
 #include "MeshLoader.h"
 #include "MeshModel.h"
-#include "ModelManagerGuard.h"
+#include "GuardedRun.h"
 #include "Plane.h"
 #include "PublicFunc.h"
 #include "RenderSlcData.h"

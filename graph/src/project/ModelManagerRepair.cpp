@@ -7,7 +7,7 @@
 
 #include "GraphSingleton.h"
 #include "MeshModel.h"
-#include "ModelManagerGuard.h"
+#include "GuardedRun.h"
 #include "ModelManagerImpl.h"
 #include "PublicFunc.h"
 #include "RepairMeshData.h"

@@ -15,7 +15,7 @@
 #include "GraphSingleton.h"
 #include "MeshLoader.h"
 #include "MeshModel.h"
-#include "ModelManagerGuard.h"
+#include "GuardedRun.h"
 #include "ModelManagerImpl.h"
 #include "PublicFunc.h"
 #include "RenderSlcData.h"

@@ -8,7 +8,7 @@
 #include "DataCache.h"
 #include "GcodeModel.h"
 #include "GraphSingleton.h"
-#include "ModelManagerGuard.h"
+#include "GuardedRun.h"
 #include "PickContainer.h"
 #include "ProjectReader.h"
 #include "ProjectScene.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-// The model manager's edge: every exception of a load, save or repair becomes
-// a result code and a line on standard output.
+// The edge of a long scene operation (a load, save, repair, cut or copy): every
+// exception becomes a result code and a line on standard output.
 
 #include <cstdio>
 #include <new>
