@@ -239,27 +239,13 @@ Color HoleStructure::holeColor(ModelRenderMode mode) const
     // The one scene of the process: the preview hole may have no model yet.
     const Scene* scene = Singleton<Scene>::instance();
     if (mode != MRM_BACKGROUND && scene->renderMode() == RENDER_HOLE) {
-        if (isPicked() && isHovered())
-            return table->getPickedSupportHoverColor();
-        if (isHovered())
-            return table->getSupportHoverColor();
-        if (isPicked())
-            return table->getPickedSupportColor();
-        return table->getSupportColor();
+        return table->supportStateColor(isPicked(), isHovered());
     }
     const ModelPtr model = parentModel();
     if (!model)
         return table->getModelColor(ET_DEFAULT);
-    const ExtruderType e = model->extruder();
-    if (scene->highlightType() == HT_ALL || scene->highlightType() == HT_HOLE) {
-        if (model->isPicked() && model->isHovered())
-            return table->getPickedModelHoverColor(e);
-        if (model->isHovered())
-            return table->getModelHoverColor(e);
-        if (model->isPicked())
-            return table->getPickedModelColor(e);
-    }
-    return table->getModelColor(e);
+    const bool lit = scene->highlightType() == HT_ALL || scene->highlightType() == HT_HOLE;
+    return table->modelStateColor(model->extruder(), lit && model->isPicked(), lit && model->isHovered());
 }
 
 void HoleStructure::renderForImage()

@@ -248,15 +248,8 @@ void MeshModel::endRender()
 Color MeshModel::modelColor() const
 {
     const ColorManager* table = colors();
-    if (m_scene && (m_scene->highlightType() == HT_ALL || m_scene->highlightType() == HT_MODEL)) {
-        if (isPicked() && isHovered())
-            return table->getPickedModelHoverColor(m_extruder);
-        if (isPicked())
-            return table->getPickedModelColor(m_extruder);
-        if (isHovered())
-            return table->getModelHoverColor(m_extruder);
-    }
-    return table->getModelColor(m_extruder);
+    const bool lit = m_scene && (m_scene->highlightType() == HT_ALL || m_scene->highlightType() == HT_MODEL);
+    return table->modelStateColor(m_extruder, lit && isPicked(), lit && isHovered());
 }
 
 void MeshModel::prepareModelColor()

@@ -147,12 +147,8 @@ std::shared_ptr<Mesh> buildHexagonPlate(float width, float depth)
 Color scaffoldColor(const Object& object)
 {
     const ColorManager* colors = Singleton<ColorManager>::instance();
-    if (object.isPicked() && object.isHovered())
-        return colors->getPickedSupportHoverColor();
-    if (object.isHovered())
-        return colors->getSupportHoverColor();
-    if (object.isPicked())
-        return colors->getPickedSupportColor();
+    if (object.isPicked() || object.isHovered())
+        return colors->supportStateColor(object.isPicked(), object.isHovered());
     if (Singleton<Scene>::instance()->renderMode() == RENDER_SCAFFOLD)
         return colors->getSupportColor();
     return colors->getModelColor(ET_SECOND);

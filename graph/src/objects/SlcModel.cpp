@@ -197,16 +197,9 @@ void SlcModel::render(ModelRenderMode mode, const AABB& box, float clipHeight, f
         return;
     }
 
-    Color c = colors->getModelColor(m_extruder);
     const HighlightType highlight = m_scene->highlightType();
-    if (highlight == HT_ALL || highlight == HT_MODEL) {
-        if (isHovered() && isPicked())
-            c = colors->getPickedModelHoverColor(m_extruder);
-        else if (isPicked())
-            c = colors->getPickedModelColor(m_extruder);
-        else if (isHovered())
-            c = colors->getModelHoverColor(m_extruder);
-    }
+    const bool lit = highlight == HT_ALL || highlight == HT_MODEL;
+    Color c = colors->modelStateColor(m_extruder, lit && isPicked(), lit && isHovered());
     if (mode == MRM_BACKGROUND) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -293,27 +293,13 @@ Color Support::getSupportColor(ModelRenderMode mode) const
     if (mode != MRM_BACKGROUND && scene->renderMode() == RENDER_SUPPORT) {
         if (m_data.reserved)
             return table->getSupportPreviewErrorColor();
-        if (isPicked() && isHovered())
-            return table->getPickedSupportHoverColor();
-        if (isHovered())
-            return table->getSupportHoverColor();
-        if (isPicked())
-            return table->getPickedSupportColor();
-        return table->getSupportColor();
+        return table->supportStateColor(isPicked(), isHovered());
     }
     const ModelPtr model = parentModel();
     if (!model)
         return table->getModelColor(ET_DEFAULT);
-    const ExtruderType e = model->extruder();
-    if (scene->highlightType() == HT_ALL || scene->highlightType() == HT_SUPPORT) {
-        if (model->isPicked() && model->isHovered())
-            return table->getPickedModelHoverColor(e);
-        if (model->isHovered())
-            return table->getModelHoverColor(e);
-        if (model->isPicked())
-            return table->getPickedModelColor(e);
-    }
-    return table->getModelColor(e);
+    const bool lit = scene->highlightType() == HT_ALL || scene->highlightType() == HT_SUPPORT;
+    return table->modelStateColor(model->extruder(), lit && model->isPicked(), lit && model->isHovered());
 }
 
 void Support::renderMesh(const RenderMesh& mesh)

@@ -32,6 +32,13 @@ public:
         m_pickedModelHoverColor[slot(type)] = color;
     }
     const Color& getPickedModelHoverColor(const ExtruderType& type) const { return m_pickedModelHoverColor[slot(type)]; }
+    // A model's colour in its pick state (picked and hovered, picked, hovered or neither).
+    const Color& modelStateColor(const ExtruderType& type, bool picked, bool hovered) const
+    {
+        if (picked)
+            return hovered ? getPickedModelHoverColor(type) : getPickedModelColor(type);
+        return hovered ? getModelHoverColor(type) : getModelColor(type);
+    }
     void setGcodeModelColor(const ExtruderType& type, const Color& color) { m_gcodeModelColor[slot(type)] = color; }
     const Color& getGcodeModelColor(const ExtruderType& type) const { return m_gcodeModelColor[slot(type)]; }
     void setGcodeSupportColor(const ExtruderType& type, const Color& color) { m_gcodeSupportColor[slot(type)] = color; }
@@ -58,6 +65,13 @@ public:
     const Color& getSupportHoverColor() const { return m_supportHoverColor; }
     void setPickedSupportHoverColor(const Color& color) { m_pickedSupportHoverColor = color; }
     const Color& getPickedSupportHoverColor() const { return m_pickedSupportHoverColor; }
+    // A support's or hole's colour in its pick state.
+    const Color& supportStateColor(bool picked, bool hovered) const
+    {
+        if (picked)
+            return hovered ? m_pickedSupportHoverColor : m_pickedSupportColor;
+        return hovered ? m_supportHoverColor : m_supportColor;
+    }
     void setSupportPreviewColor(const Color& color) { m_supportPreviewColor = color; }
     const Color& getSupportPreviewColor() const { return m_supportPreviewColor; }
     void setSupportPreviewErrorColor(const Color& color) { m_supportPreviewErrorColor = color; }
