@@ -79,6 +79,16 @@ class EditManagerImpl : public EditManager {
     void resetPreviewedSupport() override;
     bool addSupport(const SupportPtrs& supports) override;
 
+    bool removeSupport(int x, int y) override;
+    unsigned int getPickedSupportCount() override;
+    bool updatePickedSupport(const support::SupportStructureParam& param) override;
+    bool getPickedSupportParam(unsigned int& mask, support::SupportStructureParam& out) override;
+    support::SupportType getCurrentSupportType() override;
+    bool hasSupportPicked() override;
+    bool removePickedSupport() override;
+    bool removePickedModelSupport(bool undoable) override;
+    bool removeModelSupport(const ModelPtrs& models, bool undoable) override;
+
     // The models as the generator sees them: mesh entries, then contour
     // stacks; `models` is rewritten into that index order. The listed models
     // are placed with their bottom at `liftHeight` (above 0.001).
@@ -139,6 +149,8 @@ class EditManagerImpl : public EditManager {
     // Model editing with at least one model picked.
     bool canEdit() const;
     bool isSupportMode() const;
+    // Support editing with at least one model in the top level.
+    bool hasEditableSupports() const;
 
   private:
     // Hands the command to the active history, which runs it and keeps it.
