@@ -134,9 +134,32 @@ class EditManager {
     virtual void enableSupportPreview() = 0;
     virtual void disableSupportPreview() = 0;
     virtual void resetPreviewedSupport() = 0;
+
+    // ---- Supports added by hand (support editing; window points) ----
+    // Hover: the preview of what a click would add and the height band at
+    // the point under the cursor. False when asked for neither.
+    virtual bool mouseMoveForSupport(int x, int y, const support::SupportParam& param, bool showHeight,
+                                     bool preview) = 0;
+    // A support between two points: press, moves, release. The press picks
+    // a model, a support or the platform; the moves show the support, in the
+    // error colour where it cannot be added; the release adds it when it
+    // leans less than 45 degrees and hangs from a support or a downward face.
+    // Begin and drag are false outside support editing or without models.
+    virtual bool beginAddSupport(int x, int y) = 0;
+    virtual bool dragPreviewSupport(int x, int y, const support::SupportParam& param) = 0;
+    virtual bool endAddSupport(int x, int y, const support::SupportParam& param) = 0;
+    // A support standing on the platform, drawn up from a free spot: begin
+    // is false over a model or a support, end is true when one was added.
+    virtual bool beginAddVerticalSupport(int x, int y) = 0;
+    virtual bool dragPreviewVerticalSupport(int x, int y, const support::SupportParam& param) = 0;
+    virtual bool endAddVerticalSupport(int x, int y, const support::SupportParam& param) = 0;
     // GUI thread: records a generated result, with the lift of its models,
     // as one undo step. Always true.
     virtual bool addSupport(const SupportPtrs& supports) = 0;
+    // One click: a support grown from the face under the cursor (faces that
+    // point down or sideways), as one undo step; with `preview` only shown.
+    // Always true.
+    virtual bool addSupport(int x, int y, const support::SupportParam& param, bool preview) = 0;
 
     // ---- Support removal and the picked supports (support editing) ----
     // The support under the cursor, unless a model, the cut plane or a drain
