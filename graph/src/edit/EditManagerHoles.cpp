@@ -259,6 +259,7 @@ int EditManagerImpl::extractShellModel(const ModelPtrs& models, ModelPtrs& out,
             const ModelPtr& model = models[i];
             if (!PublicFunc::modelToMeshModel(model)) {
                 out.push_back(model);
+                report(callback, user, static_cast<int>(std::lround(100.0 * (i + 1) / n)));
                 continue;
             }
             ModelPtrs one = {model};
