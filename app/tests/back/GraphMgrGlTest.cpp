@@ -352,6 +352,17 @@ TEST_F(GraphMgrGl, OperationsSendTheirSignals)
          {"modelCntChanged", "pickedModelChanged", "sceneUpdated"}},
         {"clear picked models, none picked", [] {}, [&] { mgr->clearPickedModel(); }, {}},
         {"clear support picks", [] {}, [&] { mgr->clearSupportPickState(); }, {"sceneUpdated"}},
+        {"turn", [] {}, [&] { mgr->yaw(15); }, {"sceneUpdated"}},
+        {"orthographic", [] {}, [&] { mgr->setProjectionMode(graph::PROJ_ORTHOGRAPHIC); }, {"sceneUpdated"}},
+        {"orthographic again", [] {}, [&] { mgr->setProjectionMode(graph::PROJ_ORTHOGRAPHIC); }, {}},
+        {"perspective", [] {}, [&] { mgr->setProjectionMode(graph::PROJ_PERSPECTIVE); }, {"sceneUpdated"}},
+        {"double click on a model", [] {},
+         [&] {
+             const QPoint p = overTop(cube);
+             mgr->setViewMode(p.x(), p.y());
+         },
+         {}},
+        {"no hover to clear", [] {}, [&] { mgr->clearHighlightStatus(); }, {}},
         {"render mode unchanged", [] {}, [&] { mgr->setRenderMode(graph::RENDER_MODEL); }, {}},
         {"print-file preview left",
          [&] {
@@ -537,21 +548,22 @@ TEST_F(GraphMgrGl, ThumbnailShowsThePlate)
     ASSERT_EQ(clear.size(), QSize(256, 256));
     ASSERT_EQ(solid.size(), QSize(256, 256));
     EXPECT_TRUE(clear.hasAlphaChannel());
-    EXPECT_FALSE(solid.hasAlphaChannel());
     testkit::GlTestContext::saveImage(clear, "GraphMgrGl.thumb-transparent");
     testkit::GlTestContext::saveImage(solid, "GraphMgrGl.thumb-opaque");
 
     // The opaque pixels of the transparent picture are the models: where the
     // opaque picture differs from its background.
     const QRgb background = solid.pixel(0, 0);
-    int silhouette = 0, agree = 0, shrunkArea = 0;
+    int silhouette = 0, agree = 0, shrunkArea = 0, seeThrough = 0;
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256; ++x) {
             const bool model = qAlpha(clear.pixel(x, y)) > 0;
+            seeThrough += qAlpha(solid.pixel(x, y)) < 255;
             silhouette += model;
             agree += model == (solid.pixel(x, y) != background);
             shrunkArea += qAlpha(shrunk.pixel(x, y)) > 0;
         }
+    EXPECT_EQ(seeThrough, 0) << "the picture without transparency is opaque everywhere";
     EXPECT_GT(silhouette, 256 * 256 / 20) << "the models fill a good part of the picture";
     EXPECT_LT(silhouette, 256 * 256);
     EXPECT_GT(agree, 256 * 256 * 98 / 100) << "both pictures show the same silhouette";
