@@ -33,6 +33,7 @@
 #include "MeshLoader.h"
 #include "ModelManager.h"
 #include "PathMgr.h"
+#include "StdoutCapture.h"
 #include "Scene.h"
 #include "SceneManager.h"
 #include "TestMeshes.h"
@@ -251,6 +252,23 @@ TEST_F(GraphMgrGl, LoadsTheBooleanModuleBesideTheProgram)
     start();
     EXPECT_FALSE(zqmesh::MeshBoolean::init(""));
     EXPECT_EQ(mgr->getModelCnt(), 0);
+}
+
+TEST_F(GraphMgrGl, SetUpWithoutOpenGLKeepsGoing)
+{
+    // No context current: the scene cannot compile its programs. The facade
+    // is made all the same, and the log says once why the view stays plain.
+    gl->doneCurrent();
+    QByteArray text;
+    {
+        apptest::StdoutCapture out;
+        mgr = Singleton<GraphMgr>::instance();
+        text = out.text();
+    }
+    ASSERT_TRUE(gl->makeCurrent());
+    EXPECT_EQ(text.count("Shader programs unavailable"), 1) << text.constData();
+    EXPECT_EQ(mgr->getModelCnt(), 0);
+    EXPECT_EQ(mgr->getModelColor(graph::ET_SECOND), QColor(127, 127, 127, 255));
 }
 
 TEST_F(GraphMgrGl, QueuedSignalsCarryTheSceneTypes)
