@@ -128,14 +128,14 @@ protected:
         return addFile(path, x, y);
     }
 
-    ModelPtr addFile(const QString& path, float x, float y)
+    ModelPtr addFile(const QString& path, float x, float y, graph::ExtruderType colour = graph::ET_SECOND)
     {
         ModelPtrs loaded;
         bool meshError = false;
         if (models->loadModel(loaded, meshError, path, nullptr, nullptr) != 0 || loaded.size() != 1)
             return nullptr;
         ModelPtr model = loaded.front();
-        edit->addModel(loaded, graph::ET_SECOND, false);
+        edit->addModel(loaded, colour, false);
         placeAt(model, x, y);
         return model;
     }
@@ -530,6 +530,58 @@ TEST_F(GraphMgrGl, PlatformChecksAllowACentredOversizedModel)
     EXPECT_TRUE(mgr->isModelListInPlatformOrCenter({small}));
     small->translate(Vector3(0, 0, 5), true);
     EXPECT_FALSE(mgr->isModelListInPlatformOrCenter({small})) << "floating above the platform";
+}
+
+TEST_F(GraphMgrGl, AnswersAboutModelsAndTheProject)
+{
+    start();
+    const ModelPtr sound = addBox("sound", -15, 0);
+    ASSERT_TRUE(sound);
+    // A box with one face missing: its mesh has open edges.
+    testkit::IndexedMesh open = testkit::box({0, 0, 0}, {10, 10, 10});
+    open.indices.resize(open.indices.size() - 3);
+    const QString openPath = QDir(apptest::testTemp()).filePath("open.stl");
+    ASSERT_TRUE(testkit::writeBinaryStl(openPath.toStdString(), open));
+    const ModelPtr broken = addFile(openPath, 15, 0);
+    ASSERT_TRUE(broken);
+    EXPECT_FALSE(mgr->isModelError(sound));
+    EXPECT_TRUE(mgr->isModelError(broken));
+    EXPECT_TRUE(mgr->isDirty()) << "models were added";
+
+    bool first = false, second = true;
+    mgr->getExtruderUsed(first, second);
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(second);
+    ASSERT_TRUE(addFile(openPath, 0, 20, graph::ET_FIRST));
+    mgr->getExtruderUsed(first, second);
+    EXPECT_TRUE(first);
+    EXPECT_TRUE(second);
+
+    const QPoint onSound = overTop(sound);
+    ASSERT_TRUE(mgr->pointPick(onSound.x(), onSound.y(), false));
+    QString name;
+    bool picked = false;
+    mgr->getModelInfo(sound, name, picked);
+    EXPECT_TRUE(name.startsWith("sound")) << name.toStdString();
+    EXPECT_TRUE(picked);
+    mgr->getModelInfo(broken, name, picked);
+    EXPECT_TRUE(name.startsWith("open")) << name.toStdString();
+    EXPECT_FALSE(picked);
+    float x = 0, y = 0, z = 0;
+    mgr->getPickedModelPos(x, y, z);
+    EXPECT_NEAR(x, -15, 1e-4);
+    EXPECT_NEAR(y, 0, 1e-4);
+    EXPECT_NEAR(z, 0, 1e-4);
+    mgr->getPickedModelSize(x, y, z);
+    EXPECT_NEAR(x, 10, 1e-4);
+    EXPECT_NEAR(y, 10, 1e-4);
+    EXPECT_NEAR(z, 10, 1e-4);
+
+    // Saved by the library's own project manager: the scene is clean for the facade too.
+    const QString projectPath = QDir(apptest::testTemp()).filePath("plate.qdx");
+    ASSERT_EQ(project->saveProject(projectPath, QImage(), QImage(), nullptr, nullptr), 0);
+    EXPECT_TRUE(QFileInfo::exists(projectPath));
+    EXPECT_FALSE(mgr->isDirty());
 }
 
 TEST_F(GraphMgrGl, FileTypeLists)

@@ -29,7 +29,6 @@
 #include "ZlgModel.h"
 
 namespace graph {
-enum PrinterType : int32_t;
 class GraphFactory;
 class SceneManager;
 class MaterialManager;
@@ -110,8 +109,6 @@ public:
     bool pointPickModel(int x, int y, bool hover);
     bool rectanglePick(int x0, int y0, int x1, int y1);
     void clearPickedModel();
-    void clearPickedSupports();
-    void clearPickedHoles();
     // Repaints even when no support was picked.
     void clearSupportPickState();
 
@@ -140,14 +137,8 @@ public:
     int getModelSupportCnt();
     int getModelSupportCnt(const graph::ModelPtrs& models);
     int getPickedModelSupportCnt();
-    int getPickedSupportCnt();
-    bool hasSupportPicked();
-    void getPickedSupportParam(support::SupportStructureParam& param, unsigned& type);
-    // The type of the support settings in use.
-    int getCurrentSupportType();
     float getSupportMaxTipSize();
     int getHoleCnt();
-    int getPickedModelHoleCnt();
     void getHoleModelList(graph::ModelPtrs& out);
     int getBracketLayerCount();
     bool isCurrentScaffoldReady();
@@ -157,14 +148,7 @@ public:
 
     // ---- Print-file preview and sliced-layer files ----
     int getGcodeType();
-    int getGcodeLayerCnt();
-    void setGcodeCurLayer(int layer);
-    void getGcodeEstimated(float& time, float& material, float& secondMaterial, graph::PrinterType printer);
     bool isGcodeInFrame();
-    void getZlgModelInfo(const graph::ZlgModelPtr& zlg, zqmesh::ZlgHeader& header);
-    int getZlgLayerCount(const graph::ZlgModelPtr& zlg);
-    void getZlgLayerInfo(const graph::ZlgModelPtr& zlg, int layer, graph::ZlgLayerInfo& info);
-    void getZlgPreviewImage(const graph::ZlgModelPtr& zlg, QImage& image);
 
     // ---- Project state and file types ----
     QString getProjectName();
