@@ -657,7 +657,9 @@ TEST_F(GraphMgrGl, PresetViewsShowThePlateFromEachSide)
     std::vector<std::vector<unsigned char>> frames;
     for (const auto& v : views) {
         SCOPED_TRACE(v.name);
-        EXPECT_EQ(signalsOf([&] { (mgr->*v.view)(); }), SignalLog{"sceneUpdated"});
+        GraphMgr* facade = mgr;
+        const auto view = v.view;
+        EXPECT_EQ(signalsOf([facade, view] { (facade->*view)(); }), SignalLog{"sceneUpdated"});
         mgr->render();
         frames.push_back(gl->readPixels());
         gl->saveScreen(std::string("GraphMgrGl.view-") + v.name);
