@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "GraphDefs.h"
+#include "HoleStructure.h"
 #include "ModelLayout.h"
 #include "ModelManipulation.h"
 #include "SupportRecords.h"
@@ -258,6 +259,46 @@ class EditManager {
     // -1 when no column is under the cursor.
     virtual int removeScaffoldSupport(int x, int y) = 0;
     virtual int clearScaffoldSupport() = 0;
+
+    // ---- Drain holes (hole editing; 0 when done, -1 refused) ----
+    // A hole where the cursor meets a mesh model, its axis chosen by the
+    // direction of `param`; with `preview` it only becomes the shown preview,
+    // which a confirmation at the same point then places. 0 also when the
+    // face allows no hole of that direction (the preview is then gone); -1
+    // for a miss when no preview was shown.
+    virtual int addHole(int x, int y, const HoleParam& param, bool preview) = 0;
+    // The hole under the cursor, unless a model or support is in front of it.
+    virtual int removeHole(int x, int y) = 0;
+    virtual int removePickedHoles() = 0;
+    // -1 when the models have no hole. Without `undoable` the holes go at
+    // once, outside the undo history.
+    virtual int removeModelHoles(const ModelPtrs& models, bool undoable) = 0;
+    // -1 also when no picked hole would change.
+    virtual int updatePickedHole(const HoleParam& param) = 0;
+    // The first picked hole's parameters, with -1 for each size the picked
+    // holes differ in.
+    virtual int getPickedHoleParam(HoleParam& param) = 0;
+    virtual bool hasHolePicked() = 0;
+    virtual void resetPreviewHole() = 0;
+    virtual int getPickedModelHoleCount() = 0;
+    // Task thread: each mesh model with its inner surface at the shell
+    // thickness, as one new model; other models are passed on as they are.
+    // One entry of `out` per model. 0 when done; 1 when some model allowed no
+    // cavity (that entry is the model itself); on a failure 2 out of memory,
+    // 3 another failure, 1 unknown.
+    virtual int extractShellModel(const ModelPtrs& models, ModelPtrs& out, const support::SimpleHollowParam& param,
+                                  void (*callback)(int, void*), void* user) = 0;
+    // Task thread: one list per model, the drilled model first, then the
+    // drilled-out parts; a model without holes, or that is no mesh, is its
+    // own list. 0 when done; 3 when a boolean operation fails (always without
+    // the boolean module), the lists made until then kept; 2 out of memory,
+    // 1 unknown.
+    virtual int splitModelHoles(const ModelPtrs& models, std::vector<ModelPtrs>& out, void (*callback)(int, void*),
+                                void* user) = 0;
+    // GUI thread: the lists of a subtraction replace their models, the parts
+    // placed beside their drilled model; two undo steps.
+    virtual void replaceSplitedHoleModels(const ModelPtrs& models, std::vector<ModelPtrs>& lists) = 0;
+    virtual int getPickedSlcModelCount() = 0;
 };
 
 } // namespace graph

@@ -167,6 +167,26 @@ class EditManagerImpl : public EditManager {
     int removeScaffoldSupport(int x, int y) override;
     int clearScaffoldSupport() override;
 
+    int addHole(int x, int y, const HoleParam& param, bool preview) override;
+    int removeHole(int x, int y) override;
+    int removePickedHoles() override;
+    int removeModelHoles(const ModelPtrs& models, bool undoable) override;
+    int updatePickedHole(const HoleParam& param) override;
+    int getPickedHoleParam(HoleParam& param) override;
+    bool hasHolePicked() override;
+    void resetPreviewHole() override;
+    int getPickedModelHoleCount() override;
+    int extractShellModel(const ModelPtrs& models, ModelPtrs& out, const support::SimpleHollowParam& param,
+                          void (*callback)(int, void*), void* user) override;
+    int splitModelHoles(const ModelPtrs& models, std::vector<ModelPtrs>& out, void (*callback)(int, void*),
+                        void* user) override;
+    void replaceSplitedHoleModels(const ModelPtrs& models, std::vector<ModelPtrs>& lists) override;
+    // Places the models of each list beside what is placed (and, list by
+    // list, beside each other) and records the translations as one step;
+    // false for no list.
+    bool layoutSplitedHoles(const std::vector<ModelPtrs>& lists, const ModelPtrs& all, ModelPtrs& placed);
+    int getPickedSlcModelCount() override;
+
     // Model editing with at least one model picked.
     bool canEdit() const;
     bool isSupportMode() const;
