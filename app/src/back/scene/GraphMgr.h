@@ -162,7 +162,7 @@ public:
     QStringList getProjExtList();
     QStringList getProjExtListR();
 
-    // ---- Editing operations and long operations: see the slots below ----
+    // ---- Editing operations, then the long operations of the task thread ----
 
 signals:
     // The order fixes the meta-object indices.
