@@ -113,6 +113,10 @@ void UiStateMgr::setMakeHoleMode(MakeHoleMode mode, QObject* sender)
 {
     if (mode == m_makeHoleMode)
         return;
+    if (GraphMgr* g = scene()) {
+        if (m_makeHoleMode == MHM_DELETE)
+            g->clearPickedHoles();
+    }
     m_makeHoleMode = mode;
     emit makeHoleModeChanged(mode, sender);
 }
@@ -162,14 +166,13 @@ void UiStateMgr::resetHighlightType(UiMode mode, SupportEditMode supportMode)
     GraphMgr* g = scene();
     if (!g)
         return;
-    if (mode == UM_EDIT_MODEL || (mode == UM_SUPPORT && supportMode == SEM_MODEL_SELECT)) {
-        g->setHighlightType(graph::HT_ALL);
-    } else if (mode == UM_SUPPORT && (supportMode == SEM_DELETE || supportMode == SEM_EDIT)) {
+    if (mode == UM_SUPPORT && (supportMode == SEM_DELETE || supportMode == SEM_EDIT)) {
         g->setHighlightType(graph::HT_SUPPORT);
-        return; // the support tools work on the picked supports
-    } else {
-        g->setHighlightType(graph::HT_NONE);
+        return; // these tools work on the picked supports
     }
+    const bool models = mode == UM_EDIT_MODEL || (mode == UM_SUPPORT && supportMode == SEM_MODEL_SELECT);
+    g->setHighlightType(models ? graph::HT_ALL : graph::HT_NONE);
+    g->clearPickedSupports();
 }
 
 void UiStateMgr::resizeFrame()

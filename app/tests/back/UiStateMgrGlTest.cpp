@@ -5,24 +5,29 @@
 #include <string>
 #include <vector>
 
+#include <QDir>
 #include <QSettings>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
+#include "AppTestEnv.h"
 #include "AppTestPrinter.h"
 #include "BackTestKit.h"
 #include "BaseFrame.h"
 #include "ConfigMgr.h"
 #include "DataMgr.h"
+#include "EditManager.h"
 #include "GlTestContext.h"
 #include "GraphFactory.h"
 #include "GraphMgr.h"
 #include "GraphSingleton.h"
+#include "ModelManager.h"
 #include "ProjectManager.h"
 #include "Scene.h"
 #include "SceneManager.h"
 #include "TaskMgr.h"
+#include "TestMeshes.h"
 #include "UiStateMgr.h"
 #include "WaitEvent.h"
 
@@ -75,6 +80,29 @@ protected:
         EXPECT_FLOAT_EQ(size.z, m.sizeZ);
     }
 
+    // A flat plate on the platform, held up by the supports made for it,
+    // in the support mode.
+    void plateWithSupports()
+    {
+        const QString path = QDir(apptest::testTemp()).filePath("plate.stl");
+        ASSERT_TRUE(testkit::writeBinaryStl(path.toStdString(), testkit::box({-10, -10, 0}, {10, 10, 2})));
+        graph::ModelPtrs loaded;
+        bool meshError = false;
+        ASSERT_EQ(models->loadModel(loaded, meshError, path, nullptr, nullptr), 0);
+        ASSERT_EQ(loaded.size(), 1u);
+        edit->addModel(loaded, graph::ET_SECOND, false);
+        ui()->setUiMode(UM_SUPPORT, nullptr);
+        ASSERT_EQ(mgr->getRenderMode(), graph::RENDER_SUPPORT);
+        support::SupportParam param;
+        param.type = support::ST_PILLAR;
+        param.raiseHeight = 4;
+        ASSERT_EQ(edit->prepareForSupport(param, nullptr, nullptr), 0);
+        graph::SupportPtrs made;
+        ASSERT_EQ(edit->generateSupport(made, loaded, param, nullptr, nullptr), 0);
+        ASSERT_FALSE(made.empty());
+        ASSERT_TRUE(edit->addSupport(made));
+    }
+
     static int machineInSettings()
     {
         return QSettings(backtest::configPath(), QSettings::IniFormat).value("history/machineId").toInt();
@@ -84,6 +112,8 @@ protected:
     graph::GraphFactory factory;
     std::unique_ptr<graph::ProjectManager> project{factory.createProjectManager()};
     std::unique_ptr<graph::SceneManager> sceneMgr{factory.createSceneManager()};
+    std::unique_ptr<graph::ModelManager> models{factory.createModelManager()};
+    std::unique_ptr<graph::EditManager> edit{factory.createEditManager()};
     GraphMgr* mgr = nullptr;
     HoldTask first, second;
 };
@@ -168,6 +198,39 @@ TEST_F(UiStateMgrGl, ChoicesSetTheScene)
         EXPECT_EQ(mgr->getRenderMode(), c.render);
         EXPECT_EQ(scene()->isFacetHighlightEnabled(), c.facet);
         EXPECT_EQ(scene()->highlightType(), c.highlight);
+    }
+}
+
+// Switching support tools keeps the picked supports only where the new tool
+// works on them and the old one leaves them.
+TEST_F(UiStateMgrGl, SupportToolsKeepOrClearThePickedSupports)
+{
+    plateWithSupports();
+    struct Case {
+        SupportEditMode from, to;
+        bool kept;
+        graph::HighlightType highlight;
+    };
+    const std::vector<Case> cases = {
+        {SEM_ADD, SEM_DELETE, true, graph::HT_SUPPORT},
+        {SEM_ADD, SEM_EDIT, true, graph::HT_SUPPORT},
+        {SEM_MODEL_SELECT, SEM_DELETE, true, graph::HT_SUPPORT},
+        {SEM_MODEL_SELECT, SEM_EDIT, true, graph::HT_SUPPORT},
+        {SEM_DELETE, SEM_EDIT, false, graph::HT_SUPPORT},
+        {SEM_EDIT, SEM_DELETE, false, graph::HT_SUPPORT},
+        {SEM_EDIT, SEM_ADD, false, graph::HT_NONE},
+        {SEM_DELETE, SEM_MODEL_SELECT, false, graph::HT_ALL},
+        {SEM_ADD, SEM_MODEL_SELECT, false, graph::HT_ALL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
+        ui()->setSupportEditMode(c.from, nullptr);
+        mgr->pickAll();
+        ASSERT_TRUE(mgr->hasSupportPicked());
+        ui()->setSupportEditMode(c.to, nullptr);
+        EXPECT_EQ(mgr->hasSupportPicked(), c.kept);
+        EXPECT_EQ(scene()->highlightType(), c.highlight);
+        EXPECT_GT(mgr->getModelSupportCnt(), 0) << "only the pick changes";
     }
 }
 
