@@ -234,6 +234,49 @@ TEST_F(UiStateMgrGl, SupportToolsKeepOrClearThePickedSupports)
     }
 }
 
+// Leaving the hole delete tool drops the picked holes; entering it keeps them.
+TEST_F(UiStateMgrGl, HoleToolsKeepOrClearThePickedHoles)
+{
+    const QString path = QDir(apptest::testTemp()).filePath("cube.stl");
+    ASSERT_TRUE(testkit::writeBinaryStl(path.toStdString(), testkit::box({-10, -10, 0}, {10, 10, 20})));
+    graph::ModelPtrs loaded;
+    bool meshError = false;
+    ASSERT_EQ(models->loadModel(loaded, meshError, path, nullptr, nullptr), 0);
+    ASSERT_EQ(loaded.size(), 1u);
+    edit->addModel(loaded, graph::ET_SECOND, false);
+    const graph::ModelPtr cube = loaded.front();
+    ui()->setUiMode(UM_MAKE_HOLE, nullptr);
+    ASSERT_EQ(mgr->getRenderMode(), graph::RENDER_HOLE);
+    mgr->setHomeView();
+    graph::HoleParam hole;
+    hole.size = 3;
+    hole.depth = 3;
+    const zqmesh::Vector3 top = scene()->sceneToViewport(zqmesh::Vector3(0, 0, 20));
+    ASSERT_EQ(edit->addHole(int(top.x + 0.5f), int(top.y + 0.5f), hole, false), 0);
+    ASSERT_EQ(mgr->getHoleCnt(), 1);
+    const zqmesh::Vector3 onHole = scene()->sceneToViewport(zqmesh::Vector3(0, 0, 21));
+    auto holePicked = [&] {
+        for (const auto& h : cube->holes())
+            if (h->isPicked())
+                return true;
+        return false;
+    };
+
+    struct Case {
+        MakeHoleMode from, to;
+        bool kept;
+    };
+    for (const Case& c : {Case{MHM_ADD, MHM_DELETE, true}, Case{MHM_DELETE, MHM_ADD, false}}) {
+        SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
+        ui()->setMakeHoleMode(c.from, nullptr);
+        ASSERT_TRUE(mgr->pointPick(int(onHole.x + 0.5f), int(onHole.y + 0.5f), false));
+        ASSERT_TRUE(holePicked());
+        ui()->setMakeHoleMode(c.to, nullptr);
+        EXPECT_EQ(holePicked(), c.kept);
+        EXPECT_EQ(mgr->getHoleCnt(), 1) << "only the pick changes";
+    }
+}
+
 TEST_F(UiStateMgrGl, ChoosingTheCurrentModeAgainChangesNothing)
 {
     ui()->setUiMode(UM_SUPPORT, nullptr);
