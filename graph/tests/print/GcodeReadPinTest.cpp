@@ -2,18 +2,22 @@
 // files written in many number styles and command forms, folded into one
 // hash per file. The hashes were taken from the reader as it was before its
 // fast paths; a change that moves one bit of one value shows here.
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "GcodeParser.h"
+#include "MeshLineReader.h"
 #include "PrintFileTestKit.h"
+#include "PrintNumbers.h"
 
 namespace {
 
@@ -257,6 +261,89 @@ TEST(GcodeParser, ReadOfGeneratedFilesIsPinned)
         EXPECT_EQ(d.moves, c.expected.moves) << c.name;
         EXPECT_EQ(d.hash, c.expected.hash) << c.name << std::hex << " 0x" << d.hash;
     }
+}
+
+// The line count against the lines the reader hands over: short lines and
+// lines of 1022 to 1025 characters and far longer, across the reader's
+// blocks, with and without a last line feed.
+TEST(GcodeParser, LineCountIsTheReadersCount)
+{
+    std::mt19937 rng(7);
+    static const size_t lengths[] = {0, 1, 30, 1022, 1023, 1024, 1025, 5000, 40000};
+    unsigned total = 0;
+    for (int t = 0; t < 60; ++t) {
+        std::string text;
+        const int lines = 1 + int(rng() % 200);
+        for (int i = 0; i < lines; ++i) {
+            text += std::string(lengths[rng() % 9], char('a' + i % 26));
+            if (i + 1 < lines || rng() % 2)
+                text += '\n';
+        }
+        std::istringstream byLines(text), counted(text);
+        unsigned expected = 0;
+        zqmesh::MeshLineReader(byLines).forEachLine([&expected](const char*) {
+            ++expected;
+            return true;
+        });
+        GcodeParser parser;
+        EXPECT_EQ(parser.getLineCount(counted), expected) << t;
+        total += expected;
+    }
+    EXPECT_GT(total, 1000u);
+}
+
+// The number reader against from_chars on the same text (after the blanks
+// and the '+' it skips): bit for bit, for plain decimals around the limits
+// of the exact path and for random ones of 1 to 21 digits.
+template <typename T>
+T fromChars(const std::string& text)
+{
+    T value = 0;
+    const std::from_chars_result r = std::from_chars(text.data(), text.data() + text.size(), value);
+    return r.ec == std::errc() ? value : T(0);
+}
+
+template <typename T>
+bool sameBits(T a, T b)
+{
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+TEST(PrintNumbers, DecimalsReadAsFromCharsReadsThem)
+{
+    const std::string edges[] = {
+        "0", "-0", "0.0", "7", "1.", ".5", "-.5", "00012.5", "16777216", "16777217", "16777218", "-16777217",
+        "1677721.7", "0.0000000001", "0.00000000001", "1.0000000000", "1.00000000000", "9007199254740992",
+        "9007199254740993", "0.9007199254740993", "0.0000000000000000000001", "0.00000000000000000000001",
+        "9999999999999999999", "99999999999999999999", "1234567890123456789.5", "0.1", "0.2", "0.3", "2.675",
+        "340282356779733661637539395458142568448", "1.2.3", "5Y", "5 E1", "5e", "5E1", "5e-1", "3.14159265358979",
+    };
+    for (const std::string& e : edges) {
+        for (const char* tail : {"", " Y1", "\t", "*17"}) {
+            const std::string text = e + tail;
+            EXPECT_TRUE(sameBits(graph::printnum::parseNumber<float>(text.c_str()), fromChars<float>(text))) << text;
+            EXPECT_TRUE(sameBits(graph::printnum::parseNumber<double>(text.c_str()), fromChars<double>(text))) << text;
+        }
+    }
+    std::mt19937_64 rng(49);
+    int mismatches = 0;
+    for (int i = 0; i < 400000; ++i) {
+        const uint64_t bits = rng();
+        const int digits = 1 + int(bits % 21);
+        std::string text = (bits >> 8) % 3 == 0 ? "-" : "";
+        const int point = int((bits >> 16) % uint64_t(digits + 1));
+        for (int d = 0; d < digits; ++d) {
+            if (d == point)
+                text += '.';
+            text += char('0' + rng() % 10);
+        }
+        text += (bits >> 24) % 2 ? " Y" : "";
+        mismatches += !sameBits(graph::printnum::parseNumber<float>(text.c_str()), fromChars<float>(text));
+        mismatches += !sameBits(graph::printnum::parseNumber<double>(text.c_str()), fromChars<double>(text));
+        if (mismatches == 1)
+            ADD_FAILURE() << text;
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 } // namespace
