@@ -46,6 +46,7 @@ class ScaffoldUpdateCommand : public Command {
     void setScaffoldInfo(const std::vector<ScaffoldInfo>& levels) { m_levels = levels; }
     // The levels cancel puts back.
     void setPreScaffoldInfo(const std::vector<ScaffoldInfo>& levels) { m_previous = levels; }
+    const std::vector<ScaffoldInfo>& previousScaffoldInfo() const { return m_previous; }
     void start() override;
     void cancel() override;
 

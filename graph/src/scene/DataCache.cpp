@@ -238,7 +238,10 @@ void DataCache::removeCachedHole(const HolePtrs& holes)
 
 void DataCache::addCacheModel(const ModelPtr& model)
 {
-    if (!contains(m_addedModels, model))
+    // A model that was there when the stay began and comes back (an undone
+    // hole subtraction) is no addition: leaving the mode would otherwise
+    // record it as new, and undoing that would take it out of the scene.
+    if (!contains(m_addedModels, model) && !contains(m_initialModels, model))
         m_addedModels.push_back(model);
     eraseFirst(m_removedModels, model);
 }

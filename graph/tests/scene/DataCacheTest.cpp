@@ -153,6 +153,29 @@ TEST_F(DataCacheGl, HolesModelsAndTranslations)
     EXPECT_TRUE(translations.empty());
 }
 
+// A model that was there when the stay began and comes back after leaving
+// (an undone subtraction) is neither added nor removed.
+TEST_F(DataCacheGl, AModelThatComesBackIsNoChange)
+{
+    auto a = graphtest::cubeModel("a");
+    scene()->addModel(a);
+    cache->initCachedHole();
+    auto drilled = graphtest::cubeModel("drilled");
+    cache->addCacheModels({drilled});
+    cache->removeCacheModels({a});
+    cache->addCacheModels({a});
+    cache->removeCacheModels({drilled});
+    cache->setSceneModels({a});
+    HolePtrs added, removed;
+    ModelPtrs addedModels, removedModels;
+    std::vector<Vector3> translations;
+    cache->getCachedHole(added, removed, addedModels, removedModels, translations);
+    EXPECT_TRUE(addedModels.empty());
+    EXPECT_TRUE(removedModels.empty());
+    EXPECT_TRUE(translations.empty());
+    cache->clearCachedHole();
+}
+
 support::SupportParam record(float seed)
 {
     support::SupportParam p;
