@@ -21,6 +21,14 @@ enum CutPlaneType : int32_t {
     CPT_AXIS_Z = 3,
 };
 
+// What the picked supports have, as answered by getPickedSupportParam.
+enum PickedSupportMask : unsigned int {
+    PSM_PICKED = 1,   // a support is picked
+    PSM_TIP = 2,      // one rests on a model with a tip at its top or its foot
+    PSM_TIP_BALL = 4, // one has a tip ending in a ball
+    PSM_BASE = 8,     // one stands on the platform on a base
+};
+
 // The one way the application changes the scene: every edit becomes a
 // command in the undo history of the scene's render mode. The operations on
 // the picked models work in model editing only and refuse silently
@@ -127,9 +135,62 @@ class EditManager {
     virtual void enableSupportPreview() = 0;
     virtual void disableSupportPreview() = 0;
     virtual void resetPreviewedSupport() = 0;
+
+    // ---- Supports added by hand (support editing; window points) ----
+    // Hover: the preview of what a click would add and the height band at
+    // the point under the cursor. False when asked for neither.
+    virtual bool mouseMoveForSupport(int x, int y, const support::SupportParam& param, bool showHeight,
+                                     bool preview) = 0;
+    // A support between two points: press, moves, release. The press picks
+    // a model, a support or the platform; the moves show the support, in the
+    // error colour where it cannot be added; the release adds it when it
+    // leans less than 45 degrees and hangs from a support or a downward face.
+    // Begin and drag are false outside support editing or without models.
+    virtual bool beginAddSupport(int x, int y) = 0;
+    virtual bool dragPreviewSupport(int x, int y, const support::SupportParam& param) = 0;
+    virtual bool endAddSupport(int x, int y, const support::SupportParam& param) = 0;
+    // A support standing on the platform, drawn up from a free spot: begin
+    // is false over a model or a support, end is true when one was added.
+    virtual bool beginAddVerticalSupport(int x, int y) = 0;
+    virtual bool dragPreviewVerticalSupport(int x, int y, const support::SupportParam& param) = 0;
+    virtual bool endAddVerticalSupport(int x, int y, const support::SupportParam& param) = 0;
     // GUI thread: records a generated result, with the lift of its models,
     // as one undo step. Always true.
     virtual bool addSupport(const SupportPtrs& supports) = 0;
+    // One click: a support grown from the face under the cursor (faces that
+    // point down or sideways), as one undo step; with `preview` only shown.
+    // Always true.
+    virtual bool addSupport(int x, int y, const support::SupportParam& param, bool preview) = 0;
+
+    // ---- Support removal and the picked supports (support editing) ----
+    // The support under the cursor, unless a model, the cut plane or a drain
+    // hole lies nearer; a pillar takes the cross links resting on it along.
+    // False outside support editing or without models, else true.
+    virtual bool removeSupport(int x, int y) = 0;
+    virtual unsigned int getPickedSupportCount() = 0;
+    // New shape for the picked supports: a float field below -0.001 and a
+    // tip kind of 0 keep each support's own value. One undo step when
+    // something changes. False outside support editing or with none picked.
+    virtual bool updatePickedSupport(const support::SupportStructureParam& param) = 0;
+    // The shape the picked supports share, -1 (tip kind 0) where they differ,
+    // and what they have (PickedSupportMask bits). False with none picked:
+    // mask 0, every field -1, tip kind 0 and tip angle -20.
+    virtual bool getPickedSupportParam(unsigned int& mask, support::SupportStructureParam& out) = 0;
+    // The support type of the editing stay; outside it, the one committed
+    // to the scene.
+    virtual support::SupportType getCurrentSupportType() = 0;
+    virtual bool hasSupportPicked() = 0;
+    // The picked supports, those on models with the cross links resting on
+    // them and those standing on the platform, as one undo step. False with
+    // none picked.
+    virtual bool removePickedSupport() = 0;
+    // Every support of the picked models and every support on the platform.
+    // False with no model picked.
+    virtual bool removePickedModelSupport(bool undoable) = 0;
+    // Every support of the models (an empty list: of the top level's models)
+    // and every support on the platform; without undo, nothing is recorded.
+    // False when there is no model to treat.
+    virtual bool removeModelSupport(const ModelPtrs& models, bool undoable) = 0;
 
     // ---- Whole models: orientation, arrangement, levelling, mirroring ----
     // Turns the face under the cursor down onto the plate. False when nothing

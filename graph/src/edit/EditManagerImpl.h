@@ -77,7 +77,26 @@ class EditManagerImpl : public EditManager {
     void enableSupportPreview() override;
     void disableSupportPreview() override;
     void resetPreviewedSupport() override;
+    bool mouseMoveForSupport(int x, int y, const support::SupportParam& param, bool showHeight,
+                             bool preview) override;
+    bool beginAddSupport(int x, int y) override;
+    bool dragPreviewSupport(int x, int y, const support::SupportParam& param) override;
+    bool endAddSupport(int x, int y, const support::SupportParam& param) override;
+    bool beginAddVerticalSupport(int x, int y) override;
+    bool dragPreviewVerticalSupport(int x, int y, const support::SupportParam& param) override;
+    bool endAddVerticalSupport(int x, int y, const support::SupportParam& param) override;
     bool addSupport(const SupportPtrs& supports) override;
+    bool addSupport(int x, int y, const support::SupportParam& param, bool preview) override;
+
+    bool removeSupport(int x, int y) override;
+    unsigned int getPickedSupportCount() override;
+    bool updatePickedSupport(const support::SupportStructureParam& param) override;
+    bool getPickedSupportParam(unsigned int& mask, support::SupportStructureParam& out) override;
+    support::SupportType getCurrentSupportType() override;
+    bool hasSupportPicked() override;
+    bool removePickedSupport() override;
+    bool removePickedModelSupport(bool undoable) override;
+    bool removeModelSupport(const ModelPtrs& models, bool undoable) override;
 
     // The models as the generator sees them: mesh entries, then contour
     // stacks; `models` is rewritten into that index order. The listed models
@@ -100,6 +119,18 @@ class EditManagerImpl : public EditManager {
     // nothing converted, when its list count is not the model count; else 0.
     int convertGenerated(SupportPtrs& out, const std::vector<std::vector<support::SupportStructurePtr>>& result,
                          const ModelPtrs& selected, const support::SupportParam& param);
+    // The top level's models and the cut plane, then the supports when one is
+    // nearer, with the platform behind everything: the platform's point when
+    // it is as near as the hit or nothing else is hit. Always true.
+    bool pointPickModelSupport(PickInfo& info, const zqmesh::Vector2& point);
+    // The top level's models and the cut plane; without a hit, with
+    // `usePlatform`, the platform's point. True when something was hit.
+    bool pointPickModel(PickInfo& info, const zqmesh::Vector2& point, bool usePlatform);
+    // The point of the support's axis at the height of p; a point just under
+    // a top that rests on no model is the top itself.
+    zqmesh::Vector3 convertSupportPoint(const SupportPtr& support, const zqmesh::Vector3& p);
+    // One click at a picked point (see the window-point form).
+    bool addSupport(const PickInfo& pick, const support::SupportParam& param, bool preview);
     // The model list of the last generation that ran to its end.
     const ModelPtrs& supportModels() const { return m_supportModels; }
 
@@ -159,6 +190,8 @@ class EditManagerImpl : public EditManager {
     // Model editing with at least one model picked.
     bool canEdit() const;
     bool isSupportMode() const;
+    // Support editing with at least one model in the top level.
+    bool hasEditableSupports() const;
 
   private:
     // Hands the command to the active history, which runs it and keeps it.
@@ -168,6 +201,15 @@ class EditManagerImpl : public EditManager {
     // Copies of the picked models, unnamed; empty when none could be made.
     // Throws what a copy throws.
     static ModelPtrs copyPickedModels();
+    // The scene's preview support, made anew when there is none or it is a
+    // one-click preview.
+    SupportPtr previewSupportToDraw();
+    // The structure, with its pieces, as the preview; the parameters become
+    // the working ones.
+    void showPreview(support::SupportStructure& structure, const support::SupportParam& param);
+    // The vertical support from the pressed platform point up to where the
+    // mouse points, no higher than the models; false when it cannot be added.
+    bool verticalSupport(int x, int y, support::SupportStructure& structure, const support::SupportParam& param) const;
     // The plane offset of the mouse point at the depth of the picked models' centre.
     float cutPlaneOffsetAt(float x, float y) const;
 

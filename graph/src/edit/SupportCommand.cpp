@@ -42,6 +42,23 @@ void detach(const SupportPtrs& supports, const ModelPtrs& parents)
 
 bool isLink(const SupportPtr& s) { return s->supportType() == support::SST_LINK; }
 
+// A cross link that rests on a removed support goes with it only while its
+// model holds it: an entry left behind by a link whose adding was undone must
+// not bring that link back when the removal is undone.
+bool isHeldLink(const SupportPtr& s)
+{
+    if (!isLink(s))
+        return false;
+    const ModelPtr parent = s->parentModel();
+    if (!parent)
+        return false;
+    const SupportPtrs& held = parent->supports();
+    if (std::find(held.begin(), held.end(), s) != held.end())
+        return true;
+    const SupportPtrs nested = parent->allSupports();
+    return std::find(nested.begin(), nested.end(), s) != nested.end();
+}
+
 } // namespace
 
 // ---- SupportAddCommand ----
@@ -105,7 +122,7 @@ SupportPtrs SupportRemoveCommand::findConnections(const SupportPtrs& supports)
                 const SupportPtr& other = c.second;
                 if (!other || visited[other])
                     continue;
-                if (!c.first && other->parentModel() && isLink(other)) {
+                if (!c.first && isHeldLink(other)) {
                     result.push_back(other);
                     visited[other] = true;
                     const SupportPtrs more = findConnections(other, visited);
@@ -126,7 +143,7 @@ SupportPtrs SupportRemoveCommand::findConnections(const SupportPtr& support, std
         const SupportPtr& other = c.second;
         if (!other || visited[other])
             continue;
-        if (!c.first && other->parentModel() && isLink(other)) {
+        if (!c.first && isHeldLink(other)) {
             result.push_back(other);
             visited[other] = true;
             const SupportPtrs more = findConnections(other, visited);

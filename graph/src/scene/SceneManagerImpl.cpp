@@ -9,6 +9,7 @@
 #include "CommandManager.h"
 #include "DataCache.h"
 #include "GraphSingleton.h"
+#include "HoleCommand.h"
 #include "Model.h"
 #include "PickContainer.h"
 #include "PublicFunc.h"
@@ -232,8 +233,19 @@ void SceneManagerImpl::commitHoleStay()
     std::vector<zqmesh::Vector3> translations;
     c->getCachedHole(addedHoles, removedHoles, addedModels, removedModels, translations);
 
+    // Up to three steps: the models exchanged, the holes, the parts' translations.
     if (!addedModels.empty())
         commands()->callCommand(new ReplaceModelCommand(addedModels, removedModels), false, kModelHistory);
+    if (!addedHoles.empty() || !removedHoles.empty())
+        commands()->callCommand(new HoleReplaceCommand(addedHoles, removedHoles), false, kModelHistory);
+    if (!addedModels.empty() && translations.size() == addedModels.size()) {
+        bool moved = false;
+        for (const zqmesh::Vector3& t : translations)
+            moved = moved || std::fabs(t.x) >= kLevelTolerance || std::fabs(t.y) >= kLevelTolerance ||
+                    std::fabs(t.z) >= kLevelTolerance;
+        if (moved)
+            commands()->callCommand(new ReplaceTranslationCommand(addedModels, translations), true, kModelHistory);
+    }
 
     c->clearCachedHole();
     scene()->enableHighlight(true);
