@@ -138,6 +138,61 @@ TEST_F(GraphMgrEditGl, HolesAndBracketColumnsSendTheirSignals)
     EXPECT_EQ(mgr->getBracketLayerCount(), 1);
 }
 
+TEST_F(GraphMgrEditGl, SupportEditsSendTheirSignals)
+{
+    // A wide box held above the plate: its underside takes supports.
+    const ModelPtr box = addBox("box", 0, 0, 20, 20, 10);
+    ASSERT_TRUE(box);
+    box->translate(Vector3(0, 0, 5), true);
+    mgr->setRenderMode(graph::RENDER_SUPPORT);
+    support::SupportParam param;
+    ASSERT_EQ(mgr->prepareSupport(nullptr, nullptr, param), 0);
+    // Seen from below, a click lands on the underside.
+    mgr->setBottomView();
+    const QPoint side = at(Vector3(2, 3, 5));
+    const SignalLog changed{"projStateUpdated", "sceneUpdated"};
+    const auto none = [] {};
+    int supportsAdded = 0;
+
+    const struct {
+        const char* what;
+        std::function<void()> operation;
+        SignalLog expected;
+        std::function<void()> after;
+    } cases[] = {
+        {"hover with a preview", [&] { mgr->mouseMoveForSupport(side.x(), side.y(), param, false, true); },
+         {"sceneUpdated"}, none},
+        {"hover asking for nothing", [&] { mgr->mouseMoveForSupport(side.x(), side.y(), param, false, false); }, {},
+         none},
+        {"click preview", [&] { mgr->addSupport(side.x(), side.y(), param, true); }, {"sceneUpdated"},
+         [&] { EXPECT_EQ(mgr->getModelSupportCnt(), 0); }},
+        {"click", [&] { mgr->addSupport(side.x(), side.y(), param, false); }, changed,
+         [&] {
+             supportsAdded = mgr->getModelSupportCnt();
+             EXPECT_GT(supportsAdded, 0);
+         }},
+        {"preview reset", [&] { mgr->resetPreviewedSupport(); }, {"sceneUpdated"}, none},
+        {"delete picked, none picked", [&] { mgr->deletePickedSupport(); }, {}, none},
+        {"remove from picked models, none picked", [&] { mgr->removePickedModelSupport(true); }, changed,
+         [&] { EXPECT_EQ(mgr->getModelSupportCnt(), supportsAdded); }},
+        {"remove from the plate's models", [&] { mgr->removeModelSupport(true); }, changed,
+         [&] { EXPECT_EQ(mgr->getModelSupportCnt(), 0); }},
+        {"undo", [&] { mgr->undoEdit(); },
+         {"pickedModelChanged", "pickedSupportChanged", "projStateUpdated", "undoRedoEdit", "sceneUpdated"},
+         [&] { EXPECT_EQ(mgr->getModelSupportCnt(), supportsAdded); }},
+        {"remove from a list", [&] { mgr->removeModelSupport({box}, true); }, changed,
+         [&] { EXPECT_EQ(mgr->getModelSupportCnt(), 0); }},
+        {"support under an empty pixel", [&] { mgr->deleteSupport(2, 2); }, changed,
+         [&] { EXPECT_EQ(mgr->getModelSupportCnt(), 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(signalsOf(c.operation), c.expected);
+        c.after();
+    }
+    mgr->setRenderMode(graph::RENDER_MODEL);
+}
+
 TEST_F(GraphMgrEditGl, MoveThenUndoPutsTheModelBack)
 {
     const ModelPtr box = addBox("box", 0, 0);

@@ -338,6 +338,53 @@ TEST_F(GraphMgrLongGl, SupportsGeneratedEnterAsOneStep)
     mgr->setRenderMode(graph::RENDER_MODEL);
 }
 
+// The triangle count a binary STL file declares, when its size agrees.
+long stlTriangles(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 84)
+        return -1;
+    const QByteArray head = file.read(84);
+    const quint32 count = quint32(uchar(head[80])) | quint32(uchar(head[81])) << 8 |
+                          quint32(uchar(head[82])) << 16 | quint32(uchar(head[83])) << 24;
+    return file.size() == 84 + 50 * qint64(count) ? long(count) : -1;
+}
+
+TEST_F(GraphMgrLongGl, SavedModelsCarrySupportsOfTheTypeInUse)
+{
+    const ModelPtr box = addBox("box", 0, 0, 20, 20, 10);
+    ASSERT_TRUE(box);
+    box->translate(Vector3(0, 0, 5), true);
+    mgr->setRenderMode(graph::RENDER_SUPPORT);
+    mgr->setBottomView();
+    const QPoint under = at(Vector3(2, 3, 5));
+    support::SupportParam param;
+    ASSERT_EQ(mgr->prepareSupport(nullptr, nullptr, param), 0);
+    ASSERT_TRUE(mgr->addSupport(under.x(), under.y(), param, false));
+    ASSERT_GT(mgr->getModelSupportCnt(), 0);
+
+    const struct {
+        int type;
+        bool withSupports;
+    } cases[] = {{1, false}, {0, true}, {2, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        // A hover with the settings of that type makes them the ones in use.
+        param.type = support::SupportType(c.type);
+        mgr->addSupport(under.x(), under.y(), param, true);
+        ASSERT_EQ(int(edit->getCurrentSupportType()), c.type);
+        const QString path = tempPath(QString("plate-%1.stl").arg(c.type));
+        EXPECT_TRUE(onWorker([&] { return mgr->saveModel(path, nullptr, nullptr); }));
+        const long triangles = stlTriangles(path);
+        if (c.withSupports)
+            EXPECT_GT(triangles, 12);
+        else
+            EXPECT_EQ(triangles, 12) << "the box alone";
+    }
+    EXPECT_FALSE(onWorker([&] { return mgr->saveModel(tempPath("no/such/folder/plate.stl"), nullptr, nullptr); }));
+    mgr->setRenderMode(graph::RENDER_MODEL);
+}
+
 TEST_F(GraphMgrLongGl, ProjectSavedOnlyWhenSomethingChanged)
 {
     ASSERT_TRUE(addBox("box", 0, 0));

@@ -206,8 +206,28 @@ public:
     bool canRedoEdit();
     bool clearUndoStack();
 
-    // Supports.
+    // Supports added and removed by hand in the support mode; the two
+    // flags of the hover and the preview flags are the edit manager's.
+    bool mouseMoveForSupport(int x, int y, const support::SupportParam& param, bool showHeight, bool preview);
+    bool addSupport(int x, int y, const support::SupportParam& param, bool preview);
+    // A support drawn between two points: press, moves, release.
+    bool beginAddSupport(int x, int y);
+    bool dragPreviewSupport(int x, int y, const support::SupportParam& param);
+    bool endAddSupport(int x, int y, const support::SupportParam& param);
+    // A support drawn up from the platform.
+    bool beginAddVSupport(int x, int y);
+    bool dragPreviewVSupport(int x, int y, const support::SupportParam& param);
+    bool endAddVSupport(int x, int y, const support::SupportParam& param);
     bool resetPreviewedSupport();
+    // Gives the picked supports this shape.
+    bool updateSupportParam(support::SupportStructureParam& param);
+    // The support under the pixel.
+    bool deleteSupport(int x, int y);
+    // These three send their signals whenever the edit is not refused. The
+    // first takes the models of the top bracket level.
+    bool removeModelSupport(bool undoable);
+    bool removeModelSupport(const graph::ModelPtrs& models, bool undoable);
+    bool removePickedModelSupport(bool undoable);
 
     // Bracket levels.
     bool addBracketLayer(const graph::ScaffoldPlaneParam& param);
@@ -256,6 +276,10 @@ public:
     int loadModel(const QString& path, Progress callback, void* context);
     int loadProj(const QString& path, Progress callback, void* context);
     int repairModel(const graph::ModelPtrs& models, Progress callback, void* context);
+    // Every model of every bracket level with the plates and columns, in
+    // the path's format (STL binary); supports go with them unless the
+    // support type in use leaves them out.
+    bool saveModel(const QString& path, Progress callback, void* context);
     // The project file at `path`, with `image` as its picture.
     bool saveProj(const QString& path, const QImage& image, Progress callback, void* context);
     // Under the current project name; a clean scene is not written.
@@ -323,6 +347,7 @@ public slots:
     void newProj();
     void centerPickedModel();
     void deletePickedModel();
+    void deletePickedSupport();
     void duplicatePickedModel();
     void maximizePickedModel();
     // The picked models onto the plate together, or each by itself.

@@ -57,6 +57,17 @@ int GraphMgr::repairModel(const graph::ModelPtrs& models, Progress callback, voi
     return result;
 }
 
+bool GraphMgr::saveModel(const QString& path, Progress callback, void* context)
+{
+    SceneGate::Reading reading(m_gate);
+    graph::ModelPtrs list = m_modelMgr->getExtruderTypeMesh(kAnyColour, false);
+    const graph::ModelPtrs bracket = m_modelMgr->getScaffoldModel();
+    list.insert(list.end(), bracket.begin(), bracket.end());
+    const int type = m_editMgr->getCurrentSupportType();
+    const bool withSupports = type == 0 || type == 2;
+    return m_modelMgr->saveMesh(path, list, withSupports, true, callback, context) == 0;
+}
+
 bool GraphMgr::saveProj(const QString& path, const QImage& image, Progress callback, void* context)
 {
     int result = 0;
