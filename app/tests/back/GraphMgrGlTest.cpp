@@ -24,6 +24,7 @@
 #include "DataMgr.h"
 #include "EditManager.h"
 #include "GcodeModel.h"
+#include "HoleStructure.h"
 #include "GlTestContext.h"
 #include "GraphFactory.h"
 #include "GraphMgr.h"
@@ -34,6 +35,7 @@
 #include "ModelManager.h"
 #include "PathMgr.h"
 #include "StdoutCapture.h"
+#include "Support.h"
 #include "Scene.h"
 #include "SceneManager.h"
 #include "TestMeshes.h"
@@ -446,6 +448,95 @@ TEST_F(GraphMgrGl, PicksReportWhatChanged)
     const QPoint c = at(Vector3(-5, 30, 0)), d = at(Vector3(5, 35, 0));
     EXPECT_EQ(signalsOf([&] { hit = mgr->rectanglePick(c.x(), c.y(), d.x(), d.y()); }), SignalLog{});
     EXPECT_FALSE(hit);
+}
+
+TEST_F(GraphMgrGl, PickedSupportsInSupportEditing)
+{
+    start();
+    // A flat plate lifted by the supports made for it.
+    const ModelPtr plate = addBox("plate", 0, 0, 20, 20, 2);
+    ASSERT_TRUE(plate);
+    support::SupportParam param;
+    param.type = support::ST_PILLAR;
+    param.raiseHeight = 4;
+    param.structure.postSize = 1.5f;
+    param.structure.tipSize = 0.5f;
+    param.structure.tipBallSize = 0.7f; // the larger end counts
+    mgr->setRenderMode(graph::RENDER_SUPPORT);
+    ASSERT_EQ(edit->prepareForSupport(param, nullptr, nullptr), 0);
+    graph::SupportPtrs made;
+    ASSERT_EQ(edit->generateSupport(made, ModelPtrs{plate}, param, nullptr, nullptr), 0);
+    ASSERT_FALSE(made.empty());
+    ASSERT_TRUE(edit->addSupport(made));
+    EXPECT_EQ(mgr->getCurrentSupportType(), int(param.type)) << "the settings of the stay";
+    EXPECT_GT(mgr->getModelSupportCnt(), 0);
+    EXPECT_EQ(mgr->getModelSupportCnt({plate}), mgr->getModelSupportCnt());
+    EXPECT_NEAR(mgr->getSupportMaxTipSize(), param.structure.tipBallSize, 1e-4);
+    EXPECT_FALSE(mgr->hasSupportPicked());
+    EXPECT_EQ(signalsOf([&] { mgr->clearPickedSupports(); }), SignalLog{}) << "nothing picked";
+
+    mgr->pickAll();
+    EXPECT_TRUE(mgr->hasSupportPicked());
+    EXPECT_EQ(mgr->getPickedSupportCnt(), int(edit->getPickedSupportCount()));
+    EXPECT_GT(mgr->getPickedSupportCnt(), 0);
+
+    // Handed out by name although the edit manager takes them the other way round.
+    support::SupportStructureParam shape;
+    unsigned type = 0;
+    mgr->getPickedSupportParam(shape, type);
+    EXPECT_NE(type & graph::PSM_PICKED, 0u);
+    EXPECT_FLOAT_EQ(shape.postSize, param.structure.postSize);
+    EXPECT_FLOAT_EQ(shape.tipSize, param.structure.tipSize);
+
+    EXPECT_EQ(signalsOf([&] { mgr->clearPickedSupports(); }), (SignalLog{"pickedSupportChanged", "sceneUpdated"}));
+    EXPECT_FALSE(mgr->hasSupportPicked());
+
+    // A press on the front support picks it.
+    graph::SupportPtr front;
+    for (const graph::SupportPtr& s : plate->supports())
+        if (!front || s->getAABB().min.y < front->getAABB().min.y)
+            front = s;
+    ASSERT_TRUE(front);
+    const zqmesh::AABB box = front->getAABB();
+    const QPoint onFront = at((box.min + box.max) * 0.5f);
+    bool hit = false;
+    EXPECT_EQ(signalsOf([&] { hit = mgr->pointPick(onFront.x(), onFront.y(), false); }),
+              (SignalLog{"pickedSupportChanged", "sceneUpdated"}));
+    EXPECT_TRUE(hit);
+    EXPECT_EQ(mgr->getPickedSupportCnt(), 1);
+    mgr->render();
+    gl->saveScreen("GraphMgrGl.support-picked");
+
+    mgr->setRenderMode(graph::RENDER_MODEL);
+    EXPECT_GT(mgr->getModelSupportCnt(), 0) << "the stay is kept";
+}
+
+TEST_F(GraphMgrGl, DrainHolesPickedAndCounted)
+{
+    start();
+    const ModelPtr cube = addBox("cube", 0, 0, 20, 20, 20);
+    ASSERT_TRUE(cube);
+    graph::HoleParam hole;
+    hole.size = 3;
+    hole.depth = 3;
+    mgr->setRenderMode(graph::RENDER_HOLE);
+    const QPoint onTop = overTop(cube);
+    ASSERT_EQ(edit->addHole(onTop.x(), onTop.y(), hole, false), 0);
+    EXPECT_EQ(mgr->getHoleCnt(), 1);
+    ModelPtrs withHoles;
+    mgr->getHoleModelList(withHoles);
+    EXPECT_EQ(withHoles, ModelPtrs{cube});
+
+    // The hole stands out of the top face: a press there picks it.
+    EXPECT_EQ(signalsOf([&] { mgr->clearPickedHoles(); }), SignalLog{}) << "nothing picked";
+    const QPoint onHole = at(Vector3(0, 0, cube->aabb().max.z + 1));
+    EXPECT_TRUE(mgr->pointPick(onHole.x(), onHole.y(), false));
+    EXPECT_EQ(signalsOf([&] { mgr->clearPickedHoles(); }), SignalLog{"sceneUpdated"});
+
+    mgr->setRenderMode(graph::RENDER_MODEL);
+    EXPECT_EQ(mgr->getPickedModelHoleCnt(), 0) << "no model picked";
+    mgr->pickAll();
+    EXPECT_EQ(mgr->getPickedModelHoleCnt(), 1);
 }
 
 // ---- Queries ----

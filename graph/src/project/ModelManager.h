@@ -4,7 +4,10 @@
 #include <QStringList>
 
 #include "GraphDefs.h"
+#include "ModelLoader.h"
 #include "Progress.h"
+#include "SvgModel.h"
+#include "ZlgModel.h"
 
 namespace graph {
 
@@ -26,6 +29,16 @@ public:
     // the file and numbered; meshError tells whether any mesh has defects.
     virtual int loadModel(ModelPtrs& models, bool& meshError, const QString& path, zqmesh::ProgressCallback cb,
                           void* user) = 0;
+    // A relief or stamp model from a picture (error flag 2, no name); the
+    // name becomes the last model file.
+    virtual int loadAnaglyphImage(ModelPtr& model, bool& meshError, const QImage& image, const QString& name,
+                                  const AnaglyphParam& param, zqmesh::ProgressCallback cb, void* user) = 0;
+    // A G-code, "gx", "x3g" or ".svgx" print file as a preview model for the
+    // scene, by the lower-case extension. A failed read nulls the handle's
+    // model and keeps its kind; an unhandled extension leaves it untouched.
+    virtual int loadGcode(GcodeId& id, const QString& path, zqmesh::ProgressCallback cb, void* user) = 0;
+    // A ".zlg" sliced-layer file; the pointer is kept on any failure.
+    virtual int loadZlg(ZlgModelPtr& model, const QString& path, zqmesh::ProgressCallback cb, void* user) = 0;
 
     // Writes the models (mesh models, bracket plates and columns) to one STL,
     // OBJ, ZQM or 3MF file, with every support piece after them when asked.
@@ -59,6 +72,20 @@ public:
     // Any model of any level; an unset type counts as the second extruder.
     virtual bool isExtruderUsed(const ExtruderType& type) = 0;
 
+    // The scene's print-file preview: its G-code model first, else its SVG
+    // model; 0 (the current layer -1) without either.
+    virtual int getGcodeLayerCount() = 0;
+    // A G-code model counts the layers drawn, so one less is reported.
+    virtual int getGcodeCurrentLayer() = 0;
+    // A G-code model clamps to its layers; an SVG model stores the value.
+    virtual void setGcodeCurrentLayer(unsigned layer) = 0;
+    // An SVG preview's print time in minutes; 0 for a G-code preview.
+    virtual float getGcodePrintTime(PrinterType type) = 0;
+    virtual float getGcodePrintMaterial(const ExtruderType& type) = 0;
+    // Time and material of a G-code or "gx" file, always computed from its
+    // moves, without touching the scene.
+    virtual int getPrintTimeAndMaterial(const QString& path, float& time, float& material2, float& material1) = 0;
+
     virtual QStringList getSupportedMeshExt() = 0;
     virtual QStringList getSupportedGcodeExt() = 0;
     virtual QStringList getSupportedGcodeExtEx() = 0;
@@ -86,6 +113,14 @@ public:
     virtual int getHoleCount(const ModelPtr& model) = 0;
     // The name and picked state; false, outputs untouched, for a null model.
     virtual bool getModelInfo(const ModelPtr& model, QString& name, bool& picked) = 0;
+
+    // A loaded sliced-layer file; each is a no-op on a null model (header
+    // unchanged, 0, false).
+    virtual void getZlgModelInfo(const ZlgModelPtr& model, zqmesh::ZlgHeader& header) = 0;
+    virtual int getZlgLayerCount(const ZlgModelPtr& model) = 0;
+    // One layer decoded; false, nothing decoded, for an index outside the layers.
+    virtual bool getZlgLayerInfo(const ZlgModelPtr& model, int index, ZlgLayerInfo& info) = 0;
+    virtual bool getZlgPreviewImage(const ZlgModelPtr& model, QImage& image) = 0;
 };
 
 } // namespace graph

@@ -24,6 +24,10 @@ public:
 
     int loadModel(ModelPtrs& models, bool& meshError, const QString& path, zqmesh::ProgressCallback cb,
                   void* user) override;
+    int loadAnaglyphImage(ModelPtr& model, bool& meshError, const QImage& image, const QString& name,
+                          const AnaglyphParam& param, zqmesh::ProgressCallback cb, void* user) override;
+    int loadGcode(GcodeId& id, const QString& path, zqmesh::ProgressCallback cb, void* user) override;
+    int loadZlg(ZlgModelPtr& model, const QString& path, zqmesh::ProgressCallback cb, void* user) override;
 
     int saveMesh(const QString& path, const ModelPtrs& models, bool withSupports, bool binary,
                  zqmesh::ProgressCallback cb, void* user) override;
@@ -44,6 +48,13 @@ public:
     ModelPtrs getScaffoldModel() override;
     bool isExtruderUsed(const ExtruderType& type) override;
 
+    int getGcodeLayerCount() override;
+    int getGcodeCurrentLayer() override;
+    void setGcodeCurrentLayer(unsigned layer) override;
+    float getGcodePrintTime(PrinterType type) override;
+    float getGcodePrintMaterial(const ExtruderType& type) override;
+    int getPrintTimeAndMaterial(const QString& path, float& time, float& material2, float& material1) override;
+
     QStringList getSupportedMeshExt() override;
     QStringList getSupportedGcodeExt() override;
     QStringList getSupportedGcodeExtEx() override;
@@ -63,6 +74,11 @@ public:
     void removeUnrenderableModel() override;
     int getHoleCount(const ModelPtr& model) override;
     bool getModelInfo(const ModelPtr& model, QString& name, bool& picked) override;
+
+    void getZlgModelInfo(const ZlgModelPtr& model, zqmesh::ZlgHeader& header) override;
+    int getZlgLayerCount(const ZlgModelPtr& model) override;
+    bool getZlgLayerInfo(const ZlgModelPtr& model, int index, ZlgLayerInfo& info) override;
+    bool getZlgPreviewImage(const ZlgModelPtr& model, QImage& image) override;
 
     // ---- Beside the interface ----
     // One save list to one file chosen by the extension: "stl", "obj" and

@@ -111,6 +111,8 @@ public:
     bool pointPickModel(int x, int y, bool hover);
     bool rectanglePick(int x0, int y0, int x1, int y1);
     void clearPickedModel();
+    void clearPickedSupports();
+    void clearPickedHoles();
     // Repaints even when no support was picked.
     void clearSupportPickState();
 
@@ -139,8 +141,16 @@ public:
     int getModelSupportCnt();
     int getModelSupportCnt(const graph::ModelPtrs& models);
     int getPickedModelSupportCnt();
+    int getPickedSupportCnt();
+    bool hasSupportPicked();
+    // The shape the picked supports share, and what they have (the edit
+    // manager's PickedSupportMask bits).
+    void getPickedSupportParam(support::SupportStructureParam& param, unsigned& type);
+    // The type of the support settings in use.
+    int getCurrentSupportType();
     float getSupportMaxTipSize();
     int getHoleCnt();
+    int getPickedModelHoleCnt();
     void getHoleModelList(graph::ModelPtrs& out);
     int getBracketLayerCount();
     bool isCurrentScaffoldReady();

@@ -115,6 +115,27 @@ int GraphMgr::getPickedModelSupportCnt()
     return m_editMgr->getPickedModelSupportCount();
 }
 
+int GraphMgr::getPickedSupportCnt()
+{
+    return int(m_editMgr->getPickedSupportCount());
+}
+
+bool GraphMgr::hasSupportPicked()
+{
+    return m_editMgr->hasSupportPicked();
+}
+
+void GraphMgr::getPickedSupportParam(support::SupportStructureParam& param, unsigned& type)
+{
+    // The edit manager takes the mask first.
+    m_editMgr->getPickedSupportParam(type, param);
+}
+
+int GraphMgr::getCurrentSupportType()
+{
+    return int(m_editMgr->getCurrentSupportType());
+}
+
 float GraphMgr::getSupportMaxTipSize()
 {
     return m_sceneMgr->getSupportMaxTipSize();
@@ -123,6 +144,11 @@ float GraphMgr::getSupportMaxTipSize()
 int GraphMgr::getHoleCnt()
 {
     return m_sceneMgr->getHoleCount(true);
+}
+
+int GraphMgr::getPickedModelHoleCnt()
+{
+    return m_editMgr->getPickedModelHoleCount();
 }
 
 void GraphMgr::getHoleModelList(graph::ModelPtrs& out)

@@ -304,6 +304,26 @@ void GraphMgr::clearPickedModel()
     emit sceneUpdated();
 }
 
+void GraphMgr::clearPickedSupports()
+{
+    const bool picked = m_editMgr->hasSupportPicked();
+    const bool hovered = m_sceneMgr->clearHighlightStatus();
+    m_sceneMgr->clearPickedSupports();
+    if (!picked && !hovered)
+        return;
+    emit pickedSupportChanged();
+    emit sceneUpdated();
+}
+
+void GraphMgr::clearPickedHoles()
+{
+    const bool picked = m_editMgr->hasHolePicked();
+    const bool hovered = m_sceneMgr->clearHighlightStatus();
+    m_sceneMgr->clearPickedHoles();
+    if (picked || hovered)
+        emit sceneUpdated();
+}
+
 void GraphMgr::clearSupportPickState()
 {
     m_sceneMgr->clearPickedSupports();
