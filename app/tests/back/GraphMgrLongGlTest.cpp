@@ -17,6 +17,8 @@
 #include "MeshModel.h"
 #include "PublicFunc.h"
 #include "StoredZip.h"
+#include "SvgxFiles.h"
+#include "ZlgTestFiles.h"
 #include "TaskMgr.h"
 
 namespace {
@@ -139,6 +141,100 @@ TEST_F(GraphMgrLongGl, LoadedFileEntersOnTheGuiThreadAsOneStep)
         EXPECT_FALSE(mgr->canUndoEdit());
         EXPECT_TRUE(mgr->canRedoEdit()) << "the redo step of the undone load is kept";
     }
+}
+
+TEST_F(GraphMgrLongGl, PrintFilesComeBackAsPreviewAndLayers)
+{
+    mgr->setRenderMode(graph::RENDER_PREVIEW);
+    svgxfiles::Params params;
+    const QString first = tempPath("first.svgx");
+    const QString second = tempPath("second.svgx");
+    ASSERT_TRUE(writeBytes(first, QByteArray::fromStdString(svgxfiles::container(
+                                      svgxfiles::stack(params, 5, {svgxfiles::square(0, 0, 10, 10)}, 1.0)))));
+    ASSERT_TRUE(writeBytes(second, QByteArray::fromStdString(svgxfiles::container(
+                                       svgxfiles::stack(params, 9, {svgxfiles::square(0, 0, 20, 5)}, 1.0)))));
+
+    log.clear();
+    EXPECT_EQ(onWorker([&] { return mgr->loadGcode(first, nullptr, nullptr); }), 0);
+    EXPECT_EQ(scene()->svgModel(), nullptr) << "not before the GUI thread";
+    deliverQueued();
+    EXPECT_EQ(log, (SignalLog{"projStateUpdated", "sceneUpdated", "gcodeLoaded"}));
+    ASSERT_NE(scene()->svgModel(), nullptr);
+    EXPECT_EQ(mgr->getGcodeType(), int(graph::GcodeId::SVG));
+    EXPECT_EQ(models->getGcodeLayerCount(), 5);
+
+    // The next file takes the place of the first.
+    EXPECT_EQ(onWorker([&] { return mgr->loadGcode(second, nullptr, nullptr); }), 0);
+    deliverQueued();
+    EXPECT_EQ(models->getGcodeLayerCount(), 9);
+
+    const QString broken = tempPath("broken.svgx");
+    ASSERT_TRUE(writeBytes(broken, QByteArray("not a container")));
+    log.clear();
+    EXPECT_NE(onWorker([&] { return mgr->loadGcode(broken, nullptr, nullptr); }), 0);
+    deliverQueued();
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(models->getGcodeLayerCount(), 9) << "the shown preview stays";
+    mgr->setRenderMode(graph::RENDER_MODEL);
+    EXPECT_EQ(scene()->svgModel(), nullptr);
+
+    // A sliced-layer file goes to whoever shows it, with its path.
+    const QString layers = tempPath("layers.zlg");
+    ASSERT_TRUE(writeBytes(layers, QByteArray::fromStdString(zlgfiles::threeDiscs().build())));
+    QObject viewer;
+    graph::ZlgModelPtr received;
+    QString receivedPath;
+    QObject::connect(mgr, &GraphMgr::_zlgLoaded, &viewer,
+                     [&](graph::ZlgModelPtr model, QString path) {
+                         received = model;
+                         receivedPath = path;
+                     },
+                     Qt::QueuedConnection);
+    log.clear();
+    EXPECT_EQ(onWorker([&] { return mgr->loadZlg(layers, nullptr, nullptr); }), 0);
+    EXPECT_FALSE(received);
+    deliverQueued();
+    ASSERT_TRUE(received);
+    EXPECT_EQ(receivedPath, layers);
+    EXPECT_EQ(models->getZlgLayerCount(received), 3);
+    EXPECT_TRUE(log.empty()) << "the scene is not touched";
+
+    received.reset();
+    EXPECT_NE(onWorker([&] { return mgr->loadZlg(broken, nullptr, nullptr); }), 0);
+    deliverQueued();
+    EXPECT_FALSE(received);
+}
+
+TEST_F(GraphMgrLongGl, ReliefFromAPictureEntersAsALoadedModel)
+{
+    QImage picture(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 6, x * 6, x * 6));
+    graph::AnaglyphParam param;
+    param.kind = 0;
+    param.width = 30;
+    param.length = 20;
+    param.range = 2;
+    param.base = 1;
+    param.resolution = 0.5f;
+
+    log.clear();
+    EXPECT_EQ(onWorker([&] { return mgr->loadAnaglyphImage(picture, "relief.png", param); }), 0);
+    EXPECT_EQ(mgr->getModelCnt(), 0);
+    deliverQueued();
+    EXPECT_EQ(log, (SignalLog{"modelCntChanged", "projStateUpdated", "sceneUpdated", "modelLoaded"}));
+    ASSERT_EQ(mgr->getModelCnt(), 1);
+    ModelPtrs list;
+    mgr->getModelList(list);
+    const zqmesh::AABB& box = list.front()->aabb();
+    const int brightest = (picture.width() - 1) * 6;
+    EXPECT_NEAR(box.max.z - box.min.z, param.base + param.range * brightest / 255.0, 1e-3)
+        << "the base and the relief of the brightest column";
+    EXPECT_FALSE(mgr->isModelError(list.front()));
+    EXPECT_EQ(mgr->getSceneName(), "relief.png");
+    mgr->undoEdit();
+    EXPECT_EQ(mgr->getModelCnt(), 0);
 }
 
 TEST_F(GraphMgrLongGl, TheTaskEndFindsTheResultInTheScene)

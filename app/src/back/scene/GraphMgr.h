@@ -24,6 +24,7 @@
 
 #include "GraphDefs.h"
 #include "EditManager.h"
+#include "ModelLoader.h"
 #include "ProjectManager.h"
 #include "ScaffoldPlane.h"
 #include "SceneGate.h"
@@ -284,7 +285,13 @@ public:
     // Progress goes to `callback` with `context`, on the calling thread.
     using Progress = void (*)(int percent, void* context);
     int loadModel(const QString& path, Progress callback, void* context);
+    // A print file shown as the preview model.
+    int loadGcode(const QString& path, Progress callback, void* context);
+    // A sliced-layer file, for the sliced-file viewer (`_zlgLoaded`).
+    int loadZlg(const QString& path, Progress callback, void* context);
     int loadProj(const QString& path, Progress callback, void* context);
+    // A relief model made from a picture, loaded as a model file would be.
+    int loadAnaglyphImage(const QImage& image, const QString& name, const graph::AnaglyphParam& param);
     int repairModel(const graph::ModelPtrs& models, Progress callback, void* context);
     // Every model of every bracket level with the plates and columns, in
     // the path's format (STL binary); supports go with them unless the

@@ -32,6 +32,46 @@ int GraphMgr::loadModel(const QString& path, Progress callback, void* context)
     return result;
 }
 
+int GraphMgr::loadGcode(const QString& path, Progress callback, void* context)
+{
+    graph::GcodeId id;
+    int result = 0;
+    {
+        SceneGate::Reading reading(m_gate);
+        result = m_modelMgr->loadGcode(id, path, callback, context);
+    }
+    if (result == 0)
+        emit _gcodeLoaded(id);
+    return result;
+}
+
+int GraphMgr::loadZlg(const QString& path, Progress callback, void* context)
+{
+    graph::ZlgModelPtr model;
+    int result = 0;
+    {
+        SceneGate::Reading reading(m_gate);
+        result = m_modelMgr->loadZlg(model, path, callback, context);
+    }
+    if (result == 0)
+        emit _zlgLoaded(model, path);
+    return result;
+}
+
+int GraphMgr::loadAnaglyphImage(const QImage& image, const QString& name, const graph::AnaglyphParam& param)
+{
+    graph::ModelPtr model;
+    int result = 0;
+    {
+        SceneGate::Reading reading(m_gate);
+        bool meshError = false;
+        result = m_modelMgr->loadAnaglyphImage(model, meshError, image, name, param, nullptr, nullptr);
+    }
+    if (result == 0)
+        emit _modelLoaded(model ? graph::ModelPtrs{model} : graph::ModelPtrs());
+    return result;
+}
+
 int GraphMgr::loadProj(const QString& path, Progress callback, void* context)
 {
     graph::ProjectPtr project;
