@@ -65,6 +65,27 @@ MeshLineReader::Result MeshLineReader::next(char* text, int& length)
     }
 }
 
+size_t MeshLineReader::countLines()
+{
+    size_t count = 0;
+    size_t length = 0; // of the line read into, so far
+    for (;;) {
+        if (m_pos == m_end && !fill())
+            return count + (length > 0 && length <= size_t(maxText) && !m_stream.bad() ? 1 : 0);
+        const char* start = m_buffer.get() + m_pos;
+        const void* nl = std::memchr(start, '\n', m_end - m_pos);
+        if (!nl) {
+            length += m_end - m_pos;
+            m_pos = m_end;
+            continue;
+        }
+        const size_t n = static_cast<const char*>(nl) - start;
+        count += length + n <= size_t(maxText) ? 1 : 0;
+        length = 0;
+        m_pos += n + 1;
+    }
+}
+
 void MeshLineReader::skipLine()
 {
     for (;;) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <memory>
 
@@ -51,6 +52,12 @@ public:
                 return true;
         }
     }
+
+    // The number of lines forEachLine would hand over, found without copying
+    // them: lines of at most maxText characters, the last one also without a
+    // line feed. Stops at the end of the stream or where it broke (the line
+    // read into then is not counted).
+    size_t countLines();
 
 private:
     bool fill();

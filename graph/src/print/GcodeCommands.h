@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "BulkArena.h"
 #include "Vector3.h"
 
 namespace graph {
@@ -31,10 +32,14 @@ struct G1Command {
     bool operator!=(const G1Command& o) const { return !(*this == o); }
 };
 
+// The moves of a path. A large print holds millions: they live in bulk
+// memory on huge pages, which a fresh read fills several times faster.
+using MoveList = std::vector<G1Command, zqread::BulkAllocator<G1Command>>;
+
 // A run of moves drawn with one bead height (layer height times extrude ratio).
 struct PathCommand {
     float lineHeight = 0.0f;
-    std::vector<G1Command> moves;
+    MoveList moves;
 
     PathCommand() = default;
     explicit PathCommand(float height) : lineHeight(height) {}

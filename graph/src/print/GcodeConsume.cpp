@@ -21,7 +21,7 @@ GcodeConsume::GcodeConsume(const std::vector<LayerCommand>& layers)
     }
 }
 
-GcodeConsume::GcodeConsume(const std::vector<G1Command>& moves)
+GcodeConsume::GcodeConsume(const MoveList& moves)
 {
     double lastEOther = 0.0;
     double lastE2 = 0.0;
@@ -33,7 +33,7 @@ GcodeConsume::GcodeConsume(float minutes, float filament1, float filament2)
 {
 }
 
-void GcodeConsume::calculateConsume(const std::vector<G1Command>& moves, float& minutes, float& filament1,
+void GcodeConsume::calculateConsume(const MoveList& moves, float& minutes, float& filament1,
                                     float& filament2, double& lastEOther, double& lastE2)
 {
     // Fresh planners per list: its first move only gives the starting point,

@@ -12,7 +12,7 @@ namespace graph {
 class GcodeConsume {
 public:
     explicit GcodeConsume(const std::vector<LayerCommand>& layers);
-    explicit GcodeConsume(const std::vector<G1Command>& moves);
+    explicit GcodeConsume(const MoveList& moves);
     GcodeConsume(float minutes, float filament1, float filament2);
 
     float getTimeConsume() const { return m_time; }
@@ -22,7 +22,7 @@ public:
     // Time (minutes) and filament of one move list, each extruder timed by a
     // planner of its own. The last E of each extruder carries from one list to
     // the next; a move with negative extrusion counts for nothing.
-    static void calculateConsume(const std::vector<G1Command>& moves, float& minutes, float& filament1,
+    static void calculateConsume(const MoveList& moves, float& minutes, float& filament1,
                                  float& filament2, double& lastEOther, double& lastE2);
 
 private:

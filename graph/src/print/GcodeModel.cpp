@@ -134,7 +134,7 @@ namespace {
 
 // Room for the segments of a run of moves, by kind, so that the lists are
 // allocated once.
-void reserveFor(std::vector<G1Command>::const_iterator first, std::vector<G1Command>::const_iterator last,
+void reserveFor(MoveList::const_iterator first, MoveList::const_iterator last,
                 GcodePathGroup& model, GcodePathGroup& support)
 {
     size_t models = 0, total = 0;
@@ -165,7 +165,7 @@ void GcodeLayer::setPath(const std::vector<PathCommand>& paths)
     }
 }
 
-void GcodeLayer::setPath(std::vector<G1Command>::const_iterator first, std::vector<G1Command>::const_iterator last,
+void GcodeLayer::setPath(MoveList::const_iterator first, MoveList::const_iterator last,
                          float lowerZ)
 {
     m_modelGroups.resize(1);
@@ -264,7 +264,7 @@ void GcodeModel::initlize(const std::vector<LayerCommand>& layers)
     m_currentLayer = int(m_layers.size());
 }
 
-void GcodeModel::initlize(const std::vector<G1Command>& m)
+void GcodeModel::initlize(const MoveList& m)
 {
     clearLayerList();
     const size_t count = m.size();

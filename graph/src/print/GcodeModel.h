@@ -75,7 +75,7 @@ public:
     void setPath(const std::vector<PathCommand>& paths);
     // From a run of moves, with bead heights measured from `lowerZ`: into
     // the layer's one model and one support group.
-    void setPath(std::vector<G1Command>::const_iterator first, std::vector<G1Command>::const_iterator last,
+    void setPath(MoveList::const_iterator first, MoveList::const_iterator last,
                  float lowerZ);
     void renderModel(const ExtruderType& type) const;
     void renderSupport(const ExtruderType& type) const;
@@ -115,7 +115,7 @@ public:
     // Layers as marked in the file; a single layer is layered by its heights.
     void initlize(const std::vector<LayerCommand>& layers);
     // Layers found from the heights of the moves, for files without markers.
-    void initlize(const std::vector<G1Command>& moves);
+    void initlize(const MoveList& moves);
     void calcAABB();
 
     void render() override;

@@ -1,6 +1,7 @@
 #include "GcodeParser.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <climits>
 #include <cmath>
@@ -54,6 +55,19 @@ int commandNumber(const char* text, char letter, const char*& rest)
     rest = p;
     return number;
 }
+
+// The letters a move reads, by character: X, Y, Z, F, E or -1.
+enum { X, Y, Z, F, E, kMoveLetters };
+constexpr std::array<signed char, 256> kMoveLetter = [] {
+    std::array<signed char, 256> of{};
+    for (auto& v : of) v = -1;
+    of['X'] = X;
+    of['Y'] = Y;
+    of['Z'] = Z;
+    of['F'] = F;
+    of['E'] = E;
+    return of;
+}();
 
 bool differs(const Vector3& a, const Vector3& b)
 {
@@ -189,7 +203,7 @@ int GcodeParser::loadGcode(const std::string& path, std::vector<LayerCommand>& l
             }
             if (char* comment = std::strchr(text, ';'))
                 *comment = '\0';
-            std::vector<G1Command>& moves = layer.paths.back().moves;
+            MoveList& moves = layer.paths.back().moves;
             const int tool = m_tool;
             const float eBefore = static_cast<float>(m_e[tool]);
             parseLine(text, moves);
@@ -221,7 +235,7 @@ G1Command GcodeParser::currentMove() const
                      m_feed, m_e[m_tool] + m_eOffset[m_tool], activeExtruder(), m_isModel ? 1 : 0);
 }
 
-void GcodeParser::parseLine(const char* line, std::vector<G1Command>& moves)
+void GcodeParser::parseLine(const char* line, MoveList& moves)
 {
     const char* text = trimLineNumber(line);
     const char* rest = nullptr;
@@ -260,27 +274,34 @@ void GcodeParser::parseLine(const char* line, std::vector<G1Command>& moves)
     }
 }
 
-void GcodeParser::parseG1(const char* text, std::vector<G1Command>& moves)
+void GcodeParser::parseG1(const char* text, MoveList& moves)
 {
-    static const char axes[3] = {'X', 'Y', 'Z'};
-    for (int i = 0; i < 3; ++i) {
-        float value = 0.0f;
-        if (parseValue(text, axes[i], value)) {
+    // One pass finds what parseValue would find for each letter: the text
+    // behind its first occurrence.
+    const char* at[kMoveLetters] = {};
+    for (const char* p = text; *p; ++p) {
+        const int letter = kMoveLetter[static_cast<unsigned char>(*p)];
+        if (letter >= 0 && !at[letter])
+            at[letter] = p + 1;
+    }
+    for (int i = X; i <= Z; ++i) {
+        if (at[i]) {
+            const float value = printnum::toFloat(at[i]);
             m_position[i] = m_relativeXyz ? m_position[i] + value : value;
             m_seen[i] = true;
         }
     }
-    float feed = 0.0f;
-    if (parseValue(text, 'F', feed)) {
-        m_feed = feed;
+    if (at[F]) {
+        m_feed = printnum::toFloat(at[F]);
         m_feedSeen = true;
     }
     // Nothing is recorded before the whole position and a feed are known.
     if (!m_seen[0] || !m_seen[1] || !m_seen[2] || !m_feedSeen)
         return;
-    double e = 0.0;
-    if (parseValue(text, 'E', e))
+    if (at[E]) {
+        const double e = printnum::toDouble(at[E]);
         m_e[m_tool] = extrusionRelative() ? m_e[m_tool] + e : e;
+    }
     moves.push_back(currentMove());
 }
 
@@ -345,14 +366,8 @@ bool GcodeParser::parseHeader(std::istream& stream)
 
 unsigned GcodeParser::getLineCount(std::istream& stream)
 {
-    unsigned count = 0;
     MeshLineReader reader(stream);
-    reader.forEachLine([&count](const char*) {
-        if (count < UINT_MAX)
-            ++count;
-        return true;
-    });
-    return count;
+    return static_cast<unsigned>(std::min<size_t>(reader.countLines(), UINT_MAX));
 }
 
 const char* GcodeParser::trimLineNumber(const char* line)

@@ -40,8 +40,8 @@ public:
 
     // The steps of loadGcode, each usable alone. Commands begin in the first
     // column (after a line number); comments are cut before parseLine.
-    void parseLine(const char* line, std::vector<G1Command>& moves);
-    void parseG1(const char* text, std::vector<G1Command>& moves);
+    void parseLine(const char* line, MoveList& moves);
+    void parseG1(const char* text, MoveList& moves);
     void parseG92(const char* text);
     void parseM108(const char* text);
     void parseM118(const char* text);

@@ -4,27 +4,79 @@
 // blanks and a '+' skipped, "." as decimal point whatever locale the
 // application set, text that is no number gives 0. A value that is no finite
 // float also gives 0, so no infinity or NaN reaches a position, a feed or the
-// time estimate. std::from_chars does the conversion: correctly rounded like
-// strtod, and several times faster, which a file of millions of moves feels.
+// time estimate. Values are correctly rounded, as strtod rounds them: plain
+// decimals by one exact division, the rest by std::from_chars; a file of
+// millions of moves feels the difference to strtod.
 // Internal to the print-file readers.
 
-#include <cctype>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace graph {
 namespace printnum {
 
+// A plain decimal ("-12.345", ".5", "7") whose digits make an integer m
+// that the type holds exactly, with at most as many decimals as the type has
+// exact powers of ten, is m / 10^k: one correctly rounded division, so the
+// very value from_chars gives. Slicers write nothing else; exponents, long
+// mantissas, inf and nan are left to from_chars (false).
+template <typename T>
+struct ExactDecimal;
+template <>
+struct ExactDecimal<float> {
+    static constexpr uint64_t maxMantissa = uint64_t(1) << 24;
+    static constexpr int maxDecimals = 10;
+};
+template <>
+struct ExactDecimal<double> {
+    static constexpr uint64_t maxMantissa = uint64_t(1) << 53;
+    static constexpr int maxDecimals = 22;
+};
+
+template <typename T>
+bool parsePlainDecimal(const char* p, T& value)
+{
+    static constexpr T powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    uint64_t m = 0;
+    int digits = 0;
+    int decimals = 0;
+    for (; static_cast<unsigned>(*p - '0') < 10u; ++p, ++digits) {
+        if (digits == 19)
+            return false;
+        m = m * 10 + static_cast<unsigned>(*p - '0');
+    }
+    if (*p == '.') {
+        for (++p; static_cast<unsigned>(*p - '0') < 10u; ++p, ++digits, ++decimals) {
+            if (digits == 19)
+                return false;
+            m = m * 10 + static_cast<unsigned>(*p - '0');
+        }
+    }
+    if (digits == 0 || *p == 'e' || *p == 'E' || m > ExactDecimal<T>::maxMantissa ||
+        decimals > ExactDecimal<T>::maxDecimals)
+        return false;
+    const T v = static_cast<T>(m) / powers[decimals];
+    value = negative ? -v : v;
+    return true;
+}
+
 template <typename T>
 T parseNumber(const char* text)
 {
-    while (std::isspace(static_cast<unsigned char>(*text)))
+    while (*text == ' ' || (*text >= '\t' && *text <= '\r')) // the C locale's blanks
         ++text;
     if (*text == '+' && text[1] != '-')
         ++text;
     T value = 0;
+    if (parsePlainDecimal(text, value))
+        return value;
     const std::from_chars_result r = std::from_chars(text, text + std::strlen(text), value);
     if (r.ec != std::errc())
         return 0;

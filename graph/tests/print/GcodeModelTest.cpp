@@ -28,13 +28,13 @@ G1Command move(float x, float y, float z, double e, uint8_t tool = 2, uint8_t mo
 }
 
 // A square of side 10 at height z, extruding 0.5 per side, starting at E e0.
-std::vector<G1Command> square(float z, double e0, uint8_t model = 1)
+graph::MoveList square(float z, double e0, uint8_t model = 1)
 {
     return {move(0, 0, z, e0, 2, model), move(10, 0, z, e0 + 0.5, 2, model), move(10, 10, z, e0 + 1.0, 2, model),
             move(0, 10, z, e0 + 1.5, 2, model), move(0, 0, z, e0 + 2.0, 2, model)};
 }
 
-LayerCommand layerOf(float lineHeight, std::vector<G1Command> moves)
+LayerCommand layerOf(float lineHeight, graph::MoveList moves)
 {
     LayerCommand layer;
     layer.paths.emplace_back(lineHeight);
@@ -160,7 +160,7 @@ TEST(GcodePreview, MarkedLayersAndTheCurrentLayer)
 TEST(GcodePreview, LayersFoundFromHeights)
 {
     const auto at = [](std::vector<float> heights) {
-        std::vector<G1Command> moves;
+        graph::MoveList moves;
         double e = 0;
         for (float z : heights)
             for (const G1Command& m : square(z, e)) {
@@ -171,14 +171,14 @@ TEST(GcodePreview, LayersFoundFromHeights)
     };
     struct Case {
         const char* name;
-        std::vector<G1Command> moves;
+        graph::MoveList moves;
         std::vector<float> heights; // bead height of each built layer's first segment
         std::vector<size_t> groups; // model groups per layer
     };
-    std::vector<G1Command> raised = at({0.2f, 0.4f, 0.6f});
+    graph::MoveList raised = at({0.2f, 0.4f, 0.6f});
     // Travel moves first, then the print.
     raised.insert(raised.begin(), {move(50, 50, 5, 0), move(0, 0, 5, 0)});
-    std::vector<G1Command> descending = at({0.0f, -0.3f, 0.2f, 0.4f});
+    graph::MoveList descending = at({0.0f, -0.3f, 0.2f, 0.4f});
     const Case cases[] = {
         {"0.2, 0.4, 0.6", at({0.2f, 0.4f, 0.6f}), {0.2f, 0.2f, 0.2f}, {1, 1, 1}},
         {"first run on the plate dropped", at({0.0f, 0.2f, 0.4f}), {0.2f, 0.2f}, {1, 1}},

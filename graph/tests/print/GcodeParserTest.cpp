@@ -372,7 +372,7 @@ TEST(GcodeParser, HelpersAlone)
     EXPECT_FALSE(GcodeParser::parseValue(" X1", 'Y', f));
 
     // The G1 step alone, then a reset that forgets the position.
-    std::vector<graph::G1Command> moves;
+    graph::MoveList moves;
     parser.parseG1(" X1 Y2 Z3 F60 E4", moves);
     parser.parseG92(" X0 E0");
     parser.parseG1(" Y5 E1", moves);

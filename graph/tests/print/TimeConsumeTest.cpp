@@ -24,7 +24,7 @@ G1Command at(float x, float y, float z, double e = 0.0, float feed = 3000.0f, ui
     return G1Command(Vector3(x, y, z), feed, e, extruder, 1);
 }
 
-float planTime(const std::vector<G1Command>& moves)
+float planTime(const graph::MoveList& moves)
 {
     TimeConsume planner;
     planner.reserveBlock(moves.size());
@@ -40,7 +40,7 @@ TEST(TimeConsume, PlannedTimes)
 {
     struct Case {
         const char* name;
-        std::vector<G1Command> moves;
+        graph::MoveList moves;
         double seconds;
     };
     const Case cases[] = {
@@ -124,7 +124,7 @@ TEST(GcodeConsume, TimeAndFilamentOfMoveLists)
 {
     struct Case {
         const char* name;
-        std::vector<G1Command> moves;
+        graph::MoveList moves;
         double minutes;
         double filament1;
         double filament2;
