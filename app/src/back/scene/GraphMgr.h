@@ -33,6 +33,7 @@
 #include "ZlgModel.h"
 
 namespace graph {
+enum PrinterType : int32_t;
 class GraphFactory;
 class SceneManager;
 class MaterialManager;
@@ -161,7 +162,16 @@ public:
 
     // ---- Print-file preview and sliced-layer files ----
     int getGcodeType();
+    int getGcodeLayerCnt();
+    void setGcodeCurLayer(int layer);
+    // Print time of the printer kind, then the resin of the default and of
+    // the second colour.
+    void getGcodeEstimated(float& time, float& material, float& secondMaterial, graph::PrinterType printer);
     bool isGcodeInFrame();
+    void getZlgModelInfo(const graph::ZlgModelPtr& zlg, zqmesh::ZlgHeader& header);
+    int getZlgLayerCount(const graph::ZlgModelPtr& zlg);
+    void getZlgLayerInfo(const graph::ZlgModelPtr& zlg, int layer, graph::ZlgLayerInfo& info);
+    void getZlgPreviewImage(const graph::ZlgModelPtr& zlg, QImage& image);
 
     // ---- Project state and file types ----
     QString getProjectName();
