@@ -1,38 +1,30 @@
 #include "Engine.h"
 
+#include "GraphFactory.h"
+
 namespace engine {
 
-int Engine::terminal()
+Engine::Engine()
 {
-    m_stop = true;
-    return 0;
+    initModelManager();
 }
 
-int Engine::pause()
+Engine::~Engine()
 {
-    m_paused = true;
-    return 0;
+    graph::GraphFactory factory;
+    factory.deleteProjectManager(m_projectManager);
+    factory.deleteSceneManager(m_sceneManager);
+    factory.deleteModelManager(m_modelManager);
+    factory.deleteEditManager(m_editManager);
 }
 
-int Engine::resume()
+void Engine::initModelManager()
 {
-    m_paused = false;
-    return 0;
-}
-
-void Engine::setCallbackData(void* data)
-{
-    m_callbackData = data;
-}
-
-void Engine::setCallback(ProgressCallback callback)
-{
-    m_callback = callback;
-}
-
-bool Engine::isTerminal() const
-{
-    return m_stop.load();
+    graph::GraphFactory factory;
+    m_projectManager = factory.createProjectManager();
+    m_sceneManager = factory.createSceneManager();
+    m_modelManager = factory.createModelManager();
+    m_editManager = factory.createEditManager();
 }
 
 } // namespace engine
