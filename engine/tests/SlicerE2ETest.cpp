@@ -2,24 +2,35 @@
 // model manager from generated STL files, the real slicing program, the
 // print file read back; and the failures, each leaving no temporary file.
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include "EngineSingleton.h"
 #include "EngineTestKit.h"
+#include "GcodeConsume.h"
+#include "GcodeParser.h"
 #include "GlTestContext.h"
 #include "GraphFactory.h"
+#include "MeshLoader.h"
 #include "ModelManager.h"
+#include "PrintFileWriters.h"
 #include "RunnerTestKit.h"
 #include "Slicer.h"
 #include "SlicerImpl.h"
+#include "TempFileMgr.h"
 #include "TestMeshConvert.h"
 #include "TestMeshes.h"
+#include "Utils.h"
+#include "ZQEngine.h"
 #include "ZlgParser.h"
 
 namespace {
@@ -149,4 +160,133 @@ TEST_F(SlicerE2E, FailuresAnswerByCodeAndLeaveNoTemporaryFiles)
         EXPECT_TRUE(runFiles(dir).isEmpty()) << c.what << ": " << runFiles(dir).join(' ').toStdString();
         EXPECT_FALSE(QFile::exists(dir.path() + "/out.zlg")) << c.what;
     }
+}
+
+// A stop while the program runs: 1 within about a second, the program
+// killed, no 100, no output and no temporary files.
+TEST_F(SlicerE2E, StopDuringTheProgramRun)
+{
+    QTemporaryDir dir;
+    const graph::ModelPtrs plate = boxPlate(dir.path(), 10.0f);
+    ASSERT_EQ(plate.size(), 1u);
+    const QString slow = runnertest::script(dir.path(), "slow.sh", "echo 'progress: 0.2'\nsleep 30\nexit 0");
+    const engine::SliceProfile request = runnertest::requestIn(dir.path(), slow);
+    std::unique_ptr<engine::Slicer> slicer(engine::EngineFactory().createSlicer());
+    Progress progress;
+    std::thread stopper([&slicer] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        slicer->stopSlice();
+    });
+    const auto started = std::chrono::steady_clock::now();
+    const int code = slicer->slice(dir.path() + "/out.zlg", plate, request, nullptr, nullptr, &Progress::record,
+                                   &progress);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    stopper.join();
+    EXPECT_EQ(code, 1);
+    EXPECT_LT(seconds, 5.0);
+    EXPECT_EQ(std::find(progress.values.begin(), progress.values.end(), 100), progress.values.end());
+    EXPECT_FALSE(QFile::exists(dir.path() + "/out.zlg"));
+    EXPECT_TRUE(runFiles(dir).isEmpty()) << runFiles(dir).join(' ').toStdString();
+}
+
+// A preview that cannot be saved is a file failure, not a print file
+// without previews.
+TEST_F(SlicerE2E, APreviewThatCannotBeSavedIsAFileFailure)
+{
+    QTemporaryDir dir;
+    const graph::ModelPtrs plate = boxPlate(dir.path(), 10.0f);
+    ASSERT_EQ(plate.size(), 1u);
+    const QString quick = runnertest::script(dir.path(), "quick.sh", "exit 0");
+    const engine::SliceProfile request = runnertest::requestIn(dir.path(), quick);
+    std::unique_ptr<engine::Slicer> slicer(engine::EngineFactory().createSlicer());
+    const QImage empty; // no pixels: no image file can hold it
+    testing::internal::CaptureStdout();
+    const int code = slicer->slice(dir.path() + "/out.zlg", plate, request, &empty, nullptr, nullptr, nullptr);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, 3);
+    EXPECT_EQ(slicer->getErrorString(code), "File Operation Fail");
+    EXPECT_TRUE(runFiles(dir).isEmpty()) << runFiles(dir).join(' ').toStdString();
+}
+
+// Mesh models go to one file per extruder: type 1 to "ZQTemp1", the others
+// to "ZQTemp0"; a list without type-1 models writes no "ZQTemp1".
+TEST_F(SlicerE2E, TemporaryModelFilesByExtruder)
+{
+    QTemporaryDir dir;
+    graph::ModelPtrs models;
+    for (int i = 0; i < 3; ++i) {
+        const graph::ModelPtrs one = boxPlate(dir.path(), 4.0f + float(i));
+        ASSERT_EQ(one.size(), 1u);
+        models.push_back(one[0]);
+    }
+    m_models->setMeshExtruder(models[0], graph::ET_SECOND);
+    m_models->setMeshExtruder(models[1], graph::ET_FIRST);
+    m_models->setMeshExtruder(models[2], graph::ET_SECOND);
+    engine::SliceProfile request = runnertest::requestIn(dir.path(), "unused");
+    request.supportExtruder = 0;
+    struct Case {
+        const char* what;
+        graph::ModelPtrs models;
+        std::vector<QString> files;
+        std::vector<size_t> triangles;
+    };
+    const Case cases[] = {
+        {"two of type 2, one of type 1", models, {"ZQTemp0", "ZQTemp1"}, {24, 12}},
+        {"type 2 only", {models[0], models[2]}, {"ZQTemp0"}, {24}},
+        {"type 1 only", {models[1]}, {"ZQTemp1"}, {12}},
+    };
+    for (const Case& c : cases) {
+        engine::ZQEngine run;
+        engine::Singleton<engine::TempFileMgr>::getInstance()->setPath(dir.path());
+        run.processTempFile(request);
+        run.saveTempModel(c.models, request);
+        ASSERT_EQ(run.tempModels().size(), c.files.size()) << c.what;
+        for (size_t i = 0; i < c.files.size(); ++i) {
+            const engine::ZQModel& m = run.tempModels()[i];
+            EXPECT_EQ(m.type, engine::MT_MODEL) << c.what;
+            EXPECT_TRUE(QFileInfo(m.path).fileName().startsWith(c.files[i] + "_")) << c.what;
+            const zqmesh::MeshPtr mesh = zqmesh::MeshLoader::loadMesh(m.path.toStdString(), nullptr, nullptr);
+            ASSERT_TRUE(mesh) << c.what;
+            EXPECT_EQ(mesh->triangleCount(), c.triangles[i]) << c.what;
+        }
+        run.removeTempFile();
+        EXPECT_TRUE(runFiles(dir).isEmpty()) << c.what;
+    }
+}
+
+// Time and material of a "gx" file are those of the preview model of the
+// same moves, tool 0 first; written back into its header they read again.
+TEST_F(SlicerE2E, PrintTimeAndMaterialByTool)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/print.gx";
+    ASSERT_TRUE(enginetest::writeBytes(path, testkit::gxFile(testkit::samplePrint(6, 0.2), 0, 0, 0)));
+
+    graph::GcodeParser parser;
+    std::vector<graph::LayerCommand> layers;
+    ASSERT_EQ(parser.loadGcode(path.toStdString(), layers, nullptr, nullptr), 0);
+    graph::GcodeConsume record(layers);
+    const float tool0 = record.getExtrusionConsume(2), tool1 = record.getExtrusionConsume(1);
+    ASSERT_GT(tool0, 0.0f);
+    ASSERT_GT(tool1, 0.0f);
+    ASSERT_NE(tool0, tool1); // so the order shows
+
+    float minutes = -1, first = -1, second = -1;
+    engine::Utils::getPrintTimeAndMaterial(path, minutes, first, second);
+    EXPECT_FLOAT_EQ(minutes, record.getTimeConsume());
+    EXPECT_FLOAT_EQ(first, tool0);
+    EXPECT_FLOAT_EQ(second, tool1);
+
+    ASSERT_EQ(engine::Utils::updatePrintTimeAndMaterial(path, minutes, first, second), 0);
+    graph::GcodeParser again;
+    ASSERT_EQ(again.loadGcode(path.toStdString(), layers, nullptr, nullptr), 0);
+    EXPECT_NEAR(again.getPrintTime(), minutes, 1.0 / 60);
+    EXPECT_NEAR(again.getExtrusionConsume(2), first, 0.001);
+    EXPECT_NEAR(again.getExtrusionConsume(1), second, 0.001);
+
+    // A file that cannot be read gives zeros.
+    engine::Utils::getPrintTimeAndMaterial(dir.path() + "/none.gx", minutes, first, second);
+    EXPECT_EQ(minutes, 0.0f);
+    EXPECT_EQ(first, 0.0f);
+    EXPECT_EQ(second, 0.0f);
 }
