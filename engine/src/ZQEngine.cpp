@@ -144,7 +144,10 @@ void ZQEngine::removeTempFile()
 void ZQEngine::beginSlice(const graph::ModelPtrs& models, const SliceProfile& request, const QImage* preview1,
                           const QImage* preview2)
 {
-    tempFiles().setPath(request.tempPath);
+    // Without its folder the run would write beside whatever folder was set
+    // before, or into the working folder.
+    if (!tempFiles().setPath(request.tempPath))
+        throw Exception(3, "Fail To Make Temporary Folder!\n");
     processTempFile(request);
     saveTempModel(models, request);
     QFile::copy(request.configPath, m_configPath);

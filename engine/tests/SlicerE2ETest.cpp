@@ -290,3 +290,58 @@ TEST_F(SlicerE2E, PrintTimeAndMaterialByTool)
     EXPECT_EQ(first, 0.0f);
     EXPECT_EQ(second, 0.0f);
 }
+
+#ifdef ZQSLICER_DLP
+// Other outputs: the program's share runs to 99, then 100; ".svgx" holds
+// the program's SVG. Two slices in a row leave only their outputs, and the
+// first removes the files of an instance that no longer runs.
+TEST_F(SlicerE2E, SvgxOutputsInARowAndFilesOfAnEndedInstance)
+{
+    QTemporaryDir dir;
+    const graph::ModelPtrs plate = boxPlate(dir.path(), 10.0f);
+    ASSERT_EQ(plate.size(), 1u);
+    // Left by a process 999999 that ran before and crashed.
+    ASSERT_TRUE(enginetest::writeBytes(dir.path() + "/ZQTemp_999999.svg", "<svg/>"));
+    ASSERT_TRUE(enginetest::writeBytes(dir.path() + "/ZQTemp0_999999.zqm", "x"));
+    const engine::SliceProfile request = runnertest::requestIn(dir.path(), ZQSLICER_DLP);
+    std::unique_ptr<engine::Slicer> slicer(engine::EngineFactory().createSlicer());
+    for (const char* name : {"first.svgx", "second.svgx"}) {
+        Progress progress;
+        const QString output = dir.path() + "/" + name;
+        ASSERT_EQ(slicer->slice(output, plate, request, nullptr, nullptr, &Progress::record, &progress), 0) << name;
+        const std::string bytes = enginetest::readBytes(output);
+        EXPECT_EQ(bytes.compare(0, 10, "DLP-II 1.1"), 0) << name;
+        EXPECT_NE(bytes.find("<svg"), std::string::npos) << name;
+        EXPECT_NE(bytes.find("layer-99"), std::string::npos) << name; // 100 layers of 0.1 mm
+        ASSERT_GE(progress.values.size(), 2u) << name;
+        EXPECT_TRUE(progress.neverFalls()) << name;
+        EXPECT_LE(progress.values.front(), 99) << name;
+        EXPECT_EQ(progress.values.back(), 100) << name;
+        EXPECT_NE(std::find(progress.values.begin(), progress.values.end(), 99), progress.values.end()) << name;
+        EXPECT_TRUE(runFiles(dir).isEmpty()) << name << ": " << runFiles(dir).join(' ').toStdString();
+    }
+}
+#endif
+
+// A temporary folder that cannot be made (its parent is a file, which no
+// rights get around): 3, "File Operation Fail", and no file written into
+// another folder instead.
+TEST_F(SlicerE2E, UnusableTemporaryFolderIsAFileFailure)
+{
+    QTemporaryDir dir;
+    const graph::ModelPtrs plate = boxPlate(dir.path(), 10.0f);
+    ASSERT_EQ(plate.size(), 1u);
+    ASSERT_TRUE(enginetest::writeBytes(dir.path() + "/plain-file", "x"));
+    engine::SliceProfile request = runnertest::requestIn(dir.path(), runnertest::script(dir.path(), "q.sh", "exit 0"));
+    request.tempPath = dir.path() + "/plain-file/temp";
+    std::unique_ptr<engine::Slicer> slicer(engine::EngineFactory().createSlicer());
+    testing::internal::CaptureStdout();
+    const int code = slicer->slice(dir.path() + "/out.zlg", plate, request, nullptr, nullptr, nullptr, nullptr);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, 3);
+    EXPECT_EQ(slicer->getErrorString(code), "File Operation Fail");
+    EXPECT_NE(out.find("Fail To Make Temporary Folder!"), std::string::npos) << out;
+    EXPECT_FALSE(QFile::exists(dir.path() + "/out.zlg"));
+    // Nothing was written elsewhere instead (the working folder, say).
+    EXPECT_TRUE(QDir::current().entryList({"ZQTemp*"}, QDir::Files).isEmpty());
+}
