@@ -19,6 +19,7 @@
 #include "GcodeConsume.h"
 #include "GcodeParser.h"
 #include "GlTestContext.h"
+#include "GraphTestObjects.h"
 #include "GraphFactory.h"
 #include "MeshLoader.h"
 #include "ModelManager.h"
@@ -344,4 +345,65 @@ TEST_F(SlicerE2E, UnusableTemporaryFolderIsAFileFailure)
     EXPECT_FALSE(QFile::exists(dir.path() + "/out.zlg"));
     // Nothing was written elsewhere instead (the working folder, say).
     EXPECT_TRUE(QDir::current().entryList({"ZQTemp*"}, QDir::Files).isEmpty());
+}
+
+// Supports and holes as temporary files: by the request's support extruder
+// (0 none, 3 names with 1, else 0), only the kinds that occur, one hole
+// file for the holes of every model, in the list order models, posts, tips,
+// bottom tips, holes.
+TEST_F(SlicerE2E, TemporarySupportAndHoleFiles)
+{
+    QTemporaryDir dir;
+    const graph::ModelPtrs a = boxPlate(dir.path(), 10.0f);
+    const graph::ModelPtrs b = boxPlate(dir.path(), 8.0f);
+    ASSERT_EQ(a.size(), 1u);
+    ASSERT_EQ(b.size(), 1u);
+    graphtest::attachSupport(a[0], {{3, 3, 5}, {3, 3, 3}, {3, 3, 0}});
+    graphtest::attachHole(a[0], {5, 0, 5}, {1, 0, 0});
+    graphtest::attachHole(b[0], {4, 0, 4}, {1, 0, 0});
+    int tips = 0, bottomTips = 0, posts = 0;
+    m_models->getSupportPartCount(tips, bottomTips, posts, a[0]);
+    ASSERT_GT(tips, 0);
+    ASSERT_GT(posts, 0);
+    ASSERT_EQ(bottomTips, 0); // a support standing on the plate
+    struct Case {
+        const char* what;
+        int supportExtruder;
+        std::vector<std::pair<QString, engine::ZQModelType>> files;
+    };
+    const Case cases[] = {
+        {"no support files",
+         0,
+         {{"ZQTemp0", engine::MT_MODEL}, {"ZQTempHole", engine::MT_MAKE_HOLE}}},
+        {"supports named with 0",
+         1,
+         {{"ZQTemp0", engine::MT_MODEL},
+          {"ZQTempSup0", engine::MT_POST_SUPPORT},
+          {"ZQTempSupTip0", engine::MT_POST_SUPPORT_TIP},
+          {"ZQTempHole", engine::MT_MAKE_HOLE}}},
+        {"supports named with 1",
+         3,
+         {{"ZQTemp0", engine::MT_MODEL},
+          {"ZQTempSup1", engine::MT_POST_SUPPORT},
+          {"ZQTempSupTip1", engine::MT_POST_SUPPORT_TIP},
+          {"ZQTempHole", engine::MT_MAKE_HOLE}}},
+    };
+    for (const Case& c : cases) {
+        engine::SliceProfile request = runnertest::requestIn(dir.path(), "unused");
+        request.supportExtruder = c.supportExtruder;
+        engine::ZQEngine run;
+        engine::Singleton<engine::TempFileMgr>::getInstance()->setPath(dir.path());
+        run.processTempFile(request);
+        run.saveTempModel({a[0], b[0]}, request);
+        ASSERT_EQ(run.tempModels().size(), c.files.size()) << c.what;
+        for (size_t i = 0; i < c.files.size(); ++i) {
+            const engine::ZQModel& m = run.tempModels()[i];
+            EXPECT_TRUE(QFileInfo(m.path).fileName().startsWith(c.files[i].first + "_")) << c.what << " " << i;
+            EXPECT_EQ(m.type, c.files[i].second) << c.what << " " << i;
+            EXPECT_TRUE(QFile::exists(m.path)) << c.what << " " << i;
+        }
+        EXPECT_EQ(runFiles(dir).size(), int(c.files.size())) << c.what;
+        run.removeTempFile();
+        EXPECT_TRUE(runFiles(dir).isEmpty()) << c.what;
+    }
 }
