@@ -4,6 +4,39 @@
 
 namespace engine {
 
+namespace {
+
+// The factory's managers live until the process ends (handing one back does
+// nothing), and they all work on the one scene: every run shares one set
+// instead of making four more per slice.
+struct SceneManagers {
+    graph::ProjectManager* project = nullptr;
+    graph::SceneManager* scene = nullptr;
+    graph::ModelManager* model = nullptr;
+    graph::EditManager* edit = nullptr;
+};
+
+const SceneManagers& processManagers()
+{
+    static const SceneManagers managers = [] {
+        graph::GraphFactory factory;
+        SceneManagers m;
+        m.project = factory.createProjectManager();
+        m.scene = factory.createSceneManager();
+        m.model = factory.createModelManager();
+        m.edit = factory.createEditManager();
+        return m;
+    }();
+    return managers;
+}
+
+} // namespace
+
+graph::ModelManager* Engine::processModelManager()
+{
+    return processManagers().model;
+}
+
 Engine::Engine()
 {
     initModelManager();
@@ -20,11 +53,11 @@ Engine::~Engine()
 
 void Engine::initModelManager()
 {
-    graph::GraphFactory factory;
-    m_projectManager = factory.createProjectManager();
-    m_sceneManager = factory.createSceneManager();
-    m_modelManager = factory.createModelManager();
-    m_editManager = factory.createEditManager();
+    const SceneManagers& managers = processManagers();
+    m_projectManager = managers.project;
+    m_sceneManager = managers.scene;
+    m_modelManager = managers.model;
+    m_editManager = managers.edit;
 }
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "Engine.h"
 #include "GraphFactory.h"
 #include "MeshUtils.h"
 #include "ModelManager.h"
@@ -55,10 +56,9 @@ void Utils::getPrintTimeAndMaterial(const QString& path, float& printTime, float
     printTime = 0.0f;
     materialTool0 = 0.0f;
     materialTool1 = 0.0f;
-    graph::GraphFactory factory;
     graph::ModelManager* manager = nullptr;
     try {
-        manager = factory.createModelManager();
+        manager = Engine::processModelManager();
     } catch (...) {
         return;
     }
@@ -71,7 +71,6 @@ void Utils::getPrintTimeAndMaterial(const QString& path, float& printTime, float
         materialTool0 = type2;
         materialTool1 = type1;
     }
-    factory.deleteModelManager(manager);
 }
 
 } // namespace engine

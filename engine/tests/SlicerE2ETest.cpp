@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine.h"
 #include "EngineSingleton.h"
 #include "EngineTestKit.h"
 #include "GcodeConsume.h"
@@ -53,7 +54,7 @@ protected:
     void SetUp() override
     {
         testkit::GlTest::SetUp();
-        m_models = graph::GraphFactory().createModelManager();
+        m_models = engine::Engine::processModelManager();
     }
 
     // A box model loaded from an STL file written into `folder`.
