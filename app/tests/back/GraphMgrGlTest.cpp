@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QMetaMethod>
@@ -34,11 +35,13 @@
 #include "MeshLoader.h"
 #include "ModelManager.h"
 #include "PathMgr.h"
+#include "PrintFileWriters.h"
 #include "StdoutCapture.h"
 #include "Support.h"
 #include "Scene.h"
 #include "SceneManager.h"
 #include "TestMeshes.h"
+#include "ZlgTestFiles.h"
 
 namespace {
 
@@ -537,6 +540,72 @@ TEST_F(GraphMgrGl, DrainHolesPickedAndCounted)
     EXPECT_EQ(mgr->getPickedModelHoleCnt(), 0) << "no model picked";
     mgr->pickAll();
     EXPECT_EQ(mgr->getPickedModelHoleCnt(), 1);
+}
+
+TEST_F(GraphMgrGl, PrintFilePreviewAndSlicedLayers)
+{
+    start();
+    EXPECT_EQ(mgr->getGcodeLayerCnt(), 0) << "no preview";
+
+    // A 40-layer G-code file of one tool, squares about the plate's centre,
+    // shown as the preview as its load result would put it.
+    const QString path = QDir(apptest::testTemp()).filePath("part.gcode");
+    {
+        std::string text = "G28\nG90\nM82\nG92 E0\n";
+        double e = 0;
+        for (int layer = 1; layer <= 40; ++layer) {
+            text += ";layer:0.1\nG0 X-10 Y-10 Z" + testkit::gcodeNumber(0.1 * layer) + " F3000\n";
+            for (const char* corner : {"X10 Y-10", "X10 Y10", "X-10 Y10", "X-10 Y-10"}) {
+                e += 1;
+                text += std::string("G1 ") + corner + " E" + testkit::gcodeNumber(e) + " F1800\n";
+            }
+        }
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromStdString(text));
+    }
+    graph::GcodeId id;
+    ASSERT_EQ(models->loadGcode(id, path, nullptr, nullptr), 0);
+    ASSERT_TRUE(id.model);
+    mgr->setRenderMode(graph::RENDER_PREVIEW);
+    scene()->addGcodeModel(static_cast<graph::GcodeModel*>(id.model));
+    EXPECT_EQ(mgr->getGcodeType(), 0);
+    EXPECT_EQ(mgr->getGcodeLayerCnt(), 40);
+    EXPECT_TRUE(mgr->isGcodeInFrame());
+    mgr->setGcodeCurLayer(12);
+    EXPECT_EQ(models->getGcodeCurrentLayer(), 11) << "layers up to the 12th drawn";
+    float time = -1, material = -1, second = -1;
+    mgr->getGcodeEstimated(time, material, second, graph::PrinterType(1));
+    EXPECT_EQ(time, models->getGcodePrintTime(graph::PrinterType(1)));
+    EXPECT_GT(material, 0.0f) << "the default colour's resin";
+    EXPECT_EQ(second, 0.0f) << "nothing of the second colour";
+    mgr->render();
+    gl->saveScreen("GraphMgrGl.gcode-preview");
+    mgr->setRenderMode(graph::RENDER_MODEL);
+    EXPECT_EQ(mgr->getGcodeLayerCnt(), 0) << "the preview went with its mode";
+
+    // A sliced-layer file, as the viewer reads it.
+    const zlgfiles::ZlgFile file = zlgfiles::threeDiscs();
+    const QString zlgPath = QDir(apptest::testTemp()).filePath("plate.zlg");
+    {
+        QFile f(zlgPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromStdString(file.build()));
+    }
+    graph::ZlgModelPtr zlg;
+    ASSERT_EQ(models->loadZlg(zlg, zlgPath, nullptr, nullptr), 0);
+    zqmesh::ZlgHeader header{};
+    mgr->getZlgModelInfo(zlg, header);
+    EXPECT_EQ(header.resolutionX, file.resolutionX);
+    EXPECT_EQ(header.resolutionY, file.resolutionY);
+    ASSERT_EQ(mgr->getZlgLayerCount(zlg), int(file.codes.size()));
+    graph::ZlgLayerInfo top;
+    mgr->getZlgLayerInfo(zlg, 2, top);
+    EXPECT_FLOAT_EQ(top.z, 3 * file.layerHeight);
+    EXPECT_EQ(top.image.size(), QSize(int(file.resolutionX), int(file.resolutionY)));
+    QImage preview;
+    mgr->getZlgPreviewImage(zlg, preview);
+    EXPECT_EQ(preview.size(), QSize(file.preview2Width, file.preview2Height));
 }
 
 // ---- Queries ----

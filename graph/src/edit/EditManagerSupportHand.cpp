@@ -164,10 +164,13 @@ bool EditManagerImpl::addSupport(const PickInfo& pick, const support::SupportPar
     if (!near)
         return true;
 
-    support::ModelInfo info;
-    convertModelToModelInfo(models, info, ModelPtrs(), 0.0f);
+    // A click adds on faces that point down or sideways, and the preview
+    // shows exactly what a click there would add: elsewhere nothing is grown.
+    const bool allowed = pick.model && pick.normal.z <= 0.001f;
     SupportPtrs made;
-    if (param.type == support::ST_PILLAR) {
+    if (allowed && param.type == support::ST_PILLAR) {
+        support::ModelInfo info;
+        convertModelToModelInfo(models, info, ModelPtrs(), 0.0f);
         std::vector<support::SupportData> existing;
         std::map<int, SupportPtr> byIndex;
         if (!preview) {
@@ -191,9 +194,7 @@ bool EditManagerImpl::addSupport(const PickInfo& pick, const support::SupportPar
         convertSupport(made, result, pick.model, param, byIndex);
         support::releaseLinks(result);
     }
-    // A click adds on faces that point down or sideways; the preview shows
-    // exactly what a click there would add.
-    const bool addable = !made.empty() && pick.model && pick.normal.z <= 0.001f;
+    const bool addable = !made.empty();
     if (!preview) {
         if (addable) {
             for (const SupportPtr& s : made) s->setParentModel(pick.model, false);

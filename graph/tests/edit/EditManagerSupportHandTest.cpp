@@ -366,6 +366,26 @@ TEST_F(EditManagerSupportDrawGl, PointsWithin45DegreesOfTheHorizontalGiveNothing
     EXPECT_EQ(0, stepCount(stackOf(graph::RENDER_SUPPORT)));
 }
 
+// A support standing on the platform belongs to no model: a link drawn from
+// it down to a model belongs to that model, so that it is drawn, printed and
+// removed with it.
+TEST_F(EditManagerSupportDrawGl, FromASupportOnThePlatformTheLinkBelongsToTheModelBelow)
+{
+    SupportPtr standing = platformPillar(-5, -8, 20);
+    draw(Vector3(-5, -9, 15), Vector3(-1, -3, 5));
+    EXPECT_FALSE(preview->data().reserved);
+    const SupportPtrs made = newOn(b);
+    ASSERT_EQ(1u, made.size());
+    EXPECT_EQ(support::SST_LINK, made.front()->supportType());
+    EXPECT_EQ(b, made.front()->parentModel());
+    EXPECT_TRUE(connected(made.front(), standing, true));
+    EXPECT_TRUE(connected(standing, made.front(), false));
+    EXPECT_NEAR(15.0f, worldTop(made.front()).z, 0.3f);
+    ASSERT_TRUE(edit.undo());
+    EXPECT_TRUE(newOn(b).empty());
+    EXPECT_TRUE(onPlatform(standing));
+}
+
 // Vertical supports from the platform next to a 10 mm box: the foot may lie
 // at most half the models' height (5 mm) outside their box.
 TEST_F(EditManagerSupportHandGl, VerticalSupportsStandOnFreePlatformNearTheModels)

@@ -19,21 +19,25 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <QVector3D>
 
 #include "GraphDefs.h"
+#include "EditManager.h"
+#include "ModelLoader.h"
 #include "ProjectManager.h"
 #include "ScaffoldPlane.h"
+#include "SceneGate.h"
 #include "Singleton.h"
 #include "SupportRecords.h"
 #include "ZlgModel.h"
 
 namespace graph {
+enum PrinterType : int32_t;
 class GraphFactory;
 class SceneManager;
 class MaterialManager;
 class ModelManager;
-class EditManager;
 } // namespace graph
 
 // The new models of a hole subtraction: one group per model it was made from.
@@ -158,7 +162,16 @@ public:
 
     // ---- Print-file preview and sliced-layer files ----
     int getGcodeType();
+    int getGcodeLayerCnt();
+    void setGcodeCurLayer(int layer);
+    // Print time of the printer kind, then the resin of the default and of
+    // the second colour.
+    void getGcodeEstimated(float& time, float& material, float& secondMaterial, graph::PrinterType printer);
     bool isGcodeInFrame();
+    void getZlgModelInfo(const graph::ZlgModelPtr& zlg, zqmesh::ZlgHeader& header);
+    int getZlgLayerCount(const graph::ZlgModelPtr& zlg);
+    void getZlgLayerInfo(const graph::ZlgModelPtr& zlg, int layer, graph::ZlgLayerInfo& info);
+    void getZlgPreviewImage(const graph::ZlgModelPtr& zlg, QImage& image);
 
     // ---- Project state and file types ----
     QString getProjectName();
@@ -173,6 +186,143 @@ public:
     QStringList getProjExtListR();
 
     // ---- Editing operations, then the long operations of the task thread ----
+    //
+    // Each returns whether the scene changed and sends its signals only then,
+    // unless said otherwise. While a long operation runs on the task thread
+    // the edits that change the scene do nothing and return false (or a
+    // nonzero code), whatever they promise to send.
+
+    // Models (the picked ones unless a list is given).
+    bool movePickedModel(float x, float y, float z);
+    bool rotatePickedModel(float x, float y, float z, float degrees);
+    bool scalePickedModel(float x, float y, float z);
+    bool mirrorPickedModel(graph::AxisType axis);
+    bool setPickedModelExtruder(graph::ExtruderType type);
+    bool deleteModelList(const graph::ModelPtrs& models);
+    bool centerAndPlatformModelList(const graph::ModelPtrs& models);
+    // Moves the models together to a free place of the plate.
+    bool layoutModelList(const graph::ModelPtrs& models);
+    // Arranges every model of the top level.
+    bool layoutModel(float spacing, graph::LayoutType type);
+    // Lays the model on the resting face found when it was loaded.
+    bool levelModel(const graph::ModelPtr& model);
+    // Turns the face under the pixel down onto the plate; `refused` tells
+    // that the model there has supports and cannot be turned.
+    bool snapModel(int x, int y, bool& refused);
+
+    // Gizmo drags: press, moves, release. The release records the drag as
+    // one undo step, also while a long operation runs: the models moved
+    // before it began.
+    void setDraggingMode(graph::DraggingMode mode);
+    void setRotatingMode(graph::RotatingMode mode);
+    void beginDragPickedModel(int x, int y);
+    // `flag` is the edit manager's (a vertical move).
+    bool dragPickedModel(int x, int y, bool flag);
+    void endDragPickedModel();
+    // The texts shown beside the gizmo, appended (those with a null text left out).
+    void getDragText(QVector<graph::TextInfo>& out);
+
+    // Undo history of the current render mode.
+    bool canUndoEdit();
+    bool canRedoEdit();
+    bool clearUndoStack();
+
+    // Supports added and removed by hand in the support mode; the two
+    // flags of the hover and the preview flags are the edit manager's.
+    bool mouseMoveForSupport(int x, int y, const support::SupportParam& param, bool showHeight, bool preview);
+    bool addSupport(int x, int y, const support::SupportParam& param, bool preview);
+    // A support drawn between two points: press, moves, release.
+    bool beginAddSupport(int x, int y);
+    bool dragPreviewSupport(int x, int y, const support::SupportParam& param);
+    bool endAddSupport(int x, int y, const support::SupportParam& param);
+    // A support drawn up from the platform.
+    bool beginAddVSupport(int x, int y);
+    bool dragPreviewVSupport(int x, int y, const support::SupportParam& param);
+    bool endAddVSupport(int x, int y, const support::SupportParam& param);
+    bool resetPreviewedSupport();
+    // Gives the picked supports this shape.
+    bool updateSupportParam(support::SupportStructureParam& param);
+    // The support under the pixel.
+    bool deleteSupport(int x, int y);
+    // These three send their signals whenever the edit is not refused. The
+    // first takes the models of the top bracket level.
+    bool removeModelSupport(bool undoable);
+    bool removeModelSupport(const graph::ModelPtrs& models, bool undoable);
+    bool removePickedModelSupport(bool undoable);
+
+    // Bracket levels.
+    bool addBracketLayer(const graph::ScaffoldPlaneParam& param);
+    bool removeBracketLayer(int level);
+    bool duplicateBracketLayer(int level);
+    bool updatePreviewBracketPlatform(const graph::ScaffoldPlaneParam& param);
+    bool addBracketSupport(int x, int y, const graph::ScaffoldSupportParam& param, bool preview);
+    bool removeBracketSupport(int x, int y);
+    bool clearBracketSupport();
+
+    // Drain holes.
+    bool addHole(int x, int y, const graph::HoleParam& param, bool preview);
+    bool removeHole(int x, int y);
+    bool removePickedHoles();
+    // The holes of the models of every bracket level; false without holes.
+    bool removeModelHoles(bool undoable);
+    bool resetPreviewedHole();
+
+    // Cut plane: these send their signals whenever the edit is not refused.
+    bool addCutPlane(graph::CutPlaneType type);
+    // The four values are passed on as the edit manager reads them.
+    bool addCutPlane(float a, float b, float c, float d);
+    bool setCutPlaneDist(float distance);
+    // The distance of the plane from the origin along its normal.
+    float getCutPlaneDist();
+    // False when there is no cut plane to drag.
+    bool beginDragCutPlane(float x, float y);
+    bool dragCutPlane(float x, float y);
+    bool endDragCutPlane();
+    bool removeCutPlane();
+
+    // The name the save dialog offers: the project's, or for a new project
+    // the older-format project opened, else the last model file loaded.
+    QString getSceneName();
+    // Picks (or unpicks) the first model of that exact name whose state
+    // differs, as the file list does; at most one model changes.
+    void toggleModel(QString name, bool picked);
+
+    // ---- Long operations, called on the task thread ----
+    // They read the scene and only build new objects; on success the result
+    // comes back through a queued `_` signal whose slot puts it into the
+    // scene on the GUI thread. Results are the managers': 0 success, 2 out
+    // of memory, other values other failures; a failure changes nothing.
+    // Progress goes to `callback` with `context`, on the calling thread.
+    using Progress = void (*)(int percent, void* context);
+    int loadModel(const QString& path, Progress callback, void* context);
+    // A print file shown as the preview model.
+    int loadGcode(const QString& path, Progress callback, void* context);
+    // A sliced-layer file, for the sliced-file viewer (`_zlgLoaded`).
+    int loadZlg(const QString& path, Progress callback, void* context);
+    int loadProj(const QString& path, Progress callback, void* context);
+    // A relief model made from a picture, loaded as a model file would be.
+    int loadAnaglyphImage(const QImage& image, const QString& name, const graph::AnaglyphParam& param);
+    int repairModel(const graph::ModelPtrs& models, Progress callback, void* context);
+    // Every model of every bracket level with the plates and columns, in
+    // the path's format (STL binary); supports go with them unless the
+    // support type in use leaves them out.
+    bool saveModel(const QString& path, Progress callback, void* context);
+    // The project file at `path`, with `image` as its picture.
+    bool saveProj(const QString& path, const QImage& image, Progress callback, void* context);
+    // Under the current project name; a clean scene is not written.
+    bool saveProj(const QImage& image, Progress callback, void* context);
+    // Slices the models for support editing; nothing is sent.
+    int prepareSupport(Progress callback, void* context, const support::SupportParam& param);
+    int generateSupport(const graph::ModelPtrs& models, const support::SupportParam& param, Progress callback,
+                        void* context);
+    // Drills the models' drain holes out of them.
+    int splitModelHole(const graph::ModelPtrs& models, Progress callback, void* context);
+    // A plane that cuts none of the models clears the picks instead, on the
+    // GUI thread.
+    int cutPickedModel(const graph::ModelPtrs& models, bool keepPartsPos, Progress callback, void* context);
+    // Hollows the models.
+    int extractShellModel(const graph::ModelPtrs& models, const support::SimpleHollowParam& param,
+                          Progress callback, void* context);
 
 signals:
     // The order fixes the meta-object indices.
@@ -219,13 +369,26 @@ public slots:
     void setShowOverhang(bool show);
     void setVisualSlice(bool show);
     void setShowSupportSphere(bool show);
-    // The editing slots, in this order around pickAll: newProj,
-    // centerPickedModel, deletePickedModel, deletePickedSupport,
-    // duplicatePickedModel, maximizePickedModel, onPlatformPickedModel,
-    // onPlatformPickedModelInd, pickAll, redoEdit, resetModelExtruder,
-    // resetPickedModelExtruder, resetPickedModelPos,
-    // resetPickedModelRotation, resetPickedModelSize, undoEdit.
+    // Editing slots for menu actions: refused edits do nothing.
+    // Clears the scene for a new project.
+    void newProj();
+    void centerPickedModel();
+    void deletePickedModel();
+    void deletePickedSupport();
+    void duplicatePickedModel();
+    void maximizePickedModel();
+    // The picked models onto the plate together, or each by itself.
+    void onPlatformPickedModel();
+    void onPlatformPickedModelInd();
     void pickAll();
+    void redoEdit();
+    // Every model back to the default colour.
+    void resetModelExtruder();
+    void resetPickedModelExtruder();
+    void resetPickedModelPos();
+    void resetPickedModelRotation();
+    void resetPickedModelSize();
+    void undoEdit();
 
 private slots:
     // The results of the long operations put into the scene.
@@ -255,4 +418,6 @@ private:
     std::unique_ptr<graph::ModelManager> m_modelMgr;
     std::unique_ptr<graph::ProjectManager> m_projectMgr;
     std::unique_ptr<graph::EditManager> m_editMgr;
+    // Held by the long operations; the edits of the GUI thread wait for nothing.
+    SceneGate m_gate;
 };

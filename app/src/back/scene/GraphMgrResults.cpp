@@ -1,21 +1,89 @@
-// The results of the long operations, put into the scene on the GUI thread.
-// Nothing emits them yet: the long operations that do come with these
-// slots' work.
+// The results of the long operations, put into the scene on the GUI thread
+// after the task thread queued them. The task's end is queued after them,
+// so the windows that hear of it find the result in the scene.
 
 #include "GraphMgr.h"
 
-void GraphMgr::onCutModel(graph::ModelPtrs, graph::ModelPtrs) {}
+#include "ModelManager.h"
+#include "SceneManager.h"
 
-void GraphMgr::onExtractShellModel(graph::ModelPtrs, graph::ModelPtrs) {}
+void GraphMgr::onCutModel(graph::ModelPtrs idList, graph::ModelPtrs retList)
+{
+    // The pieces take the place of the models the plane cut, as one undo step.
+    m_editMgr->replaceModel(retList, idList);
+    m_sceneMgr->clearPickedModels();
+    emit modelCntChanged();
+    emit pickedModelChanged();
+    emit projStateUpdated();
+    emit sceneUpdated();
+}
 
-void GraphMgr::onModelHoleSplited(graph::ModelPtrs, std::vector<graph::ModelPtrs>) {}
+void GraphMgr::onExtractShellModel(graph::ModelPtrs idList, graph::ModelPtrs retList)
+{
+    if (!retList.empty()) {
+        m_editMgr->replaceModel(retList, idList);
+        emit modelExtractShelled();
+        emit projStateUpdated();
+    }
+    m_sceneMgr->clearPickedModels();
+    emit pickedModelChanged();
+    emit sceneUpdated();
+}
 
-void GraphMgr::onLoadGcode(graph::GcodeId) {}
+void GraphMgr::onModelHoleSplited(graph::ModelPtrs idList, std::vector<graph::ModelPtrs> newIdList)
+{
+    if (!newIdList.empty()) {
+        m_editMgr->replaceSplitedHoleModels(idList, newIdList);
+        emit modelCntChanged();
+        emit projStateUpdated();
+    }
+    m_sceneMgr->clearPickedModels();
+    emit pickedModelChanged();
+    emit sceneUpdated();
+}
 
-void GraphMgr::onLoadModel(graph::ModelPtrs) {}
+void GraphMgr::onLoadGcode(graph::GcodeId id)
+{
+    m_sceneMgr->clearGcodeModel();
+    m_sceneMgr->addGcodeModel(id);
+    emit projStateUpdated();
+    emit sceneUpdated();
+    emit gcodeLoaded();
+}
 
-void GraphMgr::onLoadProject(graph::ProjectPtr) {}
+void GraphMgr::onLoadModel(graph::ModelPtrs idList)
+{
+    // All models of one file are one undo step.
+    m_editMgr->addModel(idList, kDefaultColour, false);
+    emit modelCntChanged();
+    emit projStateUpdated();
+    emit sceneUpdated();
+    emit modelLoaded(idList);
+}
 
-void GraphMgr::onRepairModel(graph::ModelPtrs) {}
+void GraphMgr::onLoadProject(graph::ProjectPtr ptr)
+{
+    m_projectMgr->clearProject();
+    m_projectMgr->applyProject(ptr);
+    emit projLoaded();
+    emit modelCntChanged();
+    emit pickedModelChanged();
+    emit projStateUpdated();
+    emit sceneUpdated();
+}
 
-void GraphMgr::onSupportGenerated(graph::SupportPtrs) {}
+void GraphMgr::onRepairModel(graph::ModelPtrs idList)
+{
+    m_modelMgr->updateMesh(idList);
+    emit modelRepaired();
+    emit pickedModelChanged();
+    emit projStateUpdated();
+    emit sceneUpdated();
+}
+
+void GraphMgr::onSupportGenerated(graph::SupportPtrs idList)
+{
+    m_editMgr->addSupport(idList);
+    emit projStateUpdated();
+    emit sceneUpdated();
+}
