@@ -35,6 +35,10 @@ public:
         return create();
     }
 
+    // The finished object, or null: for a manager that follows another one
+    // only once something else has made it.
+    static T* existing() { return s_done.load(std::memory_order_acquire); }
+
     // Test-only: destroys the instance (a manager owning a thread stops it in
     // its destructor); the next instance() builds a fresh one.
     static void resetInstance()

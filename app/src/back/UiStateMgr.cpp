@@ -1,12 +1,19 @@
 #include "UiStateMgr.h"
 
 #include "ConfigMgr.h"
+#include "GraphMgr.h"
+#include "TaskMgr.h"
 
-// Scene effects come with the scene facade (GraphMgr): the render mode of a
-// UI mode, the support preparation task on entering the support mode, the
-// dragging and rotating modes of the edit tools, facet and support
-// highlighting, the picked supports and holes, and the build volume of a new
-// machine. Until then the setters change the state and signal it only.
+namespace {
+
+// The scene, once the 3D view has made it: before that there is nothing to
+// show the modes, and a new scene reads the stored machine itself.
+GraphMgr* scene()
+{
+    return Singleton<GraphMgr>::existing();
+}
+
+} // namespace
 
 void initFontSize(FontSize size, int* out)
 {
@@ -33,6 +40,14 @@ void UiStateMgr::setUiMode(UiMode mode, QObject* sender)
 {
     if (mode == m_uiMode)
         return;
+    if (GraphMgr* g = scene()) {
+        // Mode 5 and others keep the scene as it is.
+        if (mode >= UM_EDIT_MODEL && mode <= UM_BRACKET)
+            g->setRenderMode(graph::RenderMode(int(mode)));
+        g->enableFacetHighlight(mode == UM_EDIT_MODEL && m_modelEditMode == MEM_ROTATE &&
+                                m_modelRotateMode == MRM_SNAP);
+    }
+    resetHighlightType(mode, m_supportEditMode);
     const UiMode last = m_uiMode;
     m_uiMode = mode;
     emit uiModeChanged(mode, last, sender);
@@ -42,6 +57,10 @@ void UiStateMgr::setModelEditMode(ModelEditMode mode, QObject* sender)
 {
     if (mode == m_modelEditMode)
         return;
+    if (GraphMgr* g = scene()) {
+        g->enableFacetHighlight(mode == MEM_ROTATE && m_uiMode == UM_EDIT_MODEL && m_modelRotateMode == MRM_SNAP);
+        g->showPickedFacet(false);
+    }
     m_modelEditMode = mode;
     emit modelEditModeChanged(mode, sender);
 }
@@ -50,6 +69,10 @@ void UiStateMgr::setModelRotateMode(ModelRotateMode mode, QObject* sender)
 {
     if (mode == m_modelRotateMode)
         return;
+    if (GraphMgr* g = scene()) {
+        g->enableFacetHighlight(m_uiMode == UM_EDIT_MODEL && m_modelEditMode == MEM_ROTATE && mode == MRM_SNAP);
+        g->showPickedFacet(false);
+    }
     m_modelRotateMode = mode;
     emit modelRotateModeChanged(mode, sender);
 }
@@ -74,6 +97,14 @@ void UiStateMgr::setSupportEditMode(SupportEditMode mode, QObject* sender)
 {
     if (mode == m_supportEditMode)
         return;
+    if (GraphMgr* g = scene()) {
+        if (m_supportEditMode == SEM_DELETE || m_supportEditMode == SEM_EDIT) {
+            g->clearSupportPickState();
+        } else if (m_supportEditMode == SEM_ADD) {
+            g->clearVisualSlice();
+        }
+    }
+    resetHighlightType(m_uiMode, mode);
     m_supportEditMode = mode;
     emit supportEditModeChanged(mode, sender);
 }
@@ -82,6 +113,10 @@ void UiStateMgr::setMakeHoleMode(MakeHoleMode mode, QObject* sender)
 {
     if (mode == m_makeHoleMode)
         return;
+    if (GraphMgr* g = scene()) {
+        if (m_makeHoleMode == MHM_DELETE)
+            g->clearPickedHoles();
+    }
     m_makeHoleMode = mode;
     emit makeHoleModeChanged(mode, sender);
 }
@@ -99,11 +134,12 @@ void UiStateMgr::setMachineId(DMachineId id, QObject* sender)
     if (id == m_machineId)
         return;
     const DatMachine& machine = DataMgr::machine(id); // throws before anything changed
+    m_machine = &machine;
+    resizeFrame();
     ConfigMgr* cfg = Singleton<ConfigMgr>::instance();
     cfg->m_machineId = id;
     ConfigMgr::syncHistory();
     m_machineId = id;
-    m_machine = &machine;
     emit machineIdChanged(id, sender);
 }
 
@@ -123,4 +159,42 @@ void UiStateMgr::setCutKeepPartsPos(bool keep, QObject* sender)
         return;
     m_cutKeepPartsPos = keep;
     emit cutKeepPartsPosChanged(keep, sender);
+}
+
+void UiStateMgr::resetHighlightType(UiMode mode, SupportEditMode supportMode)
+{
+    GraphMgr* g = scene();
+    if (!g)
+        return;
+    if (mode == UM_SUPPORT && (supportMode == SEM_DELETE || supportMode == SEM_EDIT)) {
+        g->setHighlightType(graph::HT_SUPPORT);
+        return; // these tools work on the picked supports
+    }
+    const bool models = mode == UM_EDIT_MODEL || (mode == UM_SUPPORT && supportMode == SEM_MODEL_SELECT);
+    g->setHighlightType(models ? graph::HT_ALL : graph::HT_NONE);
+    g->clearPickedSupports();
+}
+
+void UiStateMgr::resizeFrame()
+{
+    GraphMgr* g = scene();
+    if (!g)
+        return;
+    // A running task may be reading the scene: the frame changes after it.
+    TaskMgr* tasks = Singleton<TaskMgr>::instance();
+    if (tasks->isBusy()) {
+        connect(tasks, &TaskMgr::taskStoped, this, &UiStateMgr::onTaskStoped, Qt::UniqueConnection);
+        m_frameWaits = true;
+        return;
+    }
+    m_frameWaits = false;
+    g->setFrameSize(m_machine->sizeX, m_machine->sizeY, m_machine->sizeZ);
+}
+
+void UiStateMgr::onTaskStoped()
+{
+    // A receiver of the task's end may have started the next one already;
+    // then the frame waits for that one too.
+    if (m_frameWaits)
+        resizeFrame();
 }

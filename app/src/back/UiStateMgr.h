@@ -6,6 +6,8 @@
 // follow it through the signals. Every setter does nothing when the value is
 // unchanged; otherwise it stores the value and emits its signal last, with
 // the object that caused the change, so a window can ignore its own changes.
+// The setters also put the scene (GraphMgr) into the matching render mode,
+// dragging mode and highlighting, once the 3D view has made the scene.
 // GUI thread only; windows may read the members directly.
 
 #include <QObject>
@@ -106,14 +108,20 @@ public:
     void setSupportEditMode(SupportEditMode mode, QObject* sender);
     void setMakeHoleMode(MakeHoleMode mode, QObject* sender);
     void setBracketEditMode(BracketEditMode mode, QObject* sender);
-    // Writes the id into the settings' history at once. An id the machine
-    // table does not hold throws (std::runtime_error) with nothing changed.
+    // Writes the id into the settings' history at once and resizes the
+    // scene's build frame; while a task runs (it may be reading the scene)
+    // the frame follows when the task has stopped. An id the machine table
+    // does not hold throws (std::runtime_error) with nothing changed.
     void setMachineId(DMachineId id, QObject* sender);
     // Not written to the settings (the preferences dialog does that). The
     // signal names this object as its source, whoever asked, so that every
     // window restyles itself.
     void setFontSize(FontSize size, QObject* sender);
     void setCutKeepPartsPos(bool keep, QObject* sender);
+
+    // The scene's highlight type for a UI mode and support tool; the picked
+    // supports stay only where a support tool works on them.
+    void resetHighlightType(UiMode mode, SupportEditMode supportMode);
 
     UiMode getUiMode() const { return m_uiMode; }
     ModelEditMode getModelEditMode() const { return m_modelEditMode; }
@@ -141,4 +149,12 @@ signals:
     void makeHoleModeChanged(int mode, QObject* source);
     void bracketEditModeChanged(int mode, QObject* source);
     void uiModeChanged(int mode, int lastMode, QObject* source);
+
+private slots:
+    void onTaskStoped();
+
+private:
+    void resizeFrame();
+
+    bool m_frameWaits = false; // a machine change waits for the running task
 };

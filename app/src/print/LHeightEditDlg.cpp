@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "GraphMgr.h"
 #include "TextMgr.h"
 
 LHeightEditDlg::LHeightEditDlg(QWidget* parent)
@@ -53,6 +54,8 @@ LHeightEditDlg::LHeightEditDlg(QWidget* parent)
     connect(m_cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_addBtn, &QPushButton::clicked, this, &LHeightEditDlg::onAddZHeight);
     connect(m_delBtn, &QPushButton::clicked, this, &LHeightEditDlg::onRemoveZHeight);
+    if (GraphMgr* graph = Singleton<GraphMgr>::existing())
+        connect(graph, &GraphMgr::projStateUpdated, this, &LHeightEditDlg::onModelSizeChanged);
     m_needAdjust = true;
 }
 

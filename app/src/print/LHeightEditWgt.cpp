@@ -26,6 +26,7 @@ LHeightEditWgt::LHeightEditWgt(QWidget* parent)
 {
     setAttribute(Qt::WA_MouseTracking);
     connect(m_editAction, &QAction::triggered, this, [this] { editLayerHegiht(m_contextHeight); });
+    setScene(LHeightScene::ofFacade());
 }
 
 LHeightEditWgt::~LHeightEditWgt()

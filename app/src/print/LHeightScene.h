@@ -30,4 +30,8 @@ struct LHeightScene {
 
     // The top, or a value below every usable top when no scene is set.
     float top() const;
+
+    // The scene facade's calls, once the 3D view has made the facade; an
+    // empty seam before.
+    static LHeightScene ofFacade();
 };
