@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QDir>
+#include <QVector3D>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -316,6 +317,34 @@ TEST_F(UiStateMgrGl, HoleToolsKeepOrClearThePickedHoles)
         EXPECT_EQ(holePicked(), c.kept);
         EXPECT_EQ(mgr->getHoleCnt(), 1) << "only the pick changes";
     }
+}
+
+// The add tools' hover previews go when another tool is chosen.
+TEST_F(UiStateMgrGl, LeavingTheAddToolsDropsTheirPreviews)
+{
+    plateWithSupports();
+    // Seen from below, the mouse is over the plate's underside.
+    mgr->setBottomView();
+    QVector3D min, max;
+    mgr->getModelAabb(min, max, false);
+    const zqmesh::Vector3 under = scene()->sceneToViewport(zqmesh::Vector3(2, 3, min.z()));
+    support::SupportParam param;
+    param.type = support::ST_PILLAR;
+    param.raiseHeight = 4;
+    mgr->mouseMoveForSupport(int(under.x + 0.5f), int(under.y + 0.5f), param, false, true);
+    ASSERT_TRUE(scene()->previewSupport()) << "a support previewed under the mouse";
+    ui()->setSupportEditMode(SEM_MODEL_SELECT, nullptr);
+    EXPECT_FALSE(scene()->previewSupport());
+
+    ui()->setUiMode(UM_MAKE_HOLE, nullptr);
+    graph::HoleParam hole;
+    hole.size = 3;
+    hole.depth = 1;
+    mgr->addHole(int(under.x + 0.5f), int(under.y + 0.5f), hole, true);
+    ASSERT_TRUE(scene()->previewHole()) << "a hole previewed under the mouse";
+    ui()->setMakeHoleMode(MHM_DELETE, nullptr);
+    EXPECT_FALSE(scene()->previewHole());
+    EXPECT_EQ(mgr->getHoleCnt(), 0);
 }
 
 TEST_F(UiStateMgrGl, ChoosingTheCurrentModeAgainChangesNothing)
