@@ -1,38 +1,63 @@
 #include "Engine.h"
 
+#include "GraphFactory.h"
+
 namespace engine {
 
-int Engine::terminal()
+namespace {
+
+// The factory's managers live until the process ends (handing one back does
+// nothing), and they all work on the one scene: every run shares one set
+// instead of making four more per slice.
+struct SceneManagers {
+    graph::ProjectManager* project = nullptr;
+    graph::SceneManager* scene = nullptr;
+    graph::ModelManager* model = nullptr;
+    graph::EditManager* edit = nullptr;
+};
+
+const SceneManagers& processManagers()
 {
-    m_stop = true;
-    return 0;
+    static const SceneManagers managers = [] {
+        graph::GraphFactory factory;
+        SceneManagers m;
+        m.project = factory.createProjectManager();
+        m.scene = factory.createSceneManager();
+        m.model = factory.createModelManager();
+        m.edit = factory.createEditManager();
+        return m;
+    }();
+    return managers;
 }
 
-int Engine::pause()
+} // namespace
+
+graph::ModelManager* Engine::processModelManager()
 {
-    m_paused = true;
-    return 0;
+    return processManagers().model;
 }
 
-int Engine::resume()
+Engine::Engine()
 {
-    m_paused = false;
-    return 0;
+    initModelManager();
 }
 
-void Engine::setCallbackData(void* data)
+Engine::~Engine()
 {
-    m_callbackData = data;
+    graph::GraphFactory factory;
+    factory.deleteProjectManager(m_projectManager);
+    factory.deleteSceneManager(m_sceneManager);
+    factory.deleteModelManager(m_modelManager);
+    factory.deleteEditManager(m_editManager);
 }
 
-void Engine::setCallback(ProgressCallback callback)
+void Engine::initModelManager()
 {
-    m_callback = callback;
-}
-
-bool Engine::isTerminal() const
-{
-    return m_stop.load();
+    const SceneManagers& managers = processManagers();
+    m_projectManager = managers.project;
+    m_sceneManager = managers.scene;
+    m_modelManager = managers.model;
+    m_editManager = managers.edit;
 }
 
 } // namespace engine

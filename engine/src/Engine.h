@@ -1,37 +1,43 @@
 #pragma once
 
-#include <atomic>
+#include <QImage>
+#include <QString>
 
-#include "Progress.h"
+#include "GraphDefs.h"
+#include "RunControl.h"
+#include "SliceProfile.h"
+
+namespace graph {
+class EditManager;
+class ModelManager;
+class ProjectManager;
+class SceneManager;
+} // namespace graph
 
 namespace engine {
 
-using zqmesh::ProgressCallback;
-
-// State of one slicing run that other parts consult: the stop request (set
-// from the GUI thread, read by the run and the layer conversion), the pause
-// flag and the progress callback. The run itself derives from this.
-class Engine {
+// One slicing run over the scene library: the run's stop and progress state
+// and the four managers through which it reaches the plate's models. The
+// managers come from the scene library's factory, made once per process
+// (they live until it ends), and are handed back at destruction.
+class Engine : public RunControl {
 public:
-    Engine() = default;
-    Engine(const Engine&) = delete;
-    Engine& operator=(const Engine&) = delete;
-    virtual ~Engine() = default;
+    Engine();
+    ~Engine() override;
 
-    // Asks the run to stop; 0.
-    virtual int terminal();
-    // The run does not consult the pause flag; both return 0.
-    virtual int pause();
-    virtual int resume();
-    virtual void setCallbackData(void* data);
-    virtual void setCallback(ProgressCallback callback);
-    virtual bool isTerminal() const;
+    // Slices the models into `outputPath`; the result codes of the driver.
+    virtual int slice(const QString& outputPath, const graph::ModelPtrs& models, const SliceProfile& request,
+                      const QImage* preview1, const QImage* preview2) = 0;
+    // Takes the project, scene, model and edit managers (made in that order).
+    virtual void initModelManager();
+    // The model manager the runs share (for the print-file helpers).
+    static graph::ModelManager* processModelManager();
 
 protected:
-    std::atomic<bool> m_stop{false};
-    std::atomic<bool> m_paused{false};
-    ProgressCallback m_callback = nullptr;
-    void* m_callbackData = nullptr;
+    graph::ProjectManager* m_projectManager = nullptr;
+    graph::SceneManager* m_sceneManager = nullptr;
+    graph::ModelManager* m_modelManager = nullptr;
+    graph::EditManager* m_editManager = nullptr;
 };
 
 } // namespace engine

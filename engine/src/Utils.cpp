@@ -6,7 +6,10 @@
 #include <QDir>
 #include <QFile>
 
+#include "Engine.h"
+#include "GraphFactory.h"
 #include "MeshUtils.h"
+#include "ModelManager.h"
 #include "PrintFileWords.h"
 
 namespace engine {
@@ -46,6 +49,28 @@ int Utils::updatePrintTimeAndMaterial(const QString& path, float printTime, floa
     file.write(header, kGxHeaderSize);
     file.flush();
     return file.good() ? 0 : -1;
+}
+
+void Utils::getPrintTimeAndMaterial(const QString& path, float& printTime, float& materialTool0, float& materialTool1)
+{
+    printTime = 0.0f;
+    materialTool0 = 0.0f;
+    materialTool1 = 0.0f;
+    graph::ModelManager* manager = nullptr;
+    try {
+        manager = Engine::processModelManager();
+    } catch (...) {
+        return;
+    }
+    if (!manager)
+        return;
+    // The manager gives extruder type 2 (tool 0) before type 1 (tool 1).
+    float time = 0.0f, type2 = 0.0f, type1 = 0.0f;
+    if (manager->getPrintTimeAndMaterial(path, time, type2, type1) == 0) {
+        printTime = time;
+        materialTool0 = type2;
+        materialTool1 = type1;
+    }
 }
 
 } // namespace engine

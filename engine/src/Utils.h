@@ -27,6 +27,13 @@ public:
     // the file cannot be opened for reading and writing or is shorter than
     // the header (it is then left unchanged).
     static int updatePrintTimeAndMaterial(const QString& path, float printTime, float material1, float material2);
+
+    // Print time (minutes) and the material of each tool of a G-code or "gx"
+    // file, computed from its moves by the scene library's model manager.
+    // Tool 0's material comes first, as updatePrintTimeAndMaterial stores
+    // it. All 0 when the file cannot be read or no manager can be made.
+    static void getPrintTimeAndMaterial(const QString& path, float& printTime, float& materialTool0,
+                                        float& materialTool1);
 };
 
 } // namespace engine

@@ -334,7 +334,7 @@ int defaultThreads()
 
 } // namespace
 
-ZQConverter::ZQConverter(const Engine* engine, ProgressCallback callback, void* user, int start, int end)
+ZQConverter::ZQConverter(const RunControl* engine, ProgressCallback callback, void* user, int start, int end)
     : m_engine(engine), m_callback(callback), m_user(user), m_start(start), m_end(end), m_threads(defaultThreads())
 {
 }

@@ -9,7 +9,7 @@
 #include <QString>
 
 #include "DlpPrintParam.h"
-#include "Engine.h"
+#include "RunControl.h"
 #include "SliceProfile.h"
 #include "ZlgData.h"
 
@@ -28,7 +28,7 @@ class ZQConverter {
 public:
     // The engine (may be null) is asked before each layer whether to stop.
     // Progress goes to `callback` within [start, end] percent.
-    ZQConverter(const Engine* engine, ProgressCallback callback, void* user, int start, int end);
+    ZQConverter(const RunControl* engine, ProgressCallback callback, void* user, int start, int end);
 
     // Writes `outputPath` from the layer SVG. The result is written aside
     // and replaces the output only when complete: on failure or stop any
@@ -86,7 +86,7 @@ public:
     static constexpr unsigned kSvgBlockSize = 4048;
 
 private:
-    const Engine* m_engine;
+    const RunControl* m_engine;
     ProgressCallback m_callback;
     void* m_user;
     int m_start;

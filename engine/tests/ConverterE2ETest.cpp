@@ -219,7 +219,7 @@ TEST(ConverterE2E, ContainerStopsFailuresAndThreads)
 
     // A stop half-way gives 1 and no file.
     struct Stopper {
-        engine::Engine run;
+        engine::RunControl run;
         static void callback(int percent, void* user)
         {
             if (percent >= 30)

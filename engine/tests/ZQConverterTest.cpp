@@ -20,7 +20,7 @@ namespace {
 
 struct Progress {
     std::vector<int> values;
-    engine::Engine* stopper = nullptr;
+    engine::RunControl* stopper = nullptr;
     int stopAt = -1; // asks the engine to stop once this value was reported
 
     static void callback(int percent, void* user)
@@ -444,7 +444,7 @@ TEST(ZQConverter, StopLeavesEarlierFileAndNoLeftovers)
     for (int threads : {1, 4}) {
         SCOPED_TRACE(threads);
         writeBytes(out, "earlier print");
-        engine::Engine run;
+        engine::RunControl run;
         Progress progress;
         progress.stopper = &run;
         progress.stopAt = 5;
@@ -457,7 +457,7 @@ TEST(ZQConverter, StopLeavesEarlierFileAndNoLeftovers)
         EXPECT_EQ(progress.values, (std::vector<int>{0, 2, 3, 4, 5, 100}));
     }
     // Stopped before it starts.
-    engine::Engine stopped;
+    engine::RunControl stopped;
     stopped.terminal();
     EXPECT_TRUE(stopped.isTerminal());
     ZQConverter converter(&stopped, nullptr, nullptr, 0, 100);

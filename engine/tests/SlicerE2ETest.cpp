@@ -1,0 +1,410 @@
+// The slicing driver end to end: models loaded through the scene library's
+// model manager from generated STL files, the real slicing program, the
+// print file read back; and the failures, each leaving no temporary file.
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "Engine.h"
+#include "EngineSingleton.h"
+#include "EngineTestKit.h"
+#include "GcodeConsume.h"
+#include "GcodeParser.h"
+#include "GlTestContext.h"
+#include "GraphTestObjects.h"
+#include "GraphFactory.h"
+#include "MeshLoader.h"
+#include "ModelManager.h"
+#include "PrintFileWriters.h"
+#include "RunnerTestKit.h"
+#include "Slicer.h"
+#include "SlicerImpl.h"
+#include "TempFileMgr.h"
+#include "TestMeshConvert.h"
+#include "TestMeshes.h"
+#include "Utils.h"
+#include "ZQEngine.h"
+#include "ZlgParser.h"
+
+namespace {
+
+struct Progress {
+    std::vector<int> values;
+    static void record(int percent, void* user) { static_cast<Progress*>(user)->values.push_back(percent); }
+    bool neverFalls() const
+    {
+        for (size_t i = 1; i < values.size(); ++i)
+            if (values[i] < values[i - 1])
+                return false;
+        return true;
+    }
+};
+
+class SlicerE2E : public testkit::GlTest {
+protected:
+    void SetUp() override
+    {
+        testkit::GlTest::SetUp();
+        m_models = engine::Engine::processModelManager();
+    }
+
+    // A box model loaded from an STL file written into `folder`.
+    graph::ModelPtrs boxPlate(const QString& folder, float size)
+    {
+        const QString path = folder + "/plate.stl";
+        const auto mesh = testkit::toMesh<zqmesh::Mesh>(testkit::box({-size / 2, -size / 2, 0}, {size / 2, size / 2, size}));
+        graph::ModelPtrs models;
+        if (zqmesh::MeshLoader::saveMesh(path.toStdString(), {{mesh, zqmesh::Matrix4::identity}}, true, nullptr,
+                                         nullptr) != 0)
+            return models;
+        bool meshError = false;
+        m_models->loadModel(models, meshError, path, nullptr, nullptr);
+        QFile::remove(path);
+        return models;
+    }
+
+    graph::ModelManager* m_models = nullptr;
+};
+
+// Files of the run are those with a process id in their names.
+QStringList runFiles(const QTemporaryDir& dir)
+{
+    QStringList left;
+    for (const QString& f : enginetest::entries(dir))
+        if (f.startsWith("ZQTemp"))
+            left << f;
+    return left;
+}
+
+} // namespace
+
+TEST(SlicerDriver, ErrorTextsAndAStopWithoutSlice)
+{
+    std::unique_ptr<engine::Slicer> slicer(engine::EngineFactory().createSlicer());
+    ASSERT_TRUE(slicer);
+    EXPECT_EQ(slicer->stopSlice(), 0);
+    const std::pair<int, const char*> texts[] = {{0, ""},
+                                                 {1, ""},
+                                                 {7, ""},
+                                                 {-1, "Unknown Fail"},
+                                                 {2, "Gcode Converter Fail"},
+                                                 {3, "File Operation Fail"},
+                                                 {4, "Process Operation Fail"},
+                                                 {5, "Parse Config File Fail"}};
+    for (const auto& t : texts) EXPECT_EQ(slicer->getErrorString(t.first), QString(t.second)) << t.first;
+}
+
+#ifdef ZQSLICER_DLP
+TEST_F(SlicerE2E, CubePlateToZlgLeavesOnlyThePrintFile)
+{
+    QTemporaryDir dir;
+    const graph::ModelPtrs plate = boxPlate(dir.path(), 10.0f);
+    ASSERT_EQ(plate.size(), 1u);
+    const engine::SliceProfile request = runnertest::requestIn(dir.path(), ZQSLICER_DLP);
+    std::unique_ptr<engine::Slicer> slicer(engine::EngineFactory().createSlicer());
+    Progress progress;
+    const QString output = dir.path() + "/cube.ZLG";
+    QImage preview(64, 48, QImage::Format_ARGB32);
+    preview.fill(Qt::red);
+    ASSERT_EQ(slicer->slice(output, plate, request, &preview, &preview, &Progress::record, &progress), 0);
+
+    zqmesh::ZlgData zlg;
+    ASSERT_EQ(zqmesh::ZlgParser::loadZlg(output.toStdString(), zlg), 0);
+    EXPECT_EQ(zlg.layers.size(), 100u); // 10 mm at 0.1 mm
+    ASSERT_FALSE(progress.values.empty());
+    // The program's share runs from 1 to 60 (a fast program may start
+    // above 1), then the conversion's 60 to 100.
+    EXPECT_GE(progress.values.front(), 1);
+    EXPECT_LE(progress.values.front(), 60);
+    EXPECT_EQ(progress.values.back(), 100);
+    EXPECT_TRUE(progress.neverFalls());
+    EXPECT_NE(std::find(progress.values.begin(), progress.values.end(), 60), progress.values.end());
+    EXPECT_TRUE(runFiles(dir).isEmpty()) << runFiles(dir).join(' ').toStdString();
+}
+#endif
+
+// Every failure removes the run's files once the program has ended.
+TEST_F(SlicerE2E, FailuresAnswerByCodeAndLeaveNoTemporaryFiles)
+{
+    QTemporaryDir dir;
+    const graph::ModelPtrs plate = boxPlate(dir.path(), 10.0f);
+    ASSERT_EQ(plate.size(), 1u);
+    struct Case {
+        const char* what;
+        QString program;
+        int code;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"a program that fails", runnertest::script(dir.path(), "fails.sh", "echo 'No Model To Slice'\nexit 255"), -1,
+         "No Model To Slice"},
+        {"a program that ends well but writes nothing", runnertest::script(dir.path(), "quiet.sh", "exit 0"), 2,
+         "ZQConverter Fail!"},
+        {"no program", dir.path() + "/missing-program", 4, "zqslicer Caller Start Fail!"},
+    };
+    for (const Case& c : cases) {
+        const engine::SliceProfile request = runnertest::requestIn(dir.path(), c.program);
+        std::unique_ptr<engine::Slicer> slicer(engine::EngineFactory().createSlicer());
+        testing::internal::CaptureStdout();
+        const int code = slicer->slice(dir.path() + "/out.zlg", plate, request, nullptr, nullptr, nullptr, nullptr);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(code, c.code) << c.what;
+        EXPECT_NE(out.find(c.printed), std::string::npos) << c.what << ": " << out;
+        EXPECT_TRUE(runFiles(dir).isEmpty()) << c.what << ": " << runFiles(dir).join(' ').toStdString();
+        EXPECT_FALSE(QFile::exists(dir.path() + "/out.zlg")) << c.what;
+    }
+}
+
+// A stop while the program runs: 1 within about a second, the program
+// killed, no 100, no output and no temporary files.
+TEST_F(SlicerE2E, StopDuringTheProgramRun)
+{
+    QTemporaryDir dir;
+    const graph::ModelPtrs plate = boxPlate(dir.path(), 10.0f);
+    ASSERT_EQ(plate.size(), 1u);
+    const QString slow = runnertest::script(dir.path(), "slow.sh", "echo 'progress: 0.2'\nsleep 30\nexit 0");
+    const engine::SliceProfile request = runnertest::requestIn(dir.path(), slow);
+    std::unique_ptr<engine::Slicer> slicer(engine::EngineFactory().createSlicer());
+    Progress progress;
+    std::thread stopper([&slicer] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        slicer->stopSlice();
+    });
+    const auto started = std::chrono::steady_clock::now();
+    const int code = slicer->slice(dir.path() + "/out.zlg", plate, request, nullptr, nullptr, &Progress::record,
+                                   &progress);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    stopper.join();
+    EXPECT_EQ(code, 1);
+    EXPECT_LT(seconds, 5.0);
+    EXPECT_EQ(std::find(progress.values.begin(), progress.values.end(), 100), progress.values.end());
+    EXPECT_FALSE(QFile::exists(dir.path() + "/out.zlg"));
+    EXPECT_TRUE(runFiles(dir).isEmpty()) << runFiles(dir).join(' ').toStdString();
+}
+
+// A preview that cannot be saved is a file failure, not a print file
+// without previews.
+TEST_F(SlicerE2E, APreviewThatCannotBeSavedIsAFileFailure)
+{
+    QTemporaryDir dir;
+    const graph::ModelPtrs plate = boxPlate(dir.path(), 10.0f);
+    ASSERT_EQ(plate.size(), 1u);
+    const QString quick = runnertest::script(dir.path(), "quick.sh", "exit 0");
+    const engine::SliceProfile request = runnertest::requestIn(dir.path(), quick);
+    std::unique_ptr<engine::Slicer> slicer(engine::EngineFactory().createSlicer());
+    const QImage empty; // no pixels: no image file can hold it
+    testing::internal::CaptureStdout();
+    const int code = slicer->slice(dir.path() + "/out.zlg", plate, request, &empty, nullptr, nullptr, nullptr);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, 3);
+    EXPECT_EQ(slicer->getErrorString(code), "File Operation Fail");
+    EXPECT_TRUE(runFiles(dir).isEmpty()) << runFiles(dir).join(' ').toStdString();
+}
+
+// Mesh models go to one file per extruder: type 1 to "ZQTemp1", the others
+// to "ZQTemp0"; a list without type-1 models writes no "ZQTemp1".
+TEST_F(SlicerE2E, TemporaryModelFilesByExtruder)
+{
+    QTemporaryDir dir;
+    graph::ModelPtrs models;
+    for (int i = 0; i < 3; ++i) {
+        const graph::ModelPtrs one = boxPlate(dir.path(), 4.0f + float(i));
+        ASSERT_EQ(one.size(), 1u);
+        models.push_back(one[0]);
+    }
+    m_models->setMeshExtruder(models[0], graph::ET_SECOND);
+    m_models->setMeshExtruder(models[1], graph::ET_FIRST);
+    m_models->setMeshExtruder(models[2], graph::ET_SECOND);
+    engine::SliceProfile request = runnertest::requestIn(dir.path(), "unused");
+    request.supportExtruder = 0;
+    struct Case {
+        const char* what;
+        graph::ModelPtrs models;
+        std::vector<QString> files;
+        std::vector<size_t> triangles;
+    };
+    const Case cases[] = {
+        {"two of type 2, one of type 1", models, {"ZQTemp0", "ZQTemp1"}, {24, 12}},
+        {"type 2 only", {models[0], models[2]}, {"ZQTemp0"}, {24}},
+        {"type 1 only", {models[1]}, {"ZQTemp1"}, {12}},
+    };
+    for (const Case& c : cases) {
+        engine::ZQEngine run;
+        engine::Singleton<engine::TempFileMgr>::getInstance()->setPath(dir.path());
+        run.processTempFile(request);
+        run.saveTempModel(c.models, request);
+        ASSERT_EQ(run.tempModels().size(), c.files.size()) << c.what;
+        for (size_t i = 0; i < c.files.size(); ++i) {
+            const engine::ZQModel& m = run.tempModels()[i];
+            EXPECT_EQ(m.type, engine::MT_MODEL) << c.what;
+            EXPECT_TRUE(QFileInfo(m.path).fileName().startsWith(c.files[i] + "_")) << c.what;
+            const zqmesh::MeshPtr mesh = zqmesh::MeshLoader::loadMesh(m.path.toStdString(), nullptr, nullptr);
+            ASSERT_TRUE(mesh) << c.what;
+            EXPECT_EQ(mesh->triangleCount(), c.triangles[i]) << c.what;
+        }
+        run.removeTempFile();
+        EXPECT_TRUE(runFiles(dir).isEmpty()) << c.what;
+    }
+}
+
+// Time and material of a "gx" file are those of the preview model of the
+// same moves, tool 0 first; written back into its header they read again.
+TEST_F(SlicerE2E, PrintTimeAndMaterialByTool)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/print.gx";
+    ASSERT_TRUE(enginetest::writeBytes(path, testkit::gxFile(testkit::samplePrint(6, 0.2), 0, 0, 0)));
+
+    graph::GcodeParser parser;
+    std::vector<graph::LayerCommand> layers;
+    ASSERT_EQ(parser.loadGcode(path.toStdString(), layers, nullptr, nullptr), 0);
+    graph::GcodeConsume record(layers);
+    const float tool0 = record.getExtrusionConsume(2), tool1 = record.getExtrusionConsume(1);
+    ASSERT_GT(tool0, 0.0f);
+    ASSERT_GT(tool1, 0.0f);
+    ASSERT_NE(tool0, tool1); // so the order shows
+
+    float minutes = -1, first = -1, second = -1;
+    engine::Utils::getPrintTimeAndMaterial(path, minutes, first, second);
+    EXPECT_FLOAT_EQ(minutes, record.getTimeConsume());
+    EXPECT_FLOAT_EQ(first, tool0);
+    EXPECT_FLOAT_EQ(second, tool1);
+
+    ASSERT_EQ(engine::Utils::updatePrintTimeAndMaterial(path, minutes, first, second), 0);
+    graph::GcodeParser again;
+    ASSERT_EQ(again.loadGcode(path.toStdString(), layers, nullptr, nullptr), 0);
+    EXPECT_NEAR(again.getPrintTime(), minutes, 1.0 / 60);
+    EXPECT_NEAR(again.getExtrusionConsume(2), first, 0.001);
+    EXPECT_NEAR(again.getExtrusionConsume(1), second, 0.001);
+
+    // A file that cannot be read gives zeros.
+    engine::Utils::getPrintTimeAndMaterial(dir.path() + "/none.gx", minutes, first, second);
+    EXPECT_EQ(minutes, 0.0f);
+    EXPECT_EQ(first, 0.0f);
+    EXPECT_EQ(second, 0.0f);
+}
+
+#ifdef ZQSLICER_DLP
+// Other outputs: the program's share runs to 99, then 100; ".svgx" holds
+// the program's SVG. Two slices in a row leave only their outputs, and the
+// first removes the files of an instance that no longer runs.
+TEST_F(SlicerE2E, SvgxOutputsInARowAndFilesOfAnEndedInstance)
+{
+    QTemporaryDir dir;
+    const graph::ModelPtrs plate = boxPlate(dir.path(), 10.0f);
+    ASSERT_EQ(plate.size(), 1u);
+    // Left by a process 999999 that ran before and crashed.
+    ASSERT_TRUE(enginetest::writeBytes(dir.path() + "/ZQTemp_999999.svg", "<svg/>"));
+    ASSERT_TRUE(enginetest::writeBytes(dir.path() + "/ZQTemp0_999999.zqm", "x"));
+    const engine::SliceProfile request = runnertest::requestIn(dir.path(), ZQSLICER_DLP);
+    std::unique_ptr<engine::Slicer> slicer(engine::EngineFactory().createSlicer());
+    for (const char* name : {"first.svgx", "second.svgx"}) {
+        Progress progress;
+        const QString output = dir.path() + "/" + name;
+        ASSERT_EQ(slicer->slice(output, plate, request, nullptr, nullptr, &Progress::record, &progress), 0) << name;
+        const std::string bytes = enginetest::readBytes(output);
+        EXPECT_EQ(bytes.compare(0, 10, "DLP-II 1.1"), 0) << name;
+        EXPECT_NE(bytes.find("<svg"), std::string::npos) << name;
+        EXPECT_NE(bytes.find("layer-99"), std::string::npos) << name; // 100 layers of 0.1 mm
+        ASSERT_GE(progress.values.size(), 2u) << name;
+        EXPECT_TRUE(progress.neverFalls()) << name;
+        EXPECT_LE(progress.values.front(), 99) << name;
+        EXPECT_EQ(progress.values.back(), 100) << name;
+        EXPECT_NE(std::find(progress.values.begin(), progress.values.end(), 99), progress.values.end()) << name;
+        EXPECT_TRUE(runFiles(dir).isEmpty()) << name << ": " << runFiles(dir).join(' ').toStdString();
+    }
+}
+#endif
+
+// A temporary folder that cannot be made (its parent is a file, which no
+// rights get around): 3, "File Operation Fail", and no file written into
+// another folder instead.
+TEST_F(SlicerE2E, UnusableTemporaryFolderIsAFileFailure)
+{
+    QTemporaryDir dir;
+    const graph::ModelPtrs plate = boxPlate(dir.path(), 10.0f);
+    ASSERT_EQ(plate.size(), 1u);
+    ASSERT_TRUE(enginetest::writeBytes(dir.path() + "/plain-file", "x"));
+    engine::SliceProfile request = runnertest::requestIn(dir.path(), runnertest::script(dir.path(), "q.sh", "exit 0"));
+    request.tempPath = dir.path() + "/plain-file/temp";
+    std::unique_ptr<engine::Slicer> slicer(engine::EngineFactory().createSlicer());
+    testing::internal::CaptureStdout();
+    const int code = slicer->slice(dir.path() + "/out.zlg", plate, request, nullptr, nullptr, nullptr, nullptr);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, 3);
+    EXPECT_EQ(slicer->getErrorString(code), "File Operation Fail");
+    EXPECT_NE(out.find("Fail To Make Temporary Folder!"), std::string::npos) << out;
+    EXPECT_FALSE(QFile::exists(dir.path() + "/out.zlg"));
+    // Nothing was written elsewhere instead (the working folder, say).
+    EXPECT_TRUE(QDir::current().entryList({"ZQTemp*"}, QDir::Files).isEmpty());
+}
+
+// Supports and holes as temporary files: by the request's support extruder
+// (0 none, 3 names with 1, else 0), only the kinds that occur, one hole
+// file for the holes of every model, in the list order models, posts, tips,
+// bottom tips, holes.
+TEST_F(SlicerE2E, TemporarySupportAndHoleFiles)
+{
+    QTemporaryDir dir;
+    const graph::ModelPtrs a = boxPlate(dir.path(), 10.0f);
+    const graph::ModelPtrs b = boxPlate(dir.path(), 8.0f);
+    ASSERT_EQ(a.size(), 1u);
+    ASSERT_EQ(b.size(), 1u);
+    graphtest::attachSupport(a[0], {{3, 3, 5}, {3, 3, 3}, {3, 3, 0}});
+    graphtest::attachHole(a[0], {5, 0, 5}, {1, 0, 0});
+    graphtest::attachHole(b[0], {4, 0, 4}, {1, 0, 0});
+    int tips = 0, bottomTips = 0, posts = 0;
+    m_models->getSupportPartCount(tips, bottomTips, posts, a[0]);
+    ASSERT_GT(tips, 0);
+    ASSERT_GT(posts, 0);
+    ASSERT_EQ(bottomTips, 0); // a support standing on the plate
+    struct Case {
+        const char* what;
+        int supportExtruder;
+        std::vector<std::pair<QString, engine::ZQModelType>> files;
+    };
+    const Case cases[] = {
+        {"no support files",
+         0,
+         {{"ZQTemp0", engine::MT_MODEL}, {"ZQTempHole", engine::MT_MAKE_HOLE}}},
+        {"supports named with 0",
+         1,
+         {{"ZQTemp0", engine::MT_MODEL},
+          {"ZQTempSup0", engine::MT_POST_SUPPORT},
+          {"ZQTempSupTip0", engine::MT_POST_SUPPORT_TIP},
+          {"ZQTempHole", engine::MT_MAKE_HOLE}}},
+        {"supports named with 1",
+         3,
+         {{"ZQTemp0", engine::MT_MODEL},
+          {"ZQTempSup1", engine::MT_POST_SUPPORT},
+          {"ZQTempSupTip1", engine::MT_POST_SUPPORT_TIP},
+          {"ZQTempHole", engine::MT_MAKE_HOLE}}},
+    };
+    for (const Case& c : cases) {
+        engine::SliceProfile request = runnertest::requestIn(dir.path(), "unused");
+        request.supportExtruder = c.supportExtruder;
+        engine::ZQEngine run;
+        engine::Singleton<engine::TempFileMgr>::getInstance()->setPath(dir.path());
+        run.processTempFile(request);
+        run.saveTempModel({a[0], b[0]}, request);
+        ASSERT_EQ(run.tempModels().size(), c.files.size()) << c.what;
+        for (size_t i = 0; i < c.files.size(); ++i) {
+            const engine::ZQModel& m = run.tempModels()[i];
+            EXPECT_TRUE(QFileInfo(m.path).fileName().startsWith(c.files[i].first + "_")) << c.what << " " << i;
+            EXPECT_EQ(m.type, c.files[i].second) << c.what << " " << i;
+            EXPECT_TRUE(QFile::exists(m.path)) << c.what << " " << i;
+        }
+        EXPECT_EQ(runFiles(dir).size(), int(c.files.size())) << c.what;
+        run.removeTempFile();
+        EXPECT_TRUE(runFiles(dir).isEmpty()) << c.what;
+    }
+}
