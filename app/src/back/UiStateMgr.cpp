@@ -2,6 +2,7 @@
 
 #include "ConfigMgr.h"
 #include "GraphMgr.h"
+#include "SupportSlnMgr.h"
 #include "TaskMgr.h"
 
 namespace {
@@ -44,6 +45,12 @@ void UiStateMgr::setUiMode(UiMode mode, QObject* sender)
         // Mode 5 and others keep the scene as it is.
         if (mode >= UM_EDIT_MODEL && mode <= UM_BRACKET)
             g->setRenderMode(graph::RenderMode(int(mode)));
+        // While another task runs the preparation is not started, nor handed
+        // settings that the running one might still be reading.
+        TaskMgr* tasks = Singleton<TaskMgr>::instance();
+        if (mode == UM_SUPPORT && !tasks->isBusy() &&
+            m_taskPrepareSupport.setConfig(SupportSlnMgr::currentSupportSln()))
+            tasks->doTask(&m_taskPrepareSupport);
         g->enableFacetHighlight(mode == UM_EDIT_MODEL && m_modelEditMode == MEM_ROTATE &&
                                 m_modelRotateMode == MRM_SNAP);
     }

@@ -15,6 +15,7 @@
 #include "DataMgr.h"
 #include "MachineId.h"
 #include "Singleton.h"
+#include "TaskPrepareSupport.h"
 
 enum UiMode : int {
     UM_EDIT_MODEL = 0,
@@ -99,6 +100,8 @@ public:
     BracketEditMode m_bracketEditMode = BEM_ADD;
     UiMode m_uiMode = UM_EDIT_MODEL;
     const DatMachine* m_machine = nullptr;
+    // Readies the scene for supports each time the support mode is entered.
+    TaskPrepareSupport m_taskPrepareSupport;
 
     void setUiMode(UiMode mode, QObject* sender);
     void setModelEditMode(ModelEditMode mode, QObject* sender);

@@ -347,6 +347,51 @@ TEST_F(UiStateMgrGl, LeavingTheAddToolsDropsTheirPreviews)
     EXPECT_EQ(mgr->getHoleCnt(), 0);
 }
 
+// Entering the support mode readies the scene with the machine's support
+// values; while another task runs the mode changes all the same, without it.
+TEST_F(UiStateMgrGl, SupportModePreparesTheSceneUnlessATaskRuns)
+{
+    TaskMgr* tasks = Singleton<TaskMgr>::instance();
+    tasks->init(nullptr);
+    const QString path = QDir(apptest::testTemp()).filePath("plate.stl");
+    ASSERT_TRUE(testkit::writeBinaryStl(path.toStdString(), testkit::box({-10, -10, 0}, {10, 10, 2})));
+    graph::ModelPtrs loaded;
+    bool meshError = false;
+    ASSERT_EQ(models->loadModel(loaded, meshError, path, nullptr, nullptr), 0);
+    edit->addModel(loaded, graph::ET_SECOND, false);
+
+    QObject receiver;
+    std::vector<TaskBase*> started;
+    int stopped = 0, errors = 0;
+    QObject::connect(tasks, &TaskMgr::taskStarted, &receiver, [&](TaskBase* t) { started.push_back(t); });
+    QObject::connect(tasks, &TaskMgr::taskStoped, &receiver, [&] { ++stopped; });
+    QObject::connect(tasks, &TaskMgr::taskErrored, &receiver, [&] { ++errors; });
+    QSignalSpy modes(ui(), &UiStateMgr::uiModeChanged);
+    QObject window;
+    TaskBase* prepare = &ui()->m_taskPrepareSupport;
+
+    ui()->setUiMode(UM_SUPPORT, &window);
+    ASSERT_TRUE(apptest::waitFor([&] { return stopped == 1; }));
+    EXPECT_EQ(started, std::vector<TaskBase*>{prepare});
+    EXPECT_EQ(errors, 0);
+    ui()->setUiMode(UM_SUPPORT, &window);
+    EXPECT_FALSE(tasks->isBusy()) << "the same mode again starts nothing";
+    EXPECT_EQ(modes.count(), 1);
+
+    ui()->setUiMode(UM_EDIT_MODEL, nullptr);
+    ASSERT_TRUE(tasks->doTask(&first));
+    ui()->setUiMode(UM_SUPPORT, &window);
+    ASSERT_EQ(modes.count(), 3);
+    EXPECT_EQ(modes.at(2).at(0).toInt(), int(UM_SUPPORT));
+    EXPECT_EQ(modes.at(2).at(1).toInt(), int(UM_EDIT_MODEL));
+    EXPECT_EQ(modes.at(2).at(2).value<QObject*>(), &window);
+    EXPECT_EQ(mgr->getRenderMode(), graph::RENDER_SUPPORT);
+    first.release.set(true);
+    ASSERT_TRUE(apptest::waitFor([&] { return stopped == 2; }));
+    EXPECT_EQ(started, (std::vector<TaskBase*>{prepare, &first}));
+    EXPECT_FALSE(tasks->isBusy());
+}
+
 TEST_F(UiStateMgrGl, ChoosingTheCurrentModeAgainChangesNothing)
 {
     ui()->setUiMode(UM_SUPPORT, nullptr);
