@@ -198,15 +198,17 @@ void BM_ConversionAlone(benchmark::State& state)
     const QString preview = in.dir.filePath("preview.png");
     previewImage().save(preview, "PNG");
     engine::RunControl control;
-    engine::ZQConverter converter(&control, nullptr, nullptr, 60, 100);
-    int result = 0;
+    int result = 0, threads = 0;
     for (auto _ : state) {
         QFile::remove(out);
+        // A converter per slice, as the driver makes one.
+        engine::ZQConverter converter(&control, nullptr, nullptr, 60, 100);
         result = converter.convertGcode(out, svg, in.request, preview, preview);
+        threads = converter.threadCount();
     }
     if (result != 0)
         state.SkipWithError("conversion failed");
-    state.counters["threads"] = converter.threadCount();
+    state.counters["threads"] = threads;
 }
 
 // The driver's first step alone: the plate's model written as the
