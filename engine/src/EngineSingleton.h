@@ -16,6 +16,11 @@ public:
         std::call_once(s_once, [] { s_holder.reset(new T()); });
         return s_holder.get();
     }
+    // Whether the instance has been made (by this process's first use).
+    static bool made()
+    {
+        return s_holder != nullptr;
+    }
 
 private:
     static inline std::unique_ptr<T> s_holder;

@@ -75,6 +75,13 @@ struct Sleeper {
 
 bool touch(const QString& path) { return writeBytes(path, "x"); }
 
+// These cases are about the first use in a process. ctest runs every test in a
+// process of its own; a run of the whole program in one process has made the
+// instance before them (the driver's tests do).
+#define SKIP_UNLESS_FIRST_USE()                                                                          \
+    if (engine::Singleton<TempFileMgr>::made())                                                          \
+    GTEST_SKIP() << "the process-wide manager exists already; run this test in a process of its own"
+
 } // namespace
 
 TEST(TempFileMgr, TempFileNames)
@@ -188,6 +195,7 @@ TEST(TempFileMgr, NothingRemovedBeforeAFolderIsSet)
 
 TEST(TempFileMgr, TakesOverTheMarkerOfItsOwnIdLeftByACrash)
 {
+    SKIP_UNLESS_FIRST_USE();
     // An earlier process with this process's id crashed and left its marker.
     crashedInstance(marker(QCoreApplication::applicationPid()));
     {
@@ -203,6 +211,7 @@ TEST(TempFileMgr, TakesOverTheMarkerOfItsOwnIdLeftByACrash)
 
 TEST(TempFileMgr, OneInstancePerProcess)
 {
+    SKIP_UNLESS_FIRST_USE();
     // The interface thread and the task thread may both be first.
     std::vector<TempFileMgr*> seen(8, nullptr);
     std::vector<std::unique_ptr<QThread>> threads;

@@ -58,6 +58,14 @@ void UiStateMgr::setModelEditMode(ModelEditMode mode, QObject* sender)
     if (mode == m_modelEditMode)
         return;
     if (GraphMgr* g = scene()) {
+        graph::DraggingMode drag = graph::DM_NONE;
+        if (mode == MEM_MOVE)
+            drag = graph::DM_MOVE;
+        else if (mode == MEM_ROTATE)
+            drag = m_modelRotateMode == MRM_GIZMO ? graph::DM_ROTATE : graph::DM_NONE; // snap picks a face
+        else if (mode == MEM_SCALE)
+            drag = graph::DM_SCALE;
+        g->setDraggingMode(drag);
         g->enableFacetHighlight(mode == MEM_ROTATE && m_uiMode == UM_EDIT_MODEL && m_modelRotateMode == MRM_SNAP);
         g->showPickedFacet(false);
     }
@@ -70,6 +78,8 @@ void UiStateMgr::setModelRotateMode(ModelRotateMode mode, QObject* sender)
     if (mode == m_modelRotateMode)
         return;
     if (GraphMgr* g = scene()) {
+        if (m_modelEditMode == MEM_ROTATE)
+            g->setDraggingMode(mode == MRM_GIZMO ? graph::DM_ROTATE : graph::DM_NONE);
         g->enableFacetHighlight(m_uiMode == UM_EDIT_MODEL && m_modelEditMode == MEM_ROTATE && mode == MRM_SNAP);
         g->showPickedFacet(false);
     }
@@ -81,6 +91,10 @@ void UiStateMgr::setModelRotateSelMode(ModelRotateSelMode mode, QObject* sender)
 {
     if (mode == m_modelRotateSelMode)
         return;
+    if (GraphMgr* g = scene()) {
+        if (m_modelEditMode == MEM_ROTATE)
+            g->setRotatingMode(mode != MRSM_GROUP ? graph::RM_EACH : graph::RM_GROUP);
+    }
     m_modelRotateSelMode = mode;
     emit modelRotateSelModeChanged(mode, sender);
 }
@@ -101,6 +115,7 @@ void UiStateMgr::setSupportEditMode(SupportEditMode mode, QObject* sender)
         if (m_supportEditMode == SEM_DELETE || m_supportEditMode == SEM_EDIT) {
             g->clearSupportPickState();
         } else if (m_supportEditMode == SEM_ADD) {
+            g->resetPreviewedSupport();
             g->clearVisualSlice();
         }
     }
@@ -116,6 +131,8 @@ void UiStateMgr::setMakeHoleMode(MakeHoleMode mode, QObject* sender)
     if (GraphMgr* g = scene()) {
         if (m_makeHoleMode == MHM_DELETE)
             g->clearPickedHoles();
+        else if (m_makeHoleMode == MHM_ADD)
+            g->resetPreviewedHole();
     }
     m_makeHoleMode = mode;
     emit makeHoleModeChanged(mode, sender);

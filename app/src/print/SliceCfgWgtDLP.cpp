@@ -23,6 +23,7 @@
 #include "ConfigMgr.h"
 #include "ConnectMgr.h"
 #include "CustomSlnMgrDLP.h"
+#include "GraphMgr.h"
 #include "InputDlg.h"
 #include "MsgDlg.h"
 #include "ProfileFiles.h"
@@ -472,6 +473,12 @@ int SliceCfgWgtDLP::solidLayerCount(float shellThickness, float layerHeight)
     if (std::abs(quotient - whole) <= 1e-6 * std::max(1.0, whole))
         return int(whole);
     return int(std::ceil(quotient));
+}
+
+void SliceCfgWgtDLP::getProfile(engine::SliceProfile& profile)
+{
+    GraphMgr* graph = Singleton<GraphMgr>::existing();
+    getProfile(profile, graph ? graph->getSupportMaxTipSize() : 0.0f);
 }
 
 void SliceCfgWgtDLP::getProfile(engine::SliceProfile& profile, float supportTipTopHeight)

@@ -37,8 +37,10 @@ public:
     // action boxes keep their states.
     void reLoadConfig(bool& changed);
     void saveConfig();
-    // Writes the panel's values into the request. The support tip height
-    // comes from the scene (the tallest support tip), which the caller asks.
+    // Writes the panel's values into the request, with the tallest support
+    // tip of the scene (none without a scene).
+    void getProfile(engine::SliceProfile& profile);
+    // The same with the support tip height given.
     void getProfile(engine::SliceProfile& profile, float supportTipTopHeight);
     void getAction(bool& preview, bool& print) const;
     void getPref(SlicePrefDLP& pref) const;

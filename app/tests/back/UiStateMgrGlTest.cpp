@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QDir>
+#include <QVector3D>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -23,6 +24,7 @@
 #include "GraphMgr.h"
 #include "GraphSingleton.h"
 #include "ModelManager.h"
+#include "ModelManipulation.h"
 #include "ProjectManager.h"
 #include "Scene.h"
 #include "SceneManager.h"
@@ -34,6 +36,13 @@
 namespace {
 
 graph::Scene* scene() { return graph::Singleton<graph::Scene>::instance(); }
+
+// What a drag in the view does now: without a manipulation, nothing.
+graph::DraggingMode dragging()
+{
+    const graph::ModelManipulation* m = scene()->modelManipulation();
+    return m ? m->getDraggingMode() : graph::DM_NONE;
+}
 
 // Holds the task thread until released: a long scene operation.
 class HoldTask : public TaskBase {
@@ -146,46 +155,56 @@ void apply(const Step& s)
 }
 
 // The scene after a series of choices, from the start state (UI mode 0, view
-// tool, gizmo rotation, support add tool). Before each series the scene's
-// facet highlighting is set to the opposite of what is expected and its
-// highlight type to one the UI state never chooses (drain holes), so each
-// value checked was set by the choices.
+// tool, gizmo rotation, support add tool). Before each series the scene is
+// set to values the choices must change: facet highlighting the opposite of
+// what is expected, a highlight type the UI state never chooses (drain
+// holes) and a dragging mode other than the expected one. Where the choices
+// leave a value alone, it keeps that start value.
 TEST_F(UiStateMgrGl, ChoicesSetTheScene)
 {
     using graph::HighlightType;
     constexpr HighlightType kUntouched = graph::HT_HOLE;
+    constexpr int kDragUntouched = -1;
     struct Case {
         std::vector<Step> steps;
         graph::RenderMode render;
         bool facet;
         HighlightType highlight;
+        int drag;
     };
     const std::vector<Case> cases = {
         // The model tools in mode 0; they leave the highlight type alone.
-        {{{Step::Rotate, 1}, {Step::Edit, 1}}, graph::RENDER_MODEL, true, kUntouched},
-        {{{Step::Edit, 1}}, graph::RENDER_MODEL, false, kUntouched},
-        {{{Step::Edit, 1}, {Step::Rotate, 1}}, graph::RENDER_MODEL, true, kUntouched},
-        {{{Step::Edit, 1}, {Step::Rotate, 1}, {Step::Rotate, 0}}, graph::RENDER_MODEL, false, kUntouched},
-        {{{Step::Rotate, 1}, {Step::Edit, 0}}, graph::RENDER_MODEL, false, kUntouched},
-        {{{Step::Rotate, 1}, {Step::Edit, 2}}, graph::RENDER_MODEL, false, kUntouched},
+        {{{Step::Rotate, 1}, {Step::Edit, 1}}, graph::RENDER_MODEL, true, kUntouched, graph::DM_NONE},
+        {{{Step::Edit, 1}}, graph::RENDER_MODEL, false, kUntouched, graph::DM_ROTATE},
+        {{{Step::Edit, 1}, {Step::Rotate, 1}}, graph::RENDER_MODEL, true, kUntouched, graph::DM_NONE},
+        {{{Step::Edit, 1}, {Step::Rotate, 1}, {Step::Rotate, 0}}, graph::RENDER_MODEL, false, kUntouched,
+         graph::DM_ROTATE},
+        {{{Step::Rotate, 1}, {Step::Edit, 0}}, graph::RENDER_MODEL, false, kUntouched, graph::DM_MOVE},
+        {{{Step::Rotate, 1}, {Step::Edit, 2}}, graph::RENDER_MODEL, false, kUntouched, graph::DM_SCALE},
+        {{{Step::Edit, 0}, {Step::Edit, 3}}, graph::RENDER_MODEL, false, kUntouched, graph::DM_NONE},
+        {{{Step::Edit, 2}, {Step::Edit, 4}}, graph::RENDER_MODEL, false, kUntouched, graph::DM_NONE},
+        {{{Step::Edit, 0}, {Step::Rotate, 1}}, graph::RENDER_MODEL, false, kUntouched, graph::DM_MOVE},
         // Snap chosen in another mode highlights nothing until mode 0 returns.
-        {{{Step::Ui, 3}, {Step::Rotate, 1}, {Step::Edit, 1}}, graph::RENDER_HOLE, false, graph::HT_NONE},
-        {{{Step::Rotate, 1}, {Step::Edit, 1}, {Step::Ui, 2}}, graph::RENDER_SUPPORT, false, graph::HT_NONE},
+        {{{Step::Ui, 3}, {Step::Rotate, 1}, {Step::Edit, 1}}, graph::RENDER_HOLE, false, graph::HT_NONE,
+         graph::DM_NONE},
+        {{{Step::Rotate, 1}, {Step::Edit, 1}, {Step::Ui, 2}}, graph::RENDER_SUPPORT, false, graph::HT_NONE,
+         graph::DM_NONE},
         {{{Step::Rotate, 1}, {Step::Edit, 1}, {Step::Ui, 2}, {Step::Ui, 0}}, graph::RENDER_MODEL, true,
-         graph::HT_ALL},
+         graph::HT_ALL, graph::DM_NONE},
         // The support tools.
-        {{{Step::Ui, 2}}, graph::RENDER_SUPPORT, false, graph::HT_NONE},
-        {{{Step::Ui, 2}, {Step::Support, 3}}, graph::RENDER_SUPPORT, false, graph::HT_ALL},
-        {{{Step::Ui, 2}, {Step::Support, 1}}, graph::RENDER_SUPPORT, false, graph::HT_SUPPORT},
-        {{{Step::Ui, 2}, {Step::Support, 2}}, graph::RENDER_SUPPORT, false, graph::HT_SUPPORT},
-        {{{Step::Ui, 2}, {Step::Support, 2}, {Step::Support, 0}}, graph::RENDER_SUPPORT, false, graph::HT_NONE},
-        {{{Step::Support, 2}, {Step::Ui, 2}}, graph::RENDER_SUPPORT, false, graph::HT_SUPPORT},
-        {{{Step::Support, 3}, {Step::Ui, 3}}, graph::RENDER_HOLE, false, graph::HT_NONE},
+        {{{Step::Ui, 2}}, graph::RENDER_SUPPORT, false, graph::HT_NONE, kDragUntouched},
+        {{{Step::Ui, 2}, {Step::Support, 3}}, graph::RENDER_SUPPORT, false, graph::HT_ALL, kDragUntouched},
+        {{{Step::Ui, 2}, {Step::Support, 1}}, graph::RENDER_SUPPORT, false, graph::HT_SUPPORT, kDragUntouched},
+        {{{Step::Ui, 2}, {Step::Support, 2}}, graph::RENDER_SUPPORT, false, graph::HT_SUPPORT, kDragUntouched},
+        {{{Step::Ui, 2}, {Step::Support, 2}, {Step::Support, 0}}, graph::RENDER_SUPPORT, false, graph::HT_NONE,
+         kDragUntouched},
+        {{{Step::Support, 2}, {Step::Ui, 2}}, graph::RENDER_SUPPORT, false, graph::HT_SUPPORT, kDragUntouched},
+        {{{Step::Support, 3}, {Step::Ui, 3}}, graph::RENDER_HOLE, false, graph::HT_NONE, kDragUntouched},
         // The other modes; 5 keeps the scene of the mode before.
-        {{{Step::Ui, 1}}, graph::RENDER_PREVIEW, false, graph::HT_NONE},
-        {{{Step::Ui, 4}}, graph::RENDER_SCAFFOLD, false, graph::HT_NONE},
-        {{{Step::Ui, 4}, {Step::Ui, 5}}, graph::RENDER_SCAFFOLD, false, graph::HT_NONE},
-        {{{Step::Ui, 3}, {Step::Ui, 5}}, graph::RENDER_HOLE, false, graph::HT_NONE},
+        {{{Step::Ui, 1}}, graph::RENDER_PREVIEW, false, graph::HT_NONE, kDragUntouched},
+        {{{Step::Ui, 4}}, graph::RENDER_SCAFFOLD, false, graph::HT_NONE, kDragUntouched},
+        {{{Step::Ui, 4}, {Step::Ui, 5}}, graph::RENDER_SCAFFOLD, false, graph::HT_NONE, kDragUntouched},
+        {{{Step::Ui, 3}, {Step::Ui, 5}}, graph::RENDER_HOLE, false, graph::HT_NONE, kDragUntouched},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(describe(c.steps));
@@ -193,12 +212,35 @@ TEST_F(UiStateMgrGl, ChoicesSetTheScene)
         mgr->setRenderMode(graph::RENDER_MODEL);
         mgr->enableFacetHighlight(!c.facet);
         mgr->setHighlightType(kUntouched);
+        const graph::DraggingMode primed = c.drag == graph::DM_SCALE ? graph::DM_MOVE : graph::DM_SCALE;
+        mgr->setDraggingMode(primed);
         for (const Step& s : c.steps)
             apply(s);
         EXPECT_EQ(mgr->getRenderMode(), c.render);
         EXPECT_EQ(scene()->isFacetHighlightEnabled(), c.facet);
         EXPECT_EQ(scene()->highlightType(), c.highlight);
+        EXPECT_EQ(dragging(), c.drag == kDragUntouched ? primed : graph::DraggingMode(c.drag));
     }
+}
+
+// How picked models turn together is the scene's only while rotating.
+TEST_F(UiStateMgrGl, RotateSelectionModeReachesTheSceneWhileRotating)
+{
+    auto rotating = [this] {
+        // The rotating mode is read through the manipulation the rotate tool shows.
+        mgr->setDraggingMode(graph::DM_ROTATE);
+        return scene()->modelManipulation()->rotatingMode();
+    };
+    mgr->setRotatingMode(graph::RM_GROUP);
+    ui()->setModelRotateSelMode(MRSM_INDIVIDUAL, nullptr); // the view tool
+    EXPECT_EQ(rotating(), graph::RM_GROUP);
+    ui()->setModelRotateSelMode(MRSM_GROUP, nullptr);
+
+    ui()->setModelEditMode(MEM_ROTATE, nullptr);
+    ui()->setModelRotateSelMode(MRSM_INDIVIDUAL, nullptr);
+    EXPECT_EQ(rotating(), graph::RM_EACH);
+    ui()->setModelRotateSelMode(MRSM_GROUP, nullptr);
+    EXPECT_EQ(rotating(), graph::RM_GROUP);
 }
 
 // Switching support tools keeps the picked supports only where the new tool
@@ -275,6 +317,34 @@ TEST_F(UiStateMgrGl, HoleToolsKeepOrClearThePickedHoles)
         EXPECT_EQ(holePicked(), c.kept);
         EXPECT_EQ(mgr->getHoleCnt(), 1) << "only the pick changes";
     }
+}
+
+// The add tools' hover previews go when another tool is chosen.
+TEST_F(UiStateMgrGl, LeavingTheAddToolsDropsTheirPreviews)
+{
+    plateWithSupports();
+    // Seen from below, the mouse is over the plate's underside.
+    mgr->setBottomView();
+    QVector3D min, max;
+    mgr->getModelAabb(min, max, false);
+    const zqmesh::Vector3 under = scene()->sceneToViewport(zqmesh::Vector3(2, 3, min.z()));
+    support::SupportParam param;
+    param.type = support::ST_PILLAR;
+    param.raiseHeight = 4;
+    mgr->mouseMoveForSupport(int(under.x + 0.5f), int(under.y + 0.5f), param, false, true);
+    ASSERT_TRUE(scene()->previewSupport()) << "a support previewed under the mouse";
+    ui()->setSupportEditMode(SEM_MODEL_SELECT, nullptr);
+    EXPECT_FALSE(scene()->previewSupport());
+
+    ui()->setUiMode(UM_MAKE_HOLE, nullptr);
+    graph::HoleParam hole;
+    hole.size = 3;
+    hole.depth = 1;
+    mgr->addHole(int(under.x + 0.5f), int(under.y + 0.5f), hole, true);
+    ASSERT_TRUE(scene()->previewHole()) << "a hole previewed under the mouse";
+    ui()->setMakeHoleMode(MHM_DELETE, nullptr);
+    EXPECT_FALSE(scene()->previewHole());
+    EXPECT_EQ(mgr->getHoleCnt(), 0);
 }
 
 TEST_F(UiStateMgrGl, ChoosingTheCurrentModeAgainChangesNothing)

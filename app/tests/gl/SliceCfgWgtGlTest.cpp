@@ -41,12 +41,20 @@
 #include "ConnectMgr.h"
 #include "CustomSlnMgrDLP.h"
 #include "DataMgr.h"
+#include "EditManager.h"
 #include "FakeUsb.h"
+#include "GlTestContext.h"
+#include "GraphFactory.h"
+#include "GraphMgr.h"
 #include "MainWndPtr.h"
+#include "ModelManager.h"
 #include "PathMgr.h"
 #include "PrinterSimulator.h"
+#include "ProjectManager.h"
+#include "SceneManager.h"
 #include "SliceCfgWgtDLP.h"
 #include "SliceProfile.h"
+#include "TestMeshes.h"
 #include "TextMgr.h"
 #include "UiStateMgr.h"
 
@@ -458,6 +466,55 @@ TEST_F(SliceCfgWgtGl, ProfileCarriesThePanelValues)
         r.check(p.config);
     }
     EXPECT_EQ(h.profile().materialName, "[Custom Material]");
+}
+
+// The request's support tip height is the tallest tip of the supports in
+// the scene; without a scene there are none.
+TEST_F(SliceCfgWgtGl, ProfileTakesTheSupportTipOfTheScene)
+{
+    start(DM_SEMBROT);
+    engine::SliceProfile bare;
+    bare.config.supportSpace.tipTopHeight = 9;
+    host->panel->getProfile(bare);
+    EXPECT_EQ(bare.config.supportSpace.tipTopHeight, 0.0f);
+
+    testkit::GlTestContext gl(320, 240);
+    ASSERT_TRUE(gl.isValid()) << gl.error().toStdString();
+    graph::GraphFactory factory;
+    std::unique_ptr<graph::ProjectManager> project{factory.createProjectManager()};
+    std::unique_ptr<graph::SceneManager> sceneMgr{factory.createSceneManager()};
+    std::unique_ptr<graph::ModelManager> models{factory.createModelManager()};
+    std::unique_ptr<graph::EditManager> edit{factory.createEditManager()};
+    GraphMgr* mgr = Singleton<GraphMgr>::instance();
+    project->clearProject();
+
+    // A plate held up by supports with 0.7 mm tip balls.
+    const QString path = QDir(apptest::testTemp()).filePath("plate.stl");
+    ASSERT_TRUE(testkit::writeBinaryStl(path.toStdString(), testkit::box({-10, -10, 0}, {10, 10, 2})));
+    graph::ModelPtrs loaded;
+    bool meshError = false;
+    ASSERT_EQ(models->loadModel(loaded, meshError, path, nullptr, nullptr), 0);
+    edit->addModel(loaded, graph::ET_SECOND, false);
+    mgr->setRenderMode(graph::RENDER_SUPPORT);
+    support::SupportParam param;
+    param.type = support::ST_PILLAR;
+    param.raiseHeight = 4;
+    param.structure.tipSize = 0.5f;
+    param.structure.tipBallSize = 0.7f;
+    ASSERT_EQ(edit->prepareForSupport(param, nullptr, nullptr), 0);
+    graph::SupportPtrs made;
+    ASSERT_EQ(edit->generateSupport(made, loaded, param, nullptr, nullptr), 0);
+    ASSERT_TRUE(edit->addSupport(made));
+    mgr->setRenderMode(graph::RENDER_MODEL);
+
+    engine::SliceProfile withSupports;
+    host->panel->getProfile(withSupports);
+    EXPECT_NEAR(withSupports.config.supportSpace.tipTopHeight, 0.7f, 1e-4);
+    EXPECT_EQ(withSupports.config.supportSpace.tipTopHeight, mgr->getSupportMaxTipSize());
+
+    project->clearProject();
+    Singleton<GraphMgr>::resetInstance();
+    sceneMgr->destroy();
 }
 
 TEST_F(SliceCfgWgtGl, MaterialSwitchKeepsAHeightItHasAndTheCustomHeightIsItsOwn)

@@ -119,8 +119,13 @@ void Model::setName(const std::string&) {}
 
 void Model::needUpdateAABB()
 {
-    if (m_aabbStale)
+    // A change while the box is still stale from an earlier one (say, a move
+    // right after a save, with no redraw between) is a change all the same:
+    // without the mark the project would look saved and the change be lost.
+    if (m_aabbStale) {
+        setDirtyFlag();
         return;
+    }
     m_aabbStale = true;
     setDirtyFlag();
     needUpdate();

@@ -80,6 +80,30 @@ TEST_F(ModelGl, NoChangeCallsNoHook)
     EXPECT_TRUE(model->isDirty());
 }
 
+// A saved scene becomes unsaved with the next change, even when no box was
+// asked for since the change before the save.
+TEST_F(ModelGl, ChangeAfterASaveMarksTheSceneWhileTheBoxIsStale)
+{
+    auto model = cubeModel();
+    scene()->addModel(model);
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } cases[] = {
+        {"translate", [&] { model->translate(Vector3(1, 0, 0), true); }},
+        {"set the init matrix", [&] { model->setInitMatrix(Matrix4::identity); }},
+        {"change the mesh", [&] { model->updateMesh(); }},
+    };
+    for (const auto& c : cases) {
+        model->translate(Vector3(0, 1, 0), true); // box stale, nobody asks for it
+        scene()->setDirty(false); // what a save does: the scene and its models clean
+        c.act();
+        EXPECT_TRUE(model->isDirty()) << c.what;
+        EXPECT_TRUE(scene()->isDirty()) << c.what;
+    }
+    EXPECT_NEAR(model->aabb().min.y, -2, 1e-4f);
+}
+
 // Which objects a transform carries: supports, holes.
 TEST_F(ModelGl, TransformsCarrySupportsAndHoles)
 {
