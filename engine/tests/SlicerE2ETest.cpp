@@ -26,6 +26,7 @@
 #include "ModelManager.h"
 #include "PrintFileWriters.h"
 #include "RunnerTestKit.h"
+#include "SlcStacks.h"
 #include "Slicer.h"
 #include "SlicerImpl.h"
 #include "TempFileMgr.h"
@@ -70,6 +71,22 @@ protected:
         m_models->loadModel(models, meshError, path, nullptr, nullptr);
         QFile::remove(path);
         return models;
+    }
+
+    // A contour stack of `layers` squares of `half` mm, loaded from an SLC
+    // file written into `folder`.
+    graph::ModelPtr squareStack(const QString& folder, float half, int layers)
+    {
+        const QString path = folder + "/stack.slc";
+        const auto stack = graphtest::stackOf({graphtest::square(0, 0, half)}, layers);
+        graph::ModelPtrs models;
+        if (zqmesh::MeshLoader::saveSlcModel(stack, path.toStdString(), zqmesh::Matrix4::identity, nullptr, nullptr) !=
+            0)
+            return nullptr;
+        bool meshError = false;
+        m_models->loadModel(models, meshError, path, nullptr, nullptr);
+        QFile::remove(path);
+        return models.size() == 1 ? models[0] : nullptr;
     }
 
     graph::ModelManager* m_models = nullptr;
@@ -367,27 +384,47 @@ TEST_F(SlicerE2E, TemporarySupportAndHoleFiles)
     ASSERT_GT(tips, 0);
     ASSERT_GT(posts, 0);
     ASSERT_EQ(bottomTips, 0); // a support standing on the plate
+    // Posts without tips: a support ending neither on a model nor on the plate.
+    const graph::ModelPtrs lone = boxPlate(dir.path(), 6.0f);
+    ASSERT_EQ(lone.size(), 1u);
+    const graph::SupportPtr bare = graphtest::makeSupport({{6, 0, 4}, {6, 0, 2}}, false, false);
+    lone[0]->addSupport(bare);
+    bare->setParentModel(lone[0], true);
+    int bareTips = 0, bareBottomTips = 0, barePosts = 0;
+    m_models->getSupportPartCount(bareTips, bareBottomTips, barePosts, lone[0]);
+    ASSERT_EQ(bareTips, 0);
+    ASSERT_EQ(bareBottomTips, 0);
+    ASSERT_GT(barePosts, 0);
     struct Case {
         const char* what;
         int supportExtruder;
         std::vector<std::pair<QString, engine::ZQModelType>> files;
+        graph::ModelPtrs models;
     };
+    const graph::ModelPtrs both = {a[0], b[0]};
     const Case cases[] = {
         {"no support files",
          0,
-         {{"ZQTemp0", engine::MT_MODEL}, {"ZQTempHole", engine::MT_MAKE_HOLE}}},
+         {{"ZQTemp0", engine::MT_MODEL}, {"ZQTempHole", engine::MT_MAKE_HOLE}},
+         both},
+        {"posts without tips give only the post file",
+         1,
+         {{"ZQTemp0", engine::MT_MODEL}, {"ZQTempSup0", engine::MT_POST_SUPPORT}},
+         lone},
         {"supports named with 0",
          1,
          {{"ZQTemp0", engine::MT_MODEL},
           {"ZQTempSup0", engine::MT_POST_SUPPORT},
           {"ZQTempSupTip0", engine::MT_POST_SUPPORT_TIP},
-          {"ZQTempHole", engine::MT_MAKE_HOLE}}},
+          {"ZQTempHole", engine::MT_MAKE_HOLE}},
+         both},
         {"supports named with 1",
          3,
          {{"ZQTemp0", engine::MT_MODEL},
           {"ZQTempSup1", engine::MT_POST_SUPPORT},
           {"ZQTempSupTip1", engine::MT_POST_SUPPORT_TIP},
-          {"ZQTempHole", engine::MT_MAKE_HOLE}}},
+          {"ZQTempHole", engine::MT_MAKE_HOLE}},
+         both},
     };
     for (const Case& c : cases) {
         engine::SliceProfile request = runnertest::requestIn(dir.path(), "unused");
@@ -395,7 +432,7 @@ TEST_F(SlicerE2E, TemporarySupportAndHoleFiles)
         engine::ZQEngine run;
         engine::Singleton<engine::TempFileMgr>::getInstance()->setPath(dir.path());
         run.processTempFile(request);
-        run.saveTempModel({a[0], b[0]}, request);
+        run.saveTempModel(c.models, request);
         ASSERT_EQ(run.tempModels().size(), c.files.size()) << c.what;
         for (size_t i = 0; i < c.files.size(); ++i) {
             const engine::ZQModel& m = run.tempModels()[i];
@@ -408,3 +445,179 @@ TEST_F(SlicerE2E, TemporarySupportAndHoleFiles)
         EXPECT_TRUE(runFiles(dir).isEmpty()) << c.what;
     }
 }
+
+// Contour stacks go to files of their own, one each, numbered per extruder
+// (type 1 "ZQTempSlcL", the others "ZQTempSlcR") in the list order and
+// before the mesh files; each reads back with its layers.
+TEST_F(SlicerE2E, ContourStacksAsTemporaryFiles)
+{
+    QTemporaryDir dir;
+    const graph::ModelPtr first = squareStack(dir.path(), 3.0f, 20);
+    const graph::ModelPtr second = squareStack(dir.path(), 2.0f, 30);
+    const graph::ModelPtr other = squareStack(dir.path(), 1.0f, 40);
+    ASSERT_TRUE(first && second && other);
+    ASSERT_NE(m_models->getModelType(first), 0);
+    const graph::ModelPtrs mesh = boxPlate(dir.path(), 5.0f);
+    ASSERT_EQ(mesh.size(), 1u);
+    m_models->setMeshExtruder(first, graph::ET_FIRST);
+    m_models->setMeshExtruder(second, graph::ET_FIRST);
+    m_models->setMeshExtruder(other, graph::ET_SECOND);
+    m_models->setMeshExtruder(mesh[0], graph::ET_SECOND);
+    struct File {
+        QString name;
+        engine::ZQModelType type;
+        size_t layers; // contour stacks only
+    };
+    struct Case {
+        const char* what;
+        graph::ModelPtrs models;
+        std::vector<File> files;
+    };
+    const Case cases[] = {
+        {"two stacks of type 1",
+         {first, second},
+         {{"ZQTempSlcL0", engine::MT_SLC, 20}, {"ZQTempSlcL1", engine::MT_SLC, 30}}},
+        {"stacks of both kinds and a mesh",
+         {mesh[0], other, first, second},
+         {{"ZQTempSlcR0", engine::MT_SLC, 40},
+          {"ZQTempSlcL0", engine::MT_SLC, 20},
+          {"ZQTempSlcL1", engine::MT_SLC, 30},
+          {"ZQTemp0", engine::MT_MODEL, 0}}},
+    };
+    engine::SliceProfile request = runnertest::requestIn(dir.path(), "unused");
+    request.supportExtruder = 0;
+    for (const Case& c : cases) {
+        engine::ZQEngine run;
+        engine::Singleton<engine::TempFileMgr>::getInstance()->setPath(dir.path());
+        run.processTempFile(request);
+        run.saveTempModel(c.models, request);
+        ASSERT_EQ(run.tempModels().size(), c.files.size()) << c.what;
+        for (size_t i = 0; i < c.files.size(); ++i) {
+            const engine::ZQModel& m = run.tempModels()[i];
+            const QString name = QFileInfo(m.path).fileName();
+            EXPECT_TRUE(name.startsWith(c.files[i].name + "_")) << c.what << ": " << name.toStdString();
+            EXPECT_EQ(m.type, c.files[i].type) << c.what << " " << i;
+            if (m.type != engine::MT_SLC)
+                continue;
+            EXPECT_TRUE(name.endsWith(".slc")) << c.what;
+            const auto stack = zqmesh::MeshLoader::loadSlcModel(m.path.toStdString(), nullptr, nullptr);
+            ASSERT_TRUE(stack) << c.what << " " << i;
+            EXPECT_EQ(stack->layers.size(), c.files[i].layers) << c.what << " " << i;
+        }
+        run.removeTempFile();
+        EXPECT_TRUE(runFiles(dir).isEmpty()) << c.what;
+    }
+}
+
+#ifdef ZQSLICER_DLP
+namespace {
+
+struct SlicedLayer {
+    float z = 0;
+    double area = 0; // mm2, pixels at least half lit
+};
+
+// The layers of a print file: the top of each and its lit area.
+std::vector<SlicedLayer> readLayers(const QString& path, const engine::SliceProfile& request)
+{
+    std::vector<SlicedLayer> out;
+    zqmesh::ZlgData zlg;
+    if (zqmesh::ZlgParser::loadZlg(path.toStdString(), zlg) != 0)
+        return out;
+    double full = 0;
+    std::vector<std::vector<uint8_t>> images;
+    for (size_t i = 0; i < zlg.layers.size(); ++i) {
+        images.push_back(enginetest::decodeLayer(zlg, i));
+        for (uint8_t v : images.back()) full = std::max(full, double(v));
+    }
+    const double pixel = double(request.projectionX) / request.resolutionX *
+                         (double(request.projectionY) / request.resolutionY);
+    for (size_t i = 0; i < zlg.layers.size(); ++i)
+        out.push_back({zlg.layers[i].z, double(enginetest::litCount(images[i], full / 2)) * pixel});
+    return out;
+}
+
+} // namespace
+
+// Sliced plates read back layer by layer: a 10 mm cube has its layers at
+// 0.1 mm steps with the cube's cross-section lit; with a support beside it
+// the low layers light the post too, and a hole drilled into its side
+// darkens the layers it crosses.
+TEST_F(SlicerE2E, SlicedPlatesShowTheirPartsLayerByLayer)
+{
+    QTemporaryDir dir;
+    const engine::SliceProfile request = runnertest::requestIn(dir.path(), ZQSLICER_DLP);
+    const double pixel = double(request.projectionX) / request.resolutionX;
+    const double cubeEdge = 0.5 * 40.0 * pixel; // half a pixel along the outline
+
+    const graph::ModelPtrs cube = boxPlate(dir.path(), 10.0f);
+    ASSERT_EQ(cube.size(), 1u);
+    std::unique_ptr<engine::Slicer> slicer(engine::EngineFactory().createSlicer());
+    ASSERT_EQ(slicer->slice(dir.path() + "/cube.zlg", cube, request, nullptr, nullptr, nullptr, nullptr), 0);
+    const std::vector<SlicedLayer> plain = readLayers(dir.path() + "/cube.zlg", request);
+    ASSERT_EQ(plain.size(), 100u);
+    for (size_t i = 0; i < plain.size(); ++i) {
+        EXPECT_NEAR(plain[i].z, 0.1 * double(i + 1), 1e-4) << "layer " << i;
+        EXPECT_NEAR(plain[i].area, 100.0, cubeEdge + 0.01) << "layer " << i;
+    }
+
+    // The same cube with a post at x = 8 from 3 mm down to the plate and a
+    // hole drilled at 7 mm.
+    const graph::ModelPtrs dressed = boxPlate(dir.path(), 10.0f);
+    ASSERT_EQ(dressed.size(), 1u);
+    graphtest::attachSupport(dressed[0], {{8, 0, 3}, {8, 0, 1.5f}, {8, 0, 0}});
+    graphtest::attachHole(dressed[0], {5, 0, 7}, {1, 0, 0});
+    ASSERT_EQ(slicer->slice(dir.path() + "/dressed.zlg", dressed, request, nullptr, nullptr, nullptr, nullptr), 0);
+    const std::vector<SlicedLayer> layers = readLayers(dir.path() + "/dressed.zlg", request);
+    ASSERT_GE(layers.size(), plain.size());
+    const double onePixel = pixel * pixel;
+    for (size_t i = 0; i < plain.size(); ++i) {
+        EXPECT_NEAR(layers[i].z, plain[i].z, 1e-4) << "layer " << i;
+        const double z = plain[i].z;
+        if (z < 2.0) {
+            EXPECT_GT(layers[i].area, plain[i].area + onePixel) << "post missing at layer " << i;
+        } else if (z > 6.9 && z < 7.1) {
+            EXPECT_LT(layers[i].area, plain[i].area - onePixel) << "hole missing at layer " << i;
+        } else if (z > 4.0 && z < 5.5) {
+            EXPECT_NEAR(layers[i].area, plain[i].area, onePixel * 2) << "layer " << i;
+        }
+    }
+    EXPECT_TRUE(runFiles(dir).isEmpty()) << runFiles(dir).join(' ').toStdString();
+}
+
+// A stop while the layers are converted: 1 at the next layer, no print
+// file and no temporary files.
+TEST_F(SlicerE2E, StopDuringTheConversion)
+{
+    QTemporaryDir dir;
+    const graph::ModelPtrs plate = boxPlate(dir.path(), 10.0f);
+    ASSERT_EQ(plate.size(), 1u);
+    const engine::SliceProfile request = runnertest::requestIn(dir.path(), ZQSLICER_DLP);
+    std::unique_ptr<engine::Slicer> slicer(engine::EngineFactory().createSlicer());
+    struct Stopper {
+        engine::Slicer* slicer;
+        std::vector<int> values;
+        static void record(int percent, void* user)
+        {
+            auto* s = static_cast<Stopper*>(user);
+            s->values.push_back(percent);
+            if (percent > 60) // the conversion's share
+                s->slicer->stopSlice();
+        }
+    } stopper{slicer.get(), {}};
+    const QString output = dir.path() + "/cube.zlg";
+    testing::internal::CaptureStdout();
+    const int code = slicer->slice(output, plate, request, nullptr, nullptr, &Stopper::record, &stopper);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, 1);
+    ASSERT_FALSE(stopper.values.empty());
+    // The conversion's first step past 60 stopped it at the next layer;
+    // the converter then reports the end of its range, as it does on every
+    // path.
+    const auto converting = std::count_if(stopper.values.begin(), stopper.values.end(),
+                                          [](int v) { return v > 60 && v < 100; });
+    EXPECT_EQ(converting, 1) << testing::PrintToString(stopper.values);
+    EXPECT_FALSE(QFile::exists(output));
+    EXPECT_TRUE(runFiles(dir).isEmpty()) << runFiles(dir).join(' ').toStdString();
+}
+#endif
