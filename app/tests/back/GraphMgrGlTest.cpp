@@ -29,6 +29,7 @@
 #include "GlTestContext.h"
 #include "GraphFactory.h"
 #include "GraphMgr.h"
+#include "GraphMgrTestKit.h"
 #include "GraphSingleton.h"
 #include "MaterialManager.h"
 #include "MeshBoolean.h"
@@ -49,33 +50,9 @@ using graph::ModelPtr;
 using graph::ModelPtrs;
 using zqmesh::Vector3;
 
-graph::Scene* scene() { return graph::Singleton<graph::Scene>::instance(); }
-
-// Every signal of the facade that windows follow, by name.
-struct NamedSignal {
-    const char* name;
-    void (GraphMgr::*signal)();
-};
-const NamedSignal kSignals[] = {
-    {"bracketChanged", &GraphMgr::bracketChanged},
-    {"cutPosChanged", &GraphMgr::cutPosChanged},
-    {"gcodeLoaded", &GraphMgr::gcodeLoaded},
-    {"holeCntChanged", &GraphMgr::holeCntChanged},
-    {"modelRepaired", &GraphMgr::modelRepaired},
-    {"modelExtractShelled", &GraphMgr::modelExtractShelled},
-    {"modelCntChanged", &GraphMgr::modelCntChanged},
-    {"pickedModelChanged", &GraphMgr::pickedModelChanged},
-    {"pickedModelMoved", &GraphMgr::pickedModelMoved},
-    {"pickedModelRotated", &GraphMgr::pickedModelRotated},
-    {"pickedModelScaled", &GraphMgr::pickedModelScaled},
-    {"pickedSupportChanged", &GraphMgr::pickedSupportChanged},
-    {"projLoaded", &GraphMgr::projLoaded},
-    {"projStateUpdated", &GraphMgr::projStateUpdated},
-    {"sceneUpdated", &GraphMgr::sceneUpdated},
-    {"undoRedoEdit", &GraphMgr::undoRedoEdit},
-};
-
-using SignalLog = std::vector<std::string>;
+using facadetest::NamedSignal;
+using facadetest::scene;
+using facadetest::SignalLog;
 
 class GraphMgrGl : public ::testing::Test {
 protected:
@@ -106,7 +83,7 @@ protected:
         project->clearProject();
         mgr->setViewport(0, 0, kWidth, kHeight);
         mgr->setHomeView();
-        for (const NamedSignal& s : kSignals)
+        for (const NamedSignal& s : facadetest::namedSignals())
             QObject::connect(mgr, s.signal, mgr, [this, name = s.name] { log.push_back(name); });
         QObject::connect(mgr, &GraphMgr::modelLoaded, mgr, [this] { log.push_back("modelLoaded"); });
         return mgr;
