@@ -84,22 +84,6 @@ protected:
         Singleton<TaskMgr>::resetInstance();
         FacadeGl::TearDown();
     }
-
-    // A box with one face missing: its mesh has open edges.
-    ModelPtr addOpenBox(const QString& name, float x, float y)
-    {
-        testkit::IndexedMesh open = testkit::gridBox({0, 0, 0}, {10, 10, 10}, 8);
-        open.indices.resize(open.indices.size() - 3);
-        const QString path = tempPath(name + ".stl");
-        ModelPtrs loaded;
-        bool meshError = false;
-        if (!testkit::writeBinaryStl(path.toStdString(), open) ||
-            models->loadModel(loaded, meshError, path, nullptr, nullptr) != 0 || loaded.size() != 1)
-            return nullptr;
-        edit->addModel(loaded, graph::ET_SECOND, false);
-        placeAt(loaded.front(), x, y);
-        return loaded.front();
-    }
 };
 
 TEST_F(GraphMgrLongGl, LoadedFileEntersOnTheGuiThreadAsOneStep)

@@ -121,10 +121,9 @@ protected:
         return testkit::writeBinaryStl(path.toStdString(), testkit::box({0, 0, 0}, {x, y, z})) ? path : QString();
     }
 
-    // A box read by the library's loader, put on the plate centred at (x, y).
-    ModelPtr addBox(const QString& name, float x, float y, float sizeX = 10, float sizeY = 10, float sizeZ = 10)
+    // A one-model file read by the library's loader, put on the plate centred at (x, y).
+    ModelPtr addFile(const QString& path, float x, float y)
     {
-        const QString path = boxFile(name, sizeX, sizeY, sizeZ);
         ModelPtrs loaded;
         bool meshError = false;
         if (path.isEmpty() || models->loadModel(loaded, meshError, path, nullptr, nullptr) != 0 || loaded.size() != 1)
@@ -132,6 +131,20 @@ protected:
         edit->addModel(loaded, graph::ET_SECOND, false);
         placeAt(loaded.front(), x, y);
         return loaded.front();
+    }
+
+    ModelPtr addBox(const QString& name, float x, float y, float sizeX = 10, float sizeY = 10, float sizeZ = 10)
+    {
+        return addFile(boxFile(name, sizeX, sizeY, sizeZ), x, y);
+    }
+
+    // A box with one face missing: its mesh has open edges.
+    ModelPtr addOpenBox(const QString& name, float x, float y)
+    {
+        testkit::IndexedMesh open = testkit::gridBox({0, 0, 0}, {10, 10, 10}, 8);
+        open.indices.resize(open.indices.size() - 3);
+        const QString path = tempPath(name + ".stl");
+        return testkit::writeBinaryStl(path.toStdString(), open) ? addFile(path, x, y) : nullptr;
     }
 
     static void placeAt(const ModelPtr& model, float x, float y)

@@ -174,21 +174,6 @@ protected:
         EXPECT_EQ(out.progress.front().text, progressText);
     }
 
-    ModelPtr addOpenBox(const QString& name, float x, float y)
-    {
-        testkit::IndexedMesh open = testkit::gridBox({0, 0, 0}, {10, 10, 10}, 8);
-        open.indices.resize(open.indices.size() - 3);
-        const QString path = tempPath(name + ".stl");
-        ModelPtrs loaded;
-        bool meshError = false;
-        if (!testkit::writeBinaryStl(path.toStdString(), open) ||
-            models->loadModel(loaded, meshError, path, nullptr, nullptr) != 0 || loaded.size() != 1)
-            return nullptr;
-        edit->addModel(loaded, graph::ET_SECOND, false);
-        placeAt(loaded.front(), x, y);
-        return loaded.front();
-    }
-
     TaskMgr* tasks = nullptr;
     std::vector<std::unique_ptr<Outcome>> outcomes;
     std::vector<std::unique_ptr<QObject>> receivers;
