@@ -25,6 +25,7 @@
 
 #include "AppTestEnv.h"
 #include "AppTestModal.h"
+#include "BaseFrame.h"
 #include "CutPlane.h"
 #include "EditManager.h"
 #include "GraphFactory.h"
@@ -101,6 +102,14 @@ protected:
         settle();
         ASSERT_EQ(view->viewport()->size(), QSize(kWidth, kHeight));
         ASSERT_EQ(view->mapToScene(0, 0), QPointF(0, 0)) << "the scene lies on the view, unscrolled";
+        // As in the program, a transparent overlay of the view's size lies over
+        // the scene: its background lets clicks through, and its hover makes
+        // the view follow the mouse without a button held.
+        overlay = new QWidget;
+        overlay->setAttribute(Qt::WA_TranslucentBackground);
+        overlay->setStyleSheet("background: transparent;");
+        overlay->resize(kWidth, kHeight);
+        view->graphicsScene()->addWidget(overlay);
         mgr = GraphMgr::instance();
         mgr->setProjectionMode(graph::PROJ_ORTHOGRAPHIC);
         mgr->setTopView();
@@ -268,6 +277,7 @@ protected:
     }
 
     std::unique_ptr<GraphicsView> view;
+    QWidget* overlay = nullptr; // owned by the scene
     GraphMgr* mgr = nullptr;
     graph::GraphFactory factory;
     std::unique_ptr<graph::ProjectManager> project{factory.createProjectManager()};
@@ -581,6 +591,314 @@ TEST_F(SceneInputGl, DoubleClickRefusesToTurnAModelOnSupports)
     const Vector3 upBefore = turn * Vector3(0, 0, 1);
     EXPECT_NEAR((up - upBefore).length(), 0, 1e-6) << "nothing turns";
     EXPECT_FALSE(mgr->canUndoEdit());
+}
+
+// Supports hang from the models' undersides: the models float 5 mm above the
+// plate and the view looks up from below.
+class SupportInputGl : public SceneInputGl {
+protected:
+    void SetUp() override
+    {
+        SceneInputGl::SetUp();
+        if (HasFatalFailure())
+            return;
+        cube->translate(Vector3(0, 0, 5), true);
+        sphere->translate(Vector3(0, 0, 5), true);
+    }
+    void lookFromBelow()
+    {
+        mgr->setBottomView();
+        settle();
+    }
+    int supports() { return mgr->getModelSupportCnt(); }
+    bool previewShown() { return bool(libScene()->previewSupport()); }
+    void pressControlKey()
+    {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+        QApplication::sendEvent(view.get(), &key);
+    }
+};
+
+TEST_F(SupportInputGl, AddModeClicksHoversAndDrags)
+{
+    enterSupportMode(SEM_ADD);
+    lookFromBelow();
+    const QPoint onSphere = overCentre(sphere);
+    const QPoint onCube = overCentre(cube);
+
+    moveTo(onSphere);
+    EXPECT_TRUE(previewShown()) << "hover shows where a click would add one";
+    EXPECT_EQ(supports(), 0) << "and adds none";
+    pressControlKey();
+    EXPECT_FALSE(previewShown()) << "the Control key drops the preview";
+    moveTo(onSphere + QPoint(1, 0), Qt::NoButton, Qt::ControlModifier);
+    EXPECT_FALSE(previewShown()) << "with Ctrl held a hover shows no preview";
+
+    click(onSphere);
+    EXPECT_EQ(supports(), 1) << "a click adds one";
+    EXPECT_FALSE(sphere->supports().empty());
+
+    // Seen from the front, a Ctrl drag from the sphere's underside steeply down
+    // to that support draws a support resting on it.
+    mgr->setFrontView();
+    settle();
+    const Vector3 c = centreOf(sphere);
+    const float dz = -9.5f, dx = -1;
+    const Vector3 underside(c.x + dx, c.y - std::sqrt(100 - dx * dx - dz * dz), c.z + dz);
+    const QPoint from = pixelOf(underside);
+    const QPoint to = pixelOf(Vector3(c.x, c.y - 0.5f, 1.5f));
+    drag(from, to, Qt::LeftButton, Qt::ControlModifier, 6, [&] {
+        EXPECT_TRUE(previewShown()) << "the support follows the cursor";
+        shoot("drawn-support");
+    });
+    EXPECT_EQ(supports(), 2) << "a support drawn from the model down to a support";
+    EXPECT_FALSE(previewShown());
+    lookFromBelow();
+
+    // A Ctrl drag that starts off the models draws nothing, and moves no camera.
+    const CameraState before = camera();
+    drag(emptySpot(), onCube, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(supports(), 2);
+    EXPECT_EQ(camera().origin, before.origin);
+    shoot("supports");
+}
+
+TEST_F(SupportInputGl, BusyTaskThreadBlocksSupportEdits)
+{
+    enterSupportMode(SEM_ADD);
+    lookFromBelow();
+    const QPoint onSphere = overCentre(sphere);
+    holdTaskThread();
+    click(onSphere);
+    EXPECT_EQ(supports(), 0) << "no click adds a support during a task";
+    moveTo(onSphere + QPoint(2, 0));
+    EXPECT_FALSE(previewShown()) << "nor is one previewed";
+    drag(onSphere, overCentre(cube), Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(supports(), 0) << "nor drawn";
+    // The camera stays free.
+    const CameraState before = camera();
+    drag(emptySpot(), emptySpot() + QPoint(20, 0), Qt::MiddleButton);
+    EXPECT_NE(camera().origin, before.origin);
+}
+
+TEST_F(SupportInputGl, DeleteModeClicksAndRectangles)
+{
+    enterSupportMode(SEM_ADD);
+    lookFromBelow();
+    const QPoint a = overCentre(sphere);
+    const QPoint b = overCentre(cube);
+    click(a);
+    click(b);
+    ASSERT_EQ(supports(), 2);
+
+    ui()->setSupportEditMode(SEM_DELETE, nullptr);
+    click(a);
+    EXPECT_EQ(supports(), 1) << "a click on a support removes it";
+    EXPECT_TRUE(sphere->supports().empty());
+    click(emptySpot());
+    EXPECT_EQ(supports(), 1) << "a click into empty space removes nothing";
+
+    // A Ctrl drag around the cube picks its support.
+    const zqmesh::AABB box = cube->aabb();
+    const QPoint c0 = pixelOf(Vector3(box.min.x - 4, box.min.y - 4, 0));
+    const QPoint c1 = pixelOf(Vector3(box.max.x + 4, box.max.y + 4, 0));
+    EXPECT_EQ(mgr->getPickedSupportCnt(), 0);
+    drag(c0, c1, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(mgr->getPickedSupportCnt(), 1);
+    EXPECT_EQ(supports(), 1) << "picked, not removed";
+}
+
+TEST_F(SupportInputGl, ModelSelectModePicksModels)
+{
+    enterSupportMode(SEM_MODEL_SELECT);
+    lookFromBelow();
+    click(overCentre(cube));
+    EXPECT_EQ(picked(), (std::set<std::string>{"cube"}));
+    click(overCentre(sphere), Qt::ControlModifier);
+    EXPECT_EQ(picked(), (std::set<std::string>{"cube", "sphere"}));
+    click(emptySpot(), Qt::ControlModifier);
+    EXPECT_TRUE(picked().empty()) << "here a click into empty space clears, Ctrl or not";
+    EXPECT_EQ(supports(), 0);
+}
+
+TEST_F(SceneInputGl, HoleModeAddsAndRemovesHoles)
+{
+    ui()->setMakeHoleMode(MHM_ADD, nullptr);
+    ui()->setUiMode(UM_MAKE_HOLE, nullptr);
+    settle();
+    const QPoint onCube = overTop(cube);
+    moveTo(onCube);
+    EXPECT_TRUE(libScene()->previewHole()) << "hover previews the hole";
+    EXPECT_EQ(mgr->getHoleCnt(), 0);
+    click(onCube);
+    EXPECT_EQ(mgr->getHoleCnt(), 1);
+    click(overTop(sphere));
+    EXPECT_EQ(mgr->getHoleCnt(), 2);
+
+    ui()->setMakeHoleMode(MHM_DELETE, nullptr);
+    click(emptySpot());
+    EXPECT_EQ(mgr->getHoleCnt(), 2);
+    click(onCube);
+    EXPECT_EQ(mgr->getHoleCnt(), 1);
+    EXPECT_TRUE(cube->holes().empty());
+    EXPECT_FALSE(sphere->holes().empty());
+}
+
+// Nothing in the interface enters the multi-stacking mode; set here directly.
+TEST_F(SceneInputGl, BracketModeAddsAndRemovesColumns)
+{
+    graph::ScaffoldPlaneParam plate;
+    plate.height = 25;
+    ASSERT_TRUE(mgr->addBracketLayer(plate));
+    ui()->setBracketEditMode(BEM_ADD, nullptr);
+    ui()->setUiMode(UM_BRACKET, nullptr);
+    settle();
+    const auto columns = [] { return libScene()->scaffordSupports().size(); };
+    const QPoint spot = pixelOf(Vector3(0, -30, libScene()->topScaffoldHeight()));
+    moveTo(spot);
+    EXPECT_TRUE(libScene()->previewScaffoldSupport()) << "hover previews the column";
+    EXPECT_EQ(columns(), 0u);
+    click(spot);
+    EXPECT_EQ(columns(), 1u);
+
+    ui()->setBracketEditMode(BEM_DELETE, nullptr);
+    click(emptySpot());
+    EXPECT_EQ(columns(), 1u);
+    click(spot);
+    EXPECT_EQ(columns(), 0u);
+}
+
+TEST_F(SceneInputGl, DoubleClickOnTheFrameTurnsTheCamera)
+{
+    const zqmesh::Vector3 size = libScene()->baseFrame()->size();
+    std::vector<zqmesh::Matrix4> sideViews;
+    for (void (GraphMgr::*preset)() : {&GraphMgr::setFrontView, &GraphMgr::setBackView, &GraphMgr::setLeftView,
+                                       &GraphMgr::setRightView}) {
+        (mgr->*preset)();
+        sideViews.push_back(libScene()->getViewMatrix());
+    }
+    const auto isSideView = [&](const zqmesh::Matrix4& m) {
+        for (const zqmesh::Matrix4& v : sideViews)
+            if (sameRotation(m, v))
+                return true;
+        return false;
+    };
+    // The back wall, inside the frame, seen from the usual corner.
+    const Vector3 backWall(0, size.y / 2, size.z / 2);
+    const struct {
+        const char* what;
+        UiMode mode;
+        std::function<QPoint()> where;
+        bool turns;
+    } cases[] = {
+        {"the frame's side in the support mode", UM_SUPPORT, [&] { return pixelOf(backWall); }, true},
+        {"the frame's side in model editing", UM_EDIT_MODEL, [&] { return pixelOf(backWall); }, true},
+        {"a model in model editing", UM_EDIT_MODEL, [&] { return overTop(cube); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui()->setUiMode(c.mode, nullptr);
+        ASSERT_TRUE(Singleton<TaskMgr>::instance()->waitTask(60000));
+        mgr->setHomeView();
+        settle();
+        const zqmesh::Matrix4 before = libScene()->getViewMatrix();
+        ASSERT_FALSE(isSideView(before));
+        doubleClick(c.where());
+        if (c.turns)
+            EXPECT_TRUE(isSideView(libScene()->getViewMatrix()));
+        else
+            EXPECT_TRUE(sameRotation(libScene()->getViewMatrix(), before));
+    }
+}
+
+TEST_F(SceneInputGl, FocusOutEndsGestures)
+{
+    // As the window system tells the view when another window takes the focus.
+    const auto loseFocus = [this] {
+        QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(view.get(), &out);
+    };
+    GScenePainter& painter = view->graphicsScene()->painter();
+
+    // A model drag ends as one undo step.
+    ui()->setModelEditMode(MEM_MOVE, nullptr);
+    click(overTop(cube));
+    const Vector3 start = centreOf(cube);
+    const QPoint from = overTop(cube);
+    press(from);
+    moveTo(from + QPoint(20, 0), Qt::LeftButton);
+    moveTo(from + QPoint(40, 0), Qt::LeftButton);
+    loseFocus();
+    release(from + QPoint(40, 0));
+    EXPECT_GT(centreOf(cube).x, start.x + 1);
+    ASSERT_TRUE(mgr->canUndoEdit());
+    mgr->undoEdit();
+    EXPECT_NEAR(centreOf(cube).x, start.x, 1e-3);
+    EXPECT_FALSE(mgr->canUndoEdit());
+
+    // A rectangle ends without a pick.
+    ui()->setModelEditMode(MEM_VIEW, nullptr);
+    mgr->clearPickedModel();
+    const zqmesh::AABB box = sphere->aabb();
+    const QPoint c0 = pixelOf(Vector3(box.min.x - 4, box.min.y - 4, 0));
+    const QPoint c1 = pixelOf(Vector3(box.max.x + 4, box.max.y + 4, 0));
+    press(c0, Qt::LeftButton, Qt::ControlModifier);
+    moveTo(c1, Qt::LeftButton, Qt::ControlModifier);
+    ASSERT_TRUE(painter.isDrawingPickRect());
+    loseFocus();
+    EXPECT_FALSE(painter.isDrawingPickRect());
+    release(c1, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_TRUE(picked().empty());
+
+    // A cut line ends without a plane.
+    ui()->setModelEditMode(MEM_CUT, nullptr);
+    click(overTop(cube));
+    const QPoint on = overTop(cube);
+    press(on);
+    moveTo(on + QPoint(60, 0), Qt::LeftButton);
+    ASSERT_TRUE(painter.isDrawingCutLine());
+    loseFocus();
+    EXPECT_FALSE(painter.isDrawingCutLine());
+    release(on + QPoint(60, 0));
+    const graph::CutPlane* plane = libScene()->cutPlane();
+    EXPECT_TRUE(!plane || !plane->isShown());
+}
+
+TEST_F(SceneInputGl, ClicksOnSceneWidgetsStayThere)
+{
+    // A button of the overlay lying over the cube.
+    auto* button = new QPushButton("Button", overlay);
+    button->resize(60, 30);
+    const QPoint onCube = overTop(cube);
+    button->move(onCube - QPoint(30, 15));
+    button->show();
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    settle();
+    click(onCube);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(picked().empty()) << "the click went to the button only";
+    const CameraState before = camera();
+    drag(onCube, onCube + QPoint(40, 0));
+    EXPECT_EQ(camera().origin, before.origin) << "a drag from the button moves no camera";
+
+    // Beside it the view takes the clicks again.
+    click(overTop(sphere));
+    EXPECT_EQ(picked(), (std::set<std::string>{"sphere"}));
+}
+
+// The layer height mode (set directly: nothing in the interface enters it)
+// takes no clicks, but the camera still moves.
+TEST_F(SceneInputGl, LayerHeightModeMovesOnlyTheCamera)
+{
+    ui()->setUiMode(UM_VAR_LAYER_HEIGHT, nullptr);
+    click(overTop(cube));
+    EXPECT_TRUE(picked().empty());
+    const CameraState before = camera();
+    drag(emptySpot(), emptySpot() + QPoint(25, 0), Qt::MiddleButton);
+    EXPECT_NEAR(camera().origin.x() - before.origin.x(), 25, 1.0);
+    wheel(emptySpot(), {0, 120});
+    EXPECT_NEAR(camera().zoom / before.zoom, 1.1f, 1e-4);
 }
 
 } // namespace
