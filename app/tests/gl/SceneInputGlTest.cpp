@@ -42,6 +42,7 @@
 #include "TestMeshes.h"
 #include "TextMgr.h"
 #include "UiStateMgr.h"
+#include "ViewTestKit.h"
 #include "WaitEvent.h"
 #include "WindowTestKit.h"
 
@@ -53,10 +54,7 @@ using wintest::waitFor;
 
 namespace {
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 600;
-
-graph::Scene* libScene() { return graph::Singleton<graph::Scene>::instance(); }
+graph::Scene* libScene() { return viewtest::scene(); }
 UiStateMgr* ui() { return Singleton<UiStateMgr>::instance(); }
 
 Vector3 centreOf(const ModelPtr& model)
@@ -90,16 +88,13 @@ bool sameRotation(const zqmesh::Matrix4& a, const zqmesh::Matrix4& b)
     return true;
 }
 
-class SceneInputGl : public ::testing::Test {
+class SceneInputGl : public viewtest::ViewGl {
 protected:
     void SetUp() override
     {
-        view = std::make_unique<GraphicsView>();
-        view->resize(kWidth, kHeight);
-        view->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
-        view->glWidget()->makeCurrent();
-        settle();
+        ViewGl::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_EQ(view->viewport()->size(), QSize(kWidth, kHeight));
         ASSERT_EQ(view->mapToScene(0, 0), QPointF(0, 0)) << "the scene lies on the view, unscrolled";
         // As in the program, a transparent overlay of the view's size lies over
@@ -110,7 +105,6 @@ protected:
         overlay->setStyleSheet("background: transparent;");
         overlay->resize(kWidth, kHeight);
         view->graphicsScene()->addWidget(overlay);
-        mgr = GraphMgr::instance();
         mgr->setProjectionMode(graph::PROJ_ORTHOGRAPHIC);
         mgr->setTopView();
         cube = addModel("cube", testkit::box({0, 0, 0}, {20, 20, 20}), -30, 0);
@@ -124,19 +118,14 @@ protected:
 
     void TearDown() override
     {
+        // The task thread lets go of its tasks and its context before the view goes.
         for (HoldTask* t : holds) t->release.set(true);
-        Singleton<TaskMgr>::instance()->waitTask(20000);
-        if (view) {
-            view->glWidget()->makeCurrent();
-            QCoreApplication::removePostedEvents(mgr);
-        }
         Singleton<TaskMgr>::resetInstance();
-        project->clearProject();
-        Singleton<UiStateMgr>::resetInstance();
-        Singleton<GraphMgr>::resetInstance();
-        sceneMgr->destroy();
-        view.reset();
         for (HoldTask* t : holds) delete t;
+        Singleton<UiStateMgr>::resetInstance();
+        cube.reset();
+        sphere.reset();
+        ViewGl::TearDown();
     }
 
     // An STL file read by the library's loader, put on the plate centred at (x, y).
@@ -276,14 +265,7 @@ protected:
         ASSERT_TRUE(Singleton<TaskMgr>::instance()->isBusy());
     }
 
-    std::unique_ptr<GraphicsView> view;
     QWidget* overlay = nullptr; // owned by the scene
-    GraphMgr* mgr = nullptr;
-    graph::GraphFactory factory;
-    std::unique_ptr<graph::ProjectManager> project{factory.createProjectManager()};
-    std::unique_ptr<graph::ModelManager> models{factory.createModelManager()};
-    std::unique_ptr<graph::EditManager> edit{factory.createEditManager()};
-    std::unique_ptr<graph::SceneManager> sceneMgr{factory.createSceneManager()};
     ModelPtr cube;
     ModelPtr sphere;
     std::vector<HoldTask*> holds;
