@@ -298,7 +298,7 @@ void GraphicsScene::leftRelease(QGraphicsSceneMouseEvent* event)
         const QPointF a = m_painter.cutLineStart();
         const QPointF b = m_painter.cutLineEnd();
         g->addCutPlane(float(a.x()), float(a.y()), float(b.x()), float(b.y()));
-        // The cut panel learns of the drawn plane once it exists.
+        // The cut panel, once it exists, is told here that a plane is drawn.
         update();
     }
     if (m_painter.isDrawingPickRect() && m_painter.endDrawPickRect()) {
@@ -345,7 +345,7 @@ void GraphicsScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
         if (refused)
             MsgDlg::warning(MainWndPtr::s_ptr, TextMgr::text(TI_366_MODLE_WITH_SUPPORTS_CANNOT));
     } else if (editing && ui->getModelEditMode() == MEM_CUT && g->getPickedModelCnt() != 0) {
-        // Cutting the picked models starts from the cut panel's flow, once it exists.
+        // The cut panel's flow, once it exists, cuts the picked models here.
     }
     if (!(editing && m_pickedAtPress))
         g->setViewMode(p.x(), p.y());
