@@ -754,9 +754,10 @@ TEST_F(SceneInputGl, DoubleClickOnTheFrameTurnsTheCamera)
 {
     const zqmesh::Vector3 size = libScene()->baseFrame()->size();
     std::vector<zqmesh::Matrix4> sideViews;
-    for (void (GraphMgr::*preset)() : {&GraphMgr::setFrontView, &GraphMgr::setBackView, &GraphMgr::setLeftView,
-                                       &GraphMgr::setRightView}) {
-        (mgr->*preset)();
+    const std::function<void()> presets[] = {[this] { mgr->setFrontView(); }, [this] { mgr->setBackView(); },
+                                             [this] { mgr->setLeftView(); }, [this] { mgr->setRightView(); }};
+    for (const auto& preset : presets) {
+        preset();
         sideViews.push_back(libScene()->getViewMatrix());
     }
     const auto isSideView = [&](const zqmesh::Matrix4& m) {
