@@ -18,10 +18,14 @@
 
 class SliceMgr : public QObject, public Singleton<SliceMgr> {
 public:
+    // Asks the factory for the driver; it may give none.
     SliceMgr();
+    // With a driver made elsewhere, owned from now on; null: no driver.
+    explicit SliceMgr(std::unique_ptr<engine::Slicer> slicer);
+    ~SliceMgr() override;
 
     // Blocks until the driver returns: 0 done, 1 stopped, anything else a
-    // failure; -1 without a driver.
+    // failure; -1 without a driver. An empty picture is left out of the file.
     int slice(std::vector<std::shared_ptr<graph::Model>>& models, engine::SliceProfile& profile,
               const QImage& thumb0, const QImage& thumb1, QString& outFile, void (*callback)(int, void*),
               void* context);
@@ -29,6 +33,8 @@ public:
     void abortSlice();
 
 private:
-    engine::EngineFactory* m_factory;
-    engine::Slicer* m_slicer; // null when the driver could not be made
+    // The program keeps its one SliceMgr to the end; a test that resets it
+    // gets the driver freed with it.
+    std::unique_ptr<engine::EngineFactory> m_factory;
+    std::unique_ptr<engine::Slicer> m_slicer; // null when the driver could not be made
 };
