@@ -10,10 +10,12 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
 #include <QKeyEvent>
+#include <QPointer>
 
 #include "GraphMgr.h"
 #include "MainWndPtr.h"
 #include "MsgDlg.h"
+#include "SupportEditDlg.h"
 #include "TaskMgr.h"
 #include "TextMgr.h"
 #include "UiStateMgr.h"
@@ -327,7 +329,18 @@ void GraphicsScene::rightRelease(QGraphicsSceneMouseEvent* event)
     if (ui->getUiMode() != UM_SUPPORT || ui->getSupportEditMode() != SEM_EDIT || g->getPickedSupportCnt() == 0)
         return;
     g->clearHighlightStatus();
-    // The support edit dialog opens here once it exists.
+    supportEditDlg()->exec();
+}
+
+SupportEditDlg* GraphicsScene::supportEditDlg()
+{
+    if (!m_supportEditDlg) {
+        // The main window owns it; without one (a view on its own) it goes with the scene.
+        m_supportEditDlg = new SupportEditDlg(MainWndPtr::s_ptr);
+        if (!MainWndPtr::s_ptr)
+            connect(this, &QObject::destroyed, [dlg = QPointer<SupportEditDlg>(m_supportEditDlg)] { delete dlg; });
+    }
+    return m_supportEditDlg;
 }
 
 void GraphicsScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)

@@ -884,4 +884,39 @@ TEST_F(SceneInputGl, LayerHeightModeMovesOnlyTheCamera)
     EXPECT_NEAR(camera().zoom / before.zoom, 1.1f, 1e-4);
 }
 
+TEST_F(SupportInputGl, RightClickInEditModeOpensTheSupportEditDialog)
+{
+    enterSupportMode(SEM_ADD);
+    lookFromBelow();
+    const QPoint onSphere = overCentre(sphere);
+    click(onSphere);
+    ASSERT_EQ(supports(), 1);
+    ui()->setSupportEditMode(SEM_EDIT, nullptr);
+    const auto rightClick = [this](QPoint at) {
+        press(at, Qt::RightButton);
+        release(at, Qt::RightButton);
+    };
+    // Each gesture either opens the dialog, which the queued answer closes, or not.
+    const auto opensDialog = [&](const std::function<void()>& gesture) {
+        const std::shared_ptr<apptest::ModalSeen> seen = apptest::answerModal(apptest::pressKey(Qt::Key_Escape));
+        gesture();
+        settle();
+        const bool opened = seen->answered && seen->className == "SupportEditDlg";
+        apptest::clearModalAnswers();
+        return opened;
+    };
+    EXPECT_FALSE(opensDialog([&] { rightClick(emptySpot()); })) << "no support picked";
+    click(onSphere);
+    ASSERT_EQ(mgr->getPickedSupportCnt(), 1) << "seen from below, the support is in front of the model";
+    EXPECT_FALSE(opensDialog([&] { drag(emptySpot(), emptySpot() + QPoint(20, 0), Qt::RightButton); }))
+        << "a right drag orbits";
+    EXPECT_TRUE(opensDialog([&] { rightClick(emptySpot()); }));
+    ui()->setSupportEditMode(SEM_DELETE, nullptr);
+    lookFromBelow(); // after the orbit
+    click(onSphere, Qt::ControlModifier);
+    ASSERT_EQ(mgr->getPickedSupportCnt(), 1);
+    EXPECT_FALSE(opensDialog([&] { rightClick(emptySpot()); })) << "only the Edit tool edits";
+    EXPECT_EQ(supports(), 1);
+}
+
 } // namespace
