@@ -23,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -758,8 +759,9 @@ TEST_F(FileFlowsGl, AutoLayoutArrangesAndLevelsAFileOfOneModel)
         }
     }
     for (const graph::ModelPtr& m : all) {
-        if (m != base)
+        if (m != base) {
             EXPECT_NEAR(height(m), tiltedHeight, 1e-3) << "not laid flat";
+        }
     }
     EXPECT_TRUE(graph->isModelListInPlatformOrCenter(all));
 
@@ -830,6 +832,170 @@ TEST_F(FileFlowsGl, RepairConfirmsAndMendsTheMesh)
     list = models();
     ASSERT_EQ(list.size(), 1u);
     EXPECT_FALSE(graph->isModelError(list.front()));
+}
+
+
+// The recent-files menu in the main window's menu bar, over the real load flow.
+class RecentMenuGl : public FileFlowsGl {
+protected:
+    void beforeManagers() override { kittest::installTestTranslations(); }
+
+    void SetUp() override
+    {
+        FileFlowsGl::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        config->m_autoLayout = true;
+        menu = new RecentMenu(&window);
+        menu->setTitle("Recent Files");
+        window.menuBar()->addMenu(menu);
+    }
+
+    // The path entries, top to bottom.
+    QStringList entries() const
+    {
+        QStringList out;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator())
+                break;
+            out << a->text();
+        }
+        return out;
+    }
+
+    // Newest first, as the menu shows them.
+    static QStringList reversed(QStringList list)
+    {
+        std::reverse(list.begin(), list.end());
+        return list;
+    }
+
+    // Opens the menu from the menu bar and clicks the entry with this text.
+    void clickEntry(const QString& entry, const QString& screen = QString())
+    {
+        QMenuBar* bar = window.menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(waitFor([&] { return menu->isVisible(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        if (!screen.isEmpty())
+            apptest::saveScreen(menu, screen);
+        QAction* target = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == entry)
+                target = a;
+        ASSERT_TRUE(target) << qPrintable(entry);
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(target).center());
+        EXPECT_TRUE(waitFor([&] { return !menu->isVisible(); }, 5000));
+    }
+
+    RecentMenu* menu = nullptr;
+};
+
+// Sixteen files opened: the fifteen newest stay, newest first, in the menu
+// and in the settings file.
+TEST_F(RecentMenuGl, KeepsTheFifteenNewest)
+{
+    EXPECT_FALSE(menu->isEnabled()) << "nothing opened yet";
+    QStringList files;
+    for (int i = 0; i < 16; ++i)
+        files << boxFile(QString("m%1.stl").arg(i, 2, 10, QChar('0')), 2);
+    load(files);
+    const QStringList kept = files.mid(1);
+    EXPECT_EQ(config->m_recentFile, kept);
+    EXPECT_EQ(storedHistory("recentFile").toStringList(), kept);
+    EXPECT_EQ(entries(), reversed(kept));
+    EXPECT_TRUE(menu->isEnabled());
+    const QList<QAction*> all = menu->actions();
+    ASSERT_EQ(all.size(), 17);
+    EXPECT_TRUE(all.at(15)->isSeparator());
+    EXPECT_EQ(all.at(16)->text(), text(TI_44_CLEAR_RECENT_FILES));
+
+    // Choosing an entry opens that file again, and it moves to the top.
+    const QString oldest = kept.first();
+    clickEntry(oldest, "menu");
+    ASSERT_TRUE(waitTasks());
+    EXPECT_EQ(loaded.last(), oldest);
+    EXPECT_EQ(entries().first(), oldest);
+    EXPECT_EQ(entries().size(), 15);
+    EXPECT_EQ(graph->getModelCnt(), 17);
+}
+
+// Opening the newest again changes and writes nothing; a lower entry moves to
+// the top once; "\" separators name the same file as "/".
+TEST_F(RecentMenuGl, ReopeningMovesTheEntryOnce)
+{
+    const QString a = boxFile("a.stl", 2);
+    const QString b = boxFile("b.stl", 2);
+    const QString c = boxFile("c.stl", 2);
+    load({a, b, c});
+    ASSERT_EQ(entries(), (QStringList{c, b, a}));
+
+    // A history value changed in memory only shows whether the group is written.
+    config->m_connectUsb = "not yet written";
+    load({c});
+    EXPECT_EQ(entries(), (QStringList{c, b, a}));
+    EXPECT_NE(storedHistory("connectUsb").toString(), "not yet written") << "the newest again writes nothing";
+
+    load({a});
+    EXPECT_EQ(entries(), (QStringList{a, c, b}));
+    EXPECT_EQ(config->m_recentFile, (QStringList{b, c, a}));
+    EXPECT_EQ(storedHistory("recentFile").toStringList(), (QStringList{b, c, a}));
+
+    // The same file named with "\": no such file here, but it is handed over,
+    // reported, and matches the entry of b.
+    QString backslashed = b;
+    backslashed.replace('/', '\\');
+    load({backslashed});
+    EXPECT_EQ(loaded.last(), backslashed);
+    EXPECT_EQ(errors().size(), 1);
+    EXPECT_EQ(entries(), (QStringList{b, a, c}));
+    EXPECT_EQ(config->m_recentFile, (QStringList{c, a, b}));
+
+    // A file that is gone stays listed, and choosing it hands it over anyway.
+    ASSERT_TRUE(QFile::remove(c));
+    clickEntry(c);
+    ASSERT_TRUE(waitTasks());
+    EXPECT_EQ(loaded.last(), c);
+    EXPECT_EQ(errors().size(), 2);
+    EXPECT_EQ(entries(), (QStringList{c, b, a}));
+}
+
+// "Clear recent files" empties and disables the menu and the settings; the
+// next file enables it. A language change re-texts only the clear entry.
+TEST_F(RecentMenuGl, ClearAndLanguageChange)
+{
+    const QString a = boxFile("a.stl", 2);
+    const QString b = boxFile("b.stl", 2);
+    load({a, b});
+    ASSERT_EQ(entries(), (QStringList{b, a}));
+
+    kittest::switchLanguage("de_DE");
+    const QString german = text(TI_44_CLEAR_RECENT_FILES);
+    ASSERT_NE(german, "Clear recent files") << "the test translation is loaded";
+    wintest::settle();
+    EXPECT_EQ(menu->actions().last()->text(), german);
+    EXPECT_EQ(entries(), (QStringList{b, a}));
+
+    clickEntry(german, "menu-german");
+    EXPECT_TRUE(entries().isEmpty());
+    EXPECT_EQ(menu->actions().size(), 2) << "the separator and the clear entry";
+    EXPECT_FALSE(menu->isEnabled());
+    EXPECT_TRUE(config->m_recentFile.isEmpty());
+    EXPECT_TRUE(storedHistory("recentFile").toStringList().isEmpty());
+    EXPECT_TRUE(storedHistory("recentFile").isValid()) << "written, as an empty list";
+
+    load({a});
+    EXPECT_EQ(entries(), QStringList{a});
+    EXPECT_TRUE(menu->isEnabled());
+
+    // A menu made later lists what the settings hold.
+    RecentMenu again(&window);
+    QStringList listed;
+    for (QAction* act : again.actions())
+        if (!act->isSeparator() && act->text() != german)
+            listed << act->text();
+    EXPECT_EQ(listed, QStringList{a});
+    EXPECT_TRUE(again.isEnabled());
 }
 
 } // namespace
