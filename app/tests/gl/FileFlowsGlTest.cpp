@@ -617,6 +617,42 @@ TEST_F(FileFlowsGl, ProjectOverUnsavedChangesAsksFirst)
     EXPECT_NEAR(back.front()->aabb().max.x - back.front()->aabb().min.x, 12, 1e-3);
 }
 
+// A save asked for before a project opens, that then fails: the project
+// is not opened and the scene stays as it was.
+TEST_F(FileFlowsGl, FailedSaveKeepsTheSceneBeforeAProject)
+{
+    config->m_autoLayout = true;
+    const QString folder = tempPath("sub");
+    QDir().mkpath(folder);
+    config->m_loadFileDir = folder;
+    load({boxFile("a.stl")});
+    answerModal(typeName("p.qdx"));
+    ASSERT_TRUE(mgr->saveProj());
+    ASSERT_TRUE(waitTasks());
+    const QString saved = QDir(folder).filePath("p.qdx");
+    const QString other = tempPath("other.qdx");
+    ASSERT_TRUE(QFile::copy(saved, other));
+
+    // The project's folder gives way to a plain file: it cannot be written again.
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    ASSERT_FALSE(textFile("sub", "in the way").isEmpty());
+    load({boxFile("b.stl")});
+    ASSERT_EQ(graph->getModelCnt(), 2);
+    ASSERT_TRUE(graph->isDirty());
+    ASSERT_FALSE(graph->isProjNew());
+    loaded.clear();
+
+    answerModal(clickButton(text(TI_268_YES)));
+    EXPECT_FALSE(mgr->loadFile(other));
+    wintest::settle();
+    ASSERT_EQ(errors().size(), 1);
+    EXPECT_TRUE(errors().first().startsWith(QString("errored %1 %2 ").arg(int(TEC_SAVE)).arg(text(TI_355_SAVE_FILE_FAILED))))
+        << qPrintable(errors().first());
+    EXPECT_EQ(graph->getModelCnt(), 2);
+    EXPECT_TRUE(loaded.isEmpty());
+    EXPECT_FALSE(tasks->isBusy());
+}
+
 // Save as a mesh format: drain holes are asked about first, then supports;
 // any "No" writes nothing. Contour stacks can only go into a project.
 TEST_F(FileFlowsGl, SaveAsAsksAboutHolesThenSupports)
