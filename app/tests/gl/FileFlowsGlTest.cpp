@@ -53,6 +53,7 @@
 #include "Scene.h"
 #include "SceneManager.h"
 #include "TestMeshes.h"
+#include "TaskLoadFile.h"
 #include "TextMgr.h"
 #include "UiStateMgr.h"
 #include "WindowTestKit.h"
@@ -845,6 +846,30 @@ TEST_F(FileFlowsGl, ModelOffThePlatformIsOfferedItsPlace)
             EXPECT_NEAR(box.min.z, 4, 1e-3);
         }
     }
+}
+
+// The 3D view makes the scene facade after this manager may exist: models
+// loaded by any task are still placed.
+TEST_F(FileFlowsGl, FacadeMadeLaterIsFollowed)
+{
+    config->m_autoLayout = false;
+    QCoreApplication::removePostedEvents(graph);
+    project->clearProject();
+    Singleton<GraphMgr>::resetInstance();
+    sceneMgr->destroy();
+    graph = Singleton<GraphMgr>::instance();
+    graph->setViewport(0, 0, kWidth, kHeight);
+    graph->setHomeView();
+
+    const double x0 = scene()->baseFrame()->size().x;
+    TaskLoadFile own;
+    own.setFileList({meshFile("far.stl", testkit::box({x0, 0, 0}, {x0 + 10, 10, 10}))});
+    auto seen = answerModal(clickButton(text(TI_268_YES)));
+    ASSERT_TRUE(tasks->doTask(&own));
+    ASSERT_TRUE(waitTasks());
+    EXPECT_TRUE(seen->answered);
+    EXPECT_TRUE(seen->labels.contains(text(TI_338_THIS_MODEL_IS_OFF)));
+    EXPECT_TRUE(graph->isModelListInPlatformOrCenter(models()));
 }
 
 // A broken mesh repaired on the task thread, confirmed to the user.
