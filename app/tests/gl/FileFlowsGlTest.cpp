@@ -722,6 +722,21 @@ TEST_F(FileFlowsGl, SaveAsAsksAboutHolesThenSupports)
     }
     EXPECT_TRUE(errors().isEmpty()) << qPrintable(log->events.join("\n"));
 
+    // The project extension in capitals is still the project: no question,
+    // and the holes and supports come back with it.
+    answerModal(typeName("upper.QDX"));
+    mgr->saveFileAs();
+    ASSERT_TRUE(waitTasks());
+    EXPECT_EQ(apptest::pendingModalAnswers(), 0);
+    const QString upper = tempPath("upper.QDX");
+    ASSERT_TRUE(QFileInfo(upper).isFile()) << qPrintable(tempFiles().join(" "));
+    graph->newProj();
+    load({upper});
+    EXPECT_TRUE(errors().isEmpty()) << qPrintable(log->events.join("\n"));
+    EXPECT_EQ(graph->getModelCnt(), 1);
+    EXPECT_EQ(graph->getHoleCnt(), 1);
+    EXPECT_GT(graph->getModelSupportCnt(), 0);
+
     // A contour stack in the scene: the project is the only choice.
     const QString stack = tempPath("stack.slc");
     auto data = std::make_shared<zqmesh::slc_data_t>();
