@@ -40,7 +40,12 @@ ConfigMgr* config()
 LoadDlgMgr::LoadDlgMgr()
 {
     // Any task's error counts while a save is awaited: only the save runs then.
-    connect(Singleton<TaskMgr>::instance(), &TaskMgr::taskErrored, this, &LoadDlgMgr::onSaveProjErrored);
+    TaskMgr* tasks = Singleton<TaskMgr>::instance();
+    connect(tasks, &TaskMgr::taskErrored, this, &LoadDlgMgr::onSaveProjErrored);
+    // The 3D view makes the scene facade after this object may exist; every
+    // model reaches the scene through a task, whose start comes before its
+    // results, so the facade's signals are hooked up in time.
+    connect(tasks, &TaskMgr::taskStarted, this, [this] { graph(); });
     graph();
 }
 
@@ -274,6 +279,7 @@ bool LoadDlgMgr::repairModels(const graph::ModelPtrs& modelList)
 {
     if (busy())
         return false;
+    graph();
     s_repairTask->setModelList(modelList);
     if (!Singleton<TaskMgr>::instance()->doTask(s_repairTask)) {
         busy();

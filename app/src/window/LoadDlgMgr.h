@@ -69,7 +69,8 @@ public slots:
 
 private:
     // The scene facade, made by the 3D view; null before it exists. Its
-    // signals are connected the first time it is seen.
+    // signals are connected the first time it is seen (at the latest when
+    // a task starts).
     GraphMgr* graph();
     // Shows the busy message when a task runs.
     bool busy();

@@ -17,11 +17,17 @@
 #include <QGLWidget>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QOpenGLContext>
 #include <QSettings>
+#include <QVariant>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <memory>
 #include <vector>
 
@@ -30,15 +36,24 @@
 #include "AppTestEnv.h"
 #include "AppTestModal.h"
 #include "ConfigMgr.h"
+#include "GlTestContext.h"
 #include "GraphFactory.h"
 #include "GraphMgr.h"
+#include "GraphSingleton.h"
+#include "KitTestKit.h"
+#include "MeshLoader.h"
+#include "TestMeshConvert.h"
+#include "_3mfParser.h"
 #include "LoadDlgMgr.h"
 #include "MainWndPtr.h"
 #include "Model.h"
 #include "ProjectManager.h"
 #include "RecentMenu.h"
+#include "BaseFrame.h"
+#include "Scene.h"
 #include "SceneManager.h"
 #include "TestMeshes.h"
+#include "TaskLoadFile.h"
 #include "TextMgr.h"
 #include "UiStateMgr.h"
 #include "WindowTestKit.h"
@@ -133,16 +148,62 @@ apptest::ModalAction typeName(const QString& name)
     };
 }
 
+// The mesh turned about the x axis by `degrees`.
+testkit::IndexedMesh tiltedX(testkit::IndexedMesh mesh, double degrees)
+{
+    const double a = degrees * M_PI / 180.0;
+    for (testkit::Vec3& v : mesh.vertices) {
+        const double y = v[1] * std::cos(a) - v[2] * std::sin(a);
+        const double z = v[1] * std::sin(a) + v[2] * std::cos(a);
+        v[1] = y;
+        v[2] = z;
+    }
+    return mesh;
+}
+
+// The triangle count a binary STL file declares, when its size agrees.
+long stlTriangles(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 84)
+        return -1;
+    const QByteArray head = file.read(84);
+    const quint32 count = quint32(uchar(head[80])) | quint32(uchar(head[81])) << 8 |
+                          quint32(uchar(head[82])) << 16 | quint32(uchar(head[83])) << 24;
+    return file.size() == 84 + 50 * qint64(count) ? long(count) : -1;
+}
+
+graph::Scene* scene()
+{
+    return graph::Singleton<graph::Scene>::instance();
+}
+
+// The window point over a scene point.
+QPoint at(const zqmesh::Vector3& p)
+{
+    const zqmesh::Vector3 w = scene()->sceneToViewport(p);
+    return QPoint(int(w.x + 0.5f), int(w.y + 0.5f));
+}
+
 class FileFlowsGl : public testing::Test {
 protected:
     static constexpr int kWidth = 640;
     static constexpr int kHeight = 480;
 
+    // Before the first manager is made.
+    virtual void beforeManagers() {}
+
     void SetUp() override
     {
+        beforeManagers();
         view = std::make_unique<QGLWidget>();
-        if (!view->isValid())
-            GTEST_SKIP() << "no OpenGL context on this display";
+        // In the OpenGL objects' group of the whole test program, where the
+        // scene library keeps its programs from one test to the next.
+        QOpenGLContext* group = testkit::GlTestContext::processContext();
+        if (group)
+            view->setContext(new QGLContext(view->format(), view.get()), QGLContext::fromOpenGLContext(group));
+        if (!group || !view->isValid() || !view->isSharing())
+            GTEST_SKIP() << "no shared OpenGL context on this display";
         view->makeCurrent();
         text(TI_0_CELSIUS); // texts are built on the GUI thread, as at start
         ui = Singleton<UiStateMgr>::instance();
@@ -217,6 +278,23 @@ protected:
     }
 
     QStringList errors() const { return log->events.filter("errored"); }
+
+    // Hands the files over and waits for the load to end.
+    void load(const QStringList& files)
+    {
+        ASSERT_TRUE(mgr->loadFile(files)) << qPrintable(files.join(" "));
+        ASSERT_TRUE(waitTasks());
+    }
+
+    static float height(const graph::ModelPtr& m) { return m->aabb().max.z - m->aabb().min.z; }
+
+    // The history group as the settings file holds it.
+    QVariant storedHistory(const QString& key) const
+    {
+        return QSettings(config->m_settings.fileName(), QSettings::IniFormat).value("history/" + key);
+    }
+
+    QStringList tempFiles() const { return QDir(apptest::testTemp()).entryList(QDir::Files, QDir::Name); }
 
     graph::ModelPtrs models() const
     {
@@ -412,6 +490,588 @@ TEST_F(FileFlowsGl, SaveProjectAsksANameForANewProject)
     ASSERT_TRUE(waitTasks());
     EXPECT_TRUE(errors().isEmpty()) << qPrintable(log->events.join("\n"));
     EXPECT_EQ(graph->getModelCnt(), 2);
+}
+
+
+// While a task runs every open, save and repair entry only says so, and
+// nothing starts, loads, is written or is recorded.
+TEST_F(FileFlowsGl, BusyEntriesOnlyTellTheUser)
+{
+    config->m_autoLayout = true;
+    const QString box = boxFile("box.stl");
+    load({box});
+    ASSERT_EQ(graph->getModelCnt(), 1);
+    const QString project = textFile("p.qdx", "x");
+    const QStringList filesBefore = tempFiles();
+
+    std::atomic<bool> release{false};
+    struct Release {
+        std::atomic<bool>& flag;
+        ~Release() { flag = true; }
+    } releaseOnExit{release};
+    wintest::ScriptTask longTask(TI_163_LOADING_FILE);
+    longTask.body = [&](wintest::ScriptTask&) {
+        while (!release)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    };
+    ASSERT_TRUE(tasks->doTask(&longTask));
+    ASSERT_TRUE(waitFor([&] { return log->events.count("started") == 2; }));
+
+    struct Entry {
+        const char* what;
+        std::function<bool()> run;
+    };
+    const std::vector<Entry> entries = {
+        {"open dialog", [&] { return mgr->loadFile(); }},
+        {"one file", [&] { return mgr->loadFile(box); }},
+        {"a list", [&] { return mgr->loadFile(QStringList{box, box}); }},
+        {"a project", [&] { return mgr->loadFile(project); }},
+        {"save project", [&] { return mgr->saveProj(); }},
+        {"save as", [&] { mgr->saveFileAs(); return false; }},
+        {"repair", [&] { return mgr->repairModels(models()); }},
+    };
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.what);
+        auto seen = answerModal(clickButton(text(TI_126_OK)));
+        EXPECT_FALSE(e.run());
+        EXPECT_TRUE(seen->answered);
+        EXPECT_EQ(seen->title, text(TI_17_INFORMATION));
+        EXPECT_TRUE(seen->labels.contains(text(TI_362_LAST_TASK_IS_IN))) << qPrintable(seen->labels.join("|"));
+        EXPECT_EQ(apptest::pendingModalAnswers(), 0) << "one message, no other dialog";
+    }
+    release = true;
+    ASSERT_TRUE(waitTasks());
+    EXPECT_EQ(log->events.count("started"), 2) << "nothing else started";
+    EXPECT_EQ(graph->getModelCnt(), 1);
+    EXPECT_EQ(loaded, QStringList{box});
+    EXPECT_EQ(config->m_recentFile, QStringList());
+    EXPECT_EQ(tempFiles(), filesBefore);
+}
+
+// A project opened over unsaved changes: Cancel keeps the scene, No loads,
+// Yes saves first (a new project asks its name; without one nothing loads).
+TEST_F(FileFlowsGl, ProjectOverUnsavedChangesAsksFirst)
+{
+    config->m_autoLayout = true;
+    config->m_loadFileDir = apptest::testTemp();
+    load({boxFile("a.stl"), boxFile("b.stl", 6)});
+    answerModal(typeName("two.qdx"));
+    ASSERT_TRUE(mgr->saveProj());
+    ASSERT_TRUE(waitTasks());
+    const QString two = tempPath("two.qdx");
+    ASSERT_TRUE(QFileInfo(two).isFile());
+
+    // A new scene with one unsaved model.
+    const QString single = boxFile("single.stl", 12);
+    auto dirtyScene = [&] {
+        graph->newProj();
+        load({single});
+        ASSERT_EQ(graph->getModelCnt(), 1);
+        ASSERT_TRUE(graph->isDirty());
+        ASSERT_TRUE(graph->isProjNew());
+    };
+    dirtyScene();
+    loaded.clear();
+
+    auto cancel = answerModal(clickButton(text(TI_123_CANCEL)));
+    EXPECT_FALSE(mgr->loadFile(two));
+    EXPECT_TRUE(cancel->answered);
+    EXPECT_TRUE(cancel->labels.contains(text(TI_348_SAVE_CHANGES_TO_THIS))) << qPrintable(cancel->labels.join("|"));
+    EXPECT_EQ(cancel->buttons, (QStringList{text(TI_268_YES), text(TI_269_NO), text(TI_123_CANCEL)}));
+    wintest::settle();
+    EXPECT_EQ(graph->getModelCnt(), 1);
+    EXPECT_TRUE(loaded.isEmpty());
+
+    auto no = answerModal(clickButton(text(TI_269_NO)));
+    load({two});
+    EXPECT_TRUE(no->answered);
+    EXPECT_EQ(graph->getModelCnt(), 2);
+    EXPECT_EQ(loaded, QStringList{two});
+
+    // Yes, then no name: nothing is saved and nothing loads.
+    dirtyScene();
+    loaded.clear();
+    answerModal(clickButton(text(TI_268_YES)));
+    auto noName = answerModal(apptest::pressKey(Qt::Key_Escape));
+    EXPECT_FALSE(mgr->loadFile(two));
+    EXPECT_TRUE(noName->answered);
+    EXPECT_EQ(noName->title, text(TI_26_SELECT_A_PATH_FOR));
+    wintest::settle();
+    EXPECT_EQ(graph->getModelCnt(), 1);
+    EXPECT_TRUE(loaded.isEmpty());
+
+    // Yes with a name: the scene is written, then the project loads.
+    answerModal(clickButton(text(TI_268_YES)));
+    answerModal(typeName("one.qdx"));
+    ASSERT_TRUE(mgr->loadFile(two));
+    ASSERT_TRUE(waitTasks(2)) << "the save, then the load";
+    EXPECT_TRUE(errors().isEmpty()) << qPrintable(log->events.join("\n"));
+    EXPECT_EQ(graph->getModelCnt(), 2);
+    const QString one = tempPath("one.qdx");
+    ASSERT_TRUE(QFileInfo(one).isFile());
+
+    graph->newProj();
+    load({one});
+    const graph::ModelPtrs back = models();
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_NEAR(height(back.front()), 12, 1e-3);
+    EXPECT_NEAR(back.front()->aabb().max.x - back.front()->aabb().min.x, 12, 1e-3);
+}
+
+// A save asked for before a project opens, that then fails: the project
+// is not opened and the scene stays as it was.
+TEST_F(FileFlowsGl, FailedSaveKeepsTheSceneBeforeAProject)
+{
+    config->m_autoLayout = true;
+    const QString folder = tempPath("sub");
+    QDir().mkpath(folder);
+    config->m_loadFileDir = folder;
+    load({boxFile("a.stl")});
+    answerModal(typeName("p.qdx"));
+    ASSERT_TRUE(mgr->saveProj());
+    ASSERT_TRUE(waitTasks());
+    const QString saved = QDir(folder).filePath("p.qdx");
+    const QString other = tempPath("other.qdx");
+    ASSERT_TRUE(QFile::copy(saved, other));
+
+    // The project's folder gives way to a plain file: it cannot be written again.
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    ASSERT_FALSE(textFile("sub", "in the way").isEmpty());
+    load({boxFile("b.stl")});
+    ASSERT_EQ(graph->getModelCnt(), 2);
+    ASSERT_TRUE(graph->isDirty());
+    ASSERT_FALSE(graph->isProjNew());
+    loaded.clear();
+
+    answerModal(clickButton(text(TI_268_YES)));
+    EXPECT_FALSE(mgr->loadFile(other));
+    wintest::settle();
+    ASSERT_EQ(errors().size(), 1);
+    EXPECT_TRUE(errors().first().startsWith(QString("errored %1 %2 ").arg(int(TEC_SAVE)).arg(text(TI_355_SAVE_FILE_FAILED))))
+        << qPrintable(errors().first());
+    EXPECT_EQ(graph->getModelCnt(), 2);
+    EXPECT_TRUE(loaded.isEmpty());
+    EXPECT_FALSE(tasks->isBusy());
+}
+
+// Save as a mesh format: drain holes are asked about first, then supports;
+// any "No" writes nothing. Contour stacks can only go into a project.
+TEST_F(FileFlowsGl, SaveAsAsksAboutHolesThenSupports)
+{
+    config->m_loadFileDir = apptest::testTemp();
+    load({boxFile("box.stl", 20)});
+    graph::ModelPtrs list = models();
+    ASSERT_EQ(list.size(), 1u);
+    const graph::ModelPtr box = list.front();
+    box->translate(zqmesh::Vector3(0, 0, 5), true);
+
+    graph->setRenderMode(graph::RENDER_HOLE);
+    graph::HoleParam hole;
+    hole.size = 3;
+    hole.depth = 3;
+    const QPoint top = at(zqmesh::Vector3(0, 0, box->aabb().max.z));
+    ASSERT_TRUE(graph->addHole(top.x(), top.y(), hole, false));
+    graph->setRenderMode(graph::RENDER_SUPPORT);
+    graph->setBottomView();
+    support::SupportParam param;
+    ASSERT_EQ(graph->prepareSupport(nullptr, nullptr, param), 0);
+    const QPoint under = at(zqmesh::Vector3(2, 3, 5));
+    ASSERT_TRUE(graph->addSupport(under.x(), under.y(), param, false));
+    graph->setRenderMode(graph::RENDER_MODEL);
+    graph->setHomeView();
+    ASSERT_EQ(graph->getHoleCnt(), 1);
+    ASSERT_GT(graph->getModelSupportCnt(), 0);
+
+    const QString holesText = text(TI_318_IF_THE_MODEL_WITH).arg("obj");
+    const QString supportsText = text(TI_319_IF_THE_MODEL_WITH).arg("obj");
+    const QString target = tempPath("scene.obj");
+    struct Case {
+        QStringList answers;
+        QStringList asked;
+        bool written;
+    };
+    const std::vector<Case> cases = {
+        {{text(TI_269_NO)}, {holesText}, false},
+        {{text(TI_268_YES), text(TI_269_NO)}, {holesText, supportsText}, false},
+        {{text(TI_268_YES), text(TI_268_YES)}, {holesText, supportsText}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answers.join(", ").toStdString());
+        QStringList filters;
+        answerModal([&](QWidget* dialog) {
+            filters = qobject_cast<QFileDialog*>(dialog)->nameFilters();
+            typeName("scene.obj")(dialog);
+        });
+        std::vector<std::shared_ptr<ModalSeen>> questions;
+        for (const QString& a : c.answers)
+            questions.push_back(answerModal(clickButton(a)));
+        const int started = log->events.count("started");
+        mgr->saveFileAs();
+        EXPECT_EQ(filters, (QStringList{"*.qdx *.stl *.obj *.3mf", "*.qdx", "*.stl *.obj *.3mf"}));
+        QStringList asked;
+        for (const auto& q : questions)
+            if (q->answered)
+                asked << q->labels.value(q->labels.size() - 1);
+        EXPECT_EQ(asked, c.asked);
+        if (c.written) {
+            ASSERT_TRUE(waitTasks());
+        }
+        wintest::settle();
+        EXPECT_EQ(log->events.count("started"), started + (c.written ? 1 : 0));
+        EXPECT_EQ(QFileInfo(target).isFile(), c.written);
+    }
+    EXPECT_TRUE(errors().isEmpty()) << qPrintable(log->events.join("\n"));
+
+    // The project extension in capitals is still the project: no question,
+    // and the holes and supports come back with it.
+    answerModal(typeName("upper.QDX"));
+    mgr->saveFileAs();
+    ASSERT_TRUE(waitTasks());
+    EXPECT_EQ(apptest::pendingModalAnswers(), 0);
+    const QString upper = tempPath("upper.QDX");
+    ASSERT_TRUE(QFileInfo(upper).isFile()) << qPrintable(tempFiles().join(" "));
+    graph->newProj();
+    load({upper});
+    EXPECT_TRUE(errors().isEmpty()) << qPrintable(log->events.join("\n"));
+    EXPECT_EQ(graph->getModelCnt(), 1);
+    EXPECT_EQ(graph->getHoleCnt(), 1);
+    EXPECT_GT(graph->getModelSupportCnt(), 0);
+
+    // A contour stack in the scene: the project is the only choice.
+    const QString stack = tempPath("stack.slc");
+    auto data = std::make_shared<zqmesh::slc_data_t>();
+    data->thickness = 0.5f;
+    for (int layer = 0; layer < 8; ++layer)
+        data->layers.push_back({{{0, 0}, {10, 0}, {10, 6}, {0, 6}, {0, 0}}});
+    ASSERT_EQ(zqmesh::MeshLoader::saveSlcModel(data, stack.toStdString(), zqmesh::Matrix4::identity, nullptr, nullptr),
+              0);
+    graph->newProj();
+    config->m_autoLayout = true;
+    load({stack});
+    ASSERT_TRUE(graph->hasSlc());
+    QStringList filters;
+    answerModal([&](QWidget* dialog) {
+        filters = qobject_cast<QFileDialog*>(dialog)->nameFilters();
+        dialog->close();
+    });
+    mgr->saveFileAs();
+    EXPECT_EQ(filters, QStringList{"*.qdx"});
+}
+
+// A scene saved as STL reads back with the triangles it was made of.
+TEST_F(FileFlowsGl, SaveAsStlReadsBack)
+{
+    config->m_autoLayout = true;
+    config->m_loadFileDir = apptest::testTemp();
+    const testkit::IndexedMesh mesh = testkit::gridBox({-5, -5, 0}, {5, 5, 10}, 3);
+    load({meshFile("grid.stl", mesh)});
+    ASSERT_EQ(graph->getModelCnt(), 1);
+    answerModal(typeName("out.stl"));
+    mgr->saveFileAs();
+    ASSERT_TRUE(waitTasks());
+    EXPECT_TRUE(errors().isEmpty()) << qPrintable(log->events.join("\n"));
+    const QString out = tempPath("out.stl");
+    EXPECT_EQ(stlTriangles(out), long(mesh.triangleCount()));
+    graph->newProj();
+    load({out});
+    EXPECT_EQ(graph->getModelCnt(), 1);
+    EXPECT_TRUE(errors().isEmpty());
+}
+
+// Automatic layout: the models of one file are moved together clear of the
+// models already there, as they were; a file of one model is also laid on
+// its resting face.
+TEST_F(FileFlowsGl, AutoLayoutArrangesAndLevelsAFileOfOneModel)
+{
+    config->m_autoLayout = true;
+    const testkit::IndexedMesh tilted = tiltedX(testkit::box({-5, -5, 0}, {5, 5, 10}), 30);
+    const double tiltedHeight = 10 * std::cos(M_PI / 6) + 10 * std::sin(M_PI / 6);
+
+    load({boxFile("base.stl")});
+    ASSERT_EQ(graph->getModelCnt(), 1);
+    const graph::ModelPtr base = models().front();
+
+    // Two tilted boxes in one file, over the first one.
+    const QString pair = tempPath("pair.3mf");
+    zqmesh::Matrix4 apart = zqmesh::Matrix4::identity;
+    apart[0][3] = 20.0f;
+    auto mesh = testkit::toMesh<zqmesh::Mesh>(tilted);
+    mesh->generateNormal();
+    mesh->updateBoundingBox();
+    ASSERT_EQ(graph::_3mfParser().saveModels({{mesh, zqmesh::Matrix4::identity}, {mesh, apart}}, pair), 0);
+    load({pair});
+    graph::ModelPtrs all = models();
+    ASSERT_EQ(all.size(), 3u);
+    for (size_t i = 0; i < all.size(); ++i) {
+        for (size_t j = i + 1; j < all.size(); ++j) {
+            const zqmesh::AABB& p = all[i]->aabb();
+            const zqmesh::AABB& q = all[j]->aabb();
+            EXPECT_TRUE(p.max.x <= q.min.x || q.max.x <= p.min.x || p.max.y <= q.min.y || q.max.y <= p.min.y)
+                << "boxes " << i << " and " << j << " overlap";
+        }
+    }
+    for (const graph::ModelPtr& m : all) {
+        if (m != base) {
+            EXPECT_NEAR(height(m), tiltedHeight, 1e-3) << "not laid flat";
+        }
+    }
+    EXPECT_TRUE(graph->isModelListInPlatformOrCenter(all));
+
+    graph->newProj();
+    load({meshFile("tilted.stl", tilted)});
+    graph::ModelPtrs one = models();
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_NEAR(height(one.front()), 10, 1e-3) << "laid on a face";
+    EXPECT_TRUE(graph->isModelListInPlatformOrCenter(one));
+}
+
+// Without automatic layout a model off the platform brings a question: Yes
+// puts it on the platform's centre, No leaves it where the file put it.
+TEST_F(FileFlowsGl, ModelOffThePlatformIsOfferedItsPlace)
+{
+    config->m_autoLayout = false;
+    const zqmesh::Vector3 frame = scene()->baseFrame()->size();
+    const double x0 = frame.x; // beyond the plate's edge
+    const QString far = meshFile("far.stl", testkit::box({x0, 0, 4}, {x0 + 10, 10, 14}));
+
+    // In place already: no question.
+    load({boxFile("near.stl")});
+    EXPECT_EQ(graph->getModelCnt(), 1);
+
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        graph->newProj();
+        auto seen = answerModal([&](QWidget* dialog) {
+            apptest::saveScreen(dialog, yes ? "question-yes" : "question-no");
+            clickButton(text(yes ? TI_268_YES : TI_269_NO))(dialog);
+        });
+        load({far});
+        EXPECT_TRUE(seen->answered);
+        EXPECT_TRUE(seen->labels.contains(text(TI_338_THIS_MODEL_IS_OFF))) << qPrintable(seen->labels.join("|"));
+        const graph::ModelPtrs list = models();
+        ASSERT_EQ(list.size(), 1u);
+        const zqmesh::AABB& box = list.front()->aabb();
+        if (yes) {
+            EXPECT_TRUE(graph->isModelListInPlatformOrCenter(list));
+            EXPECT_NEAR(box.min.z, 0, 1e-3);
+            EXPECT_LT(box.max.x, x0);
+        } else {
+            EXPECT_FALSE(graph->isModelListInPlatformOrCenter(list));
+            EXPECT_NEAR(box.min.x, x0, 1e-3);
+            EXPECT_NEAR(box.min.z, 4, 1e-3);
+        }
+    }
+}
+
+// The 3D view makes the scene facade after this manager may exist: models
+// loaded by any task are still placed.
+TEST_F(FileFlowsGl, FacadeMadeLaterIsFollowed)
+{
+    config->m_autoLayout = false;
+    QCoreApplication::removePostedEvents(graph);
+    project->clearProject();
+    Singleton<GraphMgr>::resetInstance();
+    sceneMgr->destroy();
+    graph = Singleton<GraphMgr>::instance();
+    graph->setViewport(0, 0, kWidth, kHeight);
+    graph->setHomeView();
+
+    const double x0 = scene()->baseFrame()->size().x;
+    TaskLoadFile own;
+    own.setFileList({meshFile("far.stl", testkit::box({x0, 0, 0}, {x0 + 10, 10, 10}))});
+    auto seen = answerModal(clickButton(text(TI_268_YES)));
+    ASSERT_TRUE(tasks->doTask(&own));
+    ASSERT_TRUE(waitTasks());
+    EXPECT_TRUE(seen->answered);
+    EXPECT_TRUE(seen->labels.contains(text(TI_338_THIS_MODEL_IS_OFF)));
+    EXPECT_TRUE(graph->isModelListInPlatformOrCenter(models()));
+}
+
+// A broken mesh repaired on the task thread, confirmed to the user.
+TEST_F(FileFlowsGl, RepairConfirmsAndMendsTheMesh)
+{
+    config->m_autoLayout = true;
+    testkit::IndexedMesh open = testkit::gridBox({-5, -5, 0}, {5, 5, 10}, 8);
+    open.indices.resize(open.indices.size() - 3);
+    load({meshFile("open.stl", open)});
+    graph::ModelPtrs list = models();
+    ASSERT_EQ(list.size(), 1u);
+    ASSERT_TRUE(graph->isModelError(list.front()));
+
+    auto seen = answerModal(clickButton(text(TI_126_OK)));
+    ASSERT_TRUE(mgr->repairModels(list));
+    ASSERT_TRUE(waitTasks());
+    ASSERT_TRUE(waitFor([&] { return seen->answered; }, 10000));
+    EXPECT_EQ(seen->title, text(TI_17_INFORMATION));
+    EXPECT_TRUE(seen->labels.contains(text(TI_350_THE_MODEL_HAS_BEEN))) << qPrintable(seen->labels.join("|"));
+    EXPECT_TRUE(errors().isEmpty()) << qPrintable(log->events.join("\n"));
+    list = models();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_FALSE(graph->isModelError(list.front()));
+}
+
+
+// The recent-files menu in the main window's menu bar, over the real load flow.
+class RecentMenuGl : public FileFlowsGl {
+protected:
+    void beforeManagers() override { kittest::installTestTranslations(); }
+
+    void SetUp() override
+    {
+        FileFlowsGl::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        config->m_autoLayout = true;
+        menu = new RecentMenu(&window);
+        menu->setTitle("Recent Files");
+        window.menuBar()->addMenu(menu);
+    }
+
+    // The path entries, top to bottom.
+    QStringList entries() const
+    {
+        QStringList out;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator())
+                break;
+            out << a->text();
+        }
+        return out;
+    }
+
+    // Newest first, as the menu shows them.
+    static QStringList reversed(QStringList list)
+    {
+        std::reverse(list.begin(), list.end());
+        return list;
+    }
+
+    // Opens the menu from the menu bar and clicks the entry with this text.
+    void clickEntry(const QString& entry, const QString& screen = QString())
+    {
+        QMenuBar* bar = window.menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(waitFor([&] { return menu->isVisible(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        if (!screen.isEmpty())
+            apptest::saveScreen(menu, screen);
+        QAction* target = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == entry)
+                target = a;
+        ASSERT_TRUE(target) << qPrintable(entry);
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(target).center());
+        EXPECT_TRUE(waitFor([&] { return !menu->isVisible(); }, 5000));
+    }
+
+    RecentMenu* menu = nullptr;
+};
+
+// Sixteen files opened: the fifteen newest stay, newest first, in the menu
+// and in the settings file.
+TEST_F(RecentMenuGl, KeepsTheFifteenNewest)
+{
+    EXPECT_FALSE(menu->isEnabled()) << "nothing opened yet";
+    QStringList files;
+    for (int i = 0; i < 16; ++i)
+        files << boxFile(QString("m%1.stl").arg(i, 2, 10, QChar('0')), 2);
+    load(files);
+    const QStringList kept = files.mid(1);
+    EXPECT_EQ(config->m_recentFile, kept);
+    EXPECT_EQ(storedHistory("recentFile").toStringList(), kept);
+    EXPECT_EQ(entries(), reversed(kept));
+    EXPECT_TRUE(menu->isEnabled());
+    const QList<QAction*> all = menu->actions();
+    ASSERT_EQ(all.size(), 17);
+    EXPECT_TRUE(all.at(15)->isSeparator());
+    EXPECT_EQ(all.at(16)->text(), text(TI_44_CLEAR_RECENT_FILES));
+
+    // Choosing an entry opens that file again, and it moves to the top.
+    const QString oldest = kept.first();
+    clickEntry(oldest, "menu");
+    ASSERT_TRUE(waitTasks());
+    EXPECT_EQ(loaded.last(), oldest);
+    EXPECT_EQ(entries().first(), oldest);
+    EXPECT_EQ(entries().size(), 15);
+    EXPECT_EQ(graph->getModelCnt(), 17);
+}
+
+// Opening the newest again changes and writes nothing; a lower entry moves to
+// the top once; "\" separators name the same file as "/".
+TEST_F(RecentMenuGl, ReopeningMovesTheEntryOnce)
+{
+    const QString a = boxFile("a.stl", 2);
+    const QString b = boxFile("b.stl", 2);
+    const QString c = boxFile("c.stl", 2);
+    load({a, b, c});
+    ASSERT_EQ(entries(), (QStringList{c, b, a}));
+
+    // A history value changed in memory only shows whether the group is written.
+    config->m_connectUsb = "not yet written";
+    load({c});
+    EXPECT_EQ(entries(), (QStringList{c, b, a}));
+    EXPECT_NE(storedHistory("connectUsb").toString(), "not yet written") << "the newest again writes nothing";
+
+    load({a});
+    EXPECT_EQ(entries(), (QStringList{a, c, b}));
+    EXPECT_EQ(config->m_recentFile, (QStringList{b, c, a}));
+    EXPECT_EQ(storedHistory("recentFile").toStringList(), (QStringList{b, c, a}));
+
+    // The same file named with "\": no such file here, but it is handed over,
+    // reported, and matches the entry of b.
+    QString backslashed = b;
+    backslashed.replace('/', '\\');
+    load({backslashed});
+    EXPECT_EQ(loaded.last(), backslashed);
+    EXPECT_EQ(errors().size(), 1);
+    EXPECT_EQ(entries(), (QStringList{b, a, c}));
+    EXPECT_EQ(config->m_recentFile, (QStringList{c, a, b}));
+
+    // A file that is gone stays listed, and choosing it hands it over anyway.
+    ASSERT_TRUE(QFile::remove(c));
+    clickEntry(c);
+    ASSERT_TRUE(waitTasks());
+    EXPECT_EQ(loaded.last(), c);
+    EXPECT_EQ(errors().size(), 2);
+    EXPECT_EQ(entries(), (QStringList{c, b, a}));
+}
+
+// "Clear recent files" empties and disables the menu and the settings; the
+// next file enables it. A language change re-texts only the clear entry.
+TEST_F(RecentMenuGl, ClearAndLanguageChange)
+{
+    const QString a = boxFile("a.stl", 2);
+    const QString b = boxFile("b.stl", 2);
+    load({a, b});
+    ASSERT_EQ(entries(), (QStringList{b, a}));
+
+    kittest::switchLanguage("de_DE");
+    const QString german = text(TI_44_CLEAR_RECENT_FILES);
+    ASSERT_NE(german, "Clear recent files") << "the test translation is loaded";
+    wintest::settle();
+    EXPECT_EQ(menu->actions().last()->text(), german);
+    EXPECT_EQ(entries(), (QStringList{b, a}));
+
+    clickEntry(german, "menu-german");
+    EXPECT_TRUE(entries().isEmpty());
+    EXPECT_EQ(menu->actions().size(), 2) << "the separator and the clear entry";
+    EXPECT_FALSE(menu->isEnabled());
+    EXPECT_TRUE(config->m_recentFile.isEmpty());
+    EXPECT_TRUE(storedHistory("recentFile").toStringList().isEmpty());
+    EXPECT_TRUE(storedHistory("recentFile").isValid()) << "written, as an empty list";
+
+    load({a});
+    EXPECT_EQ(entries(), QStringList{a});
+    EXPECT_TRUE(menu->isEnabled());
+
+    // A menu made later lists what the settings hold.
+    RecentMenu again(&window);
+    QStringList listed;
+    for (QAction* act : again.actions())
+        if (!act->isSeparator() && act->text() != german)
+            listed << act->text();
+    EXPECT_EQ(listed, QStringList{a});
+    EXPECT_TRUE(again.isEnabled());
 }
 
 } // namespace

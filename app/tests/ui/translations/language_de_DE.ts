@@ -111,5 +111,9 @@
         <source>Add Layer Height</source>
         <translation>Schichthöhe hinzufügen</translation>
     </message>
+    <message>
+        <source>Clear recent files</source>
+        <translation>Liste der zuletzt geöffneten Dateien leeren</translation>
+    </message>
 </context>
 </TS>
