@@ -15,14 +15,20 @@
 #include "GraphicsScene.h"
 #include "TaskMgr.h"
 
-GraphicsView::GraphicsView(QWidget* parent)
+GraphicsView::GraphicsView(QWidget* parent, QOpenGLContext* shareWith)
     : QGraphicsView(parent)
 {
     setStyleSheet("border: 0px;");
-    m_glWidget = new QGLWidget(QGLFormat(QGL::DoubleBuffer | QGL::DepthBuffer | QGL::SampleBuffers));
+    const QGLFormat format(QGL::DoubleBuffer | QGL::DepthBuffer | QGL::SampleBuffers);
+    m_glWidget = new QGLWidget(format);
+    if (shareWith)
+        m_glWidget->setContext(new QGLContext(format, m_glWidget), QGLContext::fromOpenGLContext(shareWith));
     TaskMgr::instance()->init(m_glWidget->context());
     m_glWidget->makeCurrent();
     setViewport(m_glWidget);
+    // Taking the widget in may have created its window anew; the scene's
+    // construction builds the scene library's shader programs in this context.
+    m_glWidget->makeCurrent();
     m_scene = new GraphicsScene(this);
     setScene(m_scene);
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
