@@ -13,6 +13,7 @@
 
 #include "GraphMgr.h"
 #include "GraphicsScene.h"
+#include "LoadDlgMgr.h"
 #include "TaskMgr.h"
 
 GraphicsView::GraphicsView(QWidget* parent, QOpenGLContext* shareWith)
@@ -38,13 +39,37 @@ GraphicsView::GraphicsView(QWidget* parent, QOpenGLContext* shareWith)
 
 GraphicsView::~GraphicsView() = default;
 
-void GraphicsView::dragEnterEvent(QDragEnterEvent* event) { QGraphicsView::dragEnterEvent(event); }
+void GraphicsView::dragEnterEvent(QDragEnterEvent* event)
+{
+    m_dropFiles.clear();
+    if (const QMimeData* mime = event->mimeData())
+        for (const QUrl& url : mime->urls())
+            m_dropFiles << url.toLocalFile();
+    m_dropFiles = LoadDlgMgr::instance()->getAcceptedFileList(m_dropFiles);
+    // Left ignored, the drop is shown as refused.
+    if (!m_dropFiles.isEmpty())
+        event->acceptProposedAction();
+}
 
-void GraphicsView::dragMoveEvent(QDragMoveEvent* event) { QGraphicsView::dragMoveEvent(event); }
+void GraphicsView::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!m_dropFiles.isEmpty())
+        event->acceptProposedAction();
+}
 
-void GraphicsView::dragLeaveEvent(QDragLeaveEvent* event) { QGraphicsView::dragLeaveEvent(event); }
+void GraphicsView::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    Q_UNUSED(event);
+    m_dropFiles.clear();
+}
 
-void GraphicsView::dropEvent(QDropEvent* event) { QGraphicsView::dropEvent(event); }
+void GraphicsView::dropEvent(QDropEvent* event)
+{
+    if (m_dropFiles.isEmpty())
+        return;
+    event->acceptProposedAction();
+    LoadDlgMgr::instance()->loadFile(m_dropFiles);
+}
 
 void GraphicsView::resizeEvent(QResizeEvent* event)
 {

@@ -2,6 +2,10 @@
 // drawing out of memory and the records its scene builds from the settings.
 
 #include <QDialog>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QUrl>
 #include <QResizeEvent>
 
 #include <cmath>
@@ -11,6 +15,7 @@
 #include "ConfigMgr.h"
 #include "CustomSupSlnMgr.h"
 #include "DataMgr.h"
+#include "LoadDlgMgr.h"
 #include "ScreenGrab.h"
 #include "StdoutCapture.h"
 #include "SupportSlnMgr.h"
@@ -75,8 +80,16 @@ TEST_F(GraphicsViewGl, CubeInTopViewIsDrawnOverThePlate)
     const QImage plate = picture();
     ASSERT_FALSE(plate.isNull());
 
-    const graph::ModelPtr cube = addFile(boxFile("cube.stl", 20, 20, 20));
-    ASSERT_TRUE(cube);
+    // Opened as the user opens files, centred on the plate.
+    const QString path = tempPath("cube.stl");
+    ASSERT_TRUE(testkit::writeBinaryStl(path.toStdString(), testkit::box({-10, -10, 0}, {10, 10, 20})));
+    ASSERT_TRUE(LoadDlgMgr::instance()->loadFile(path));
+    ASSERT_TRUE(wintest::waitFor([&] { return mgr->getModelCnt() == 1 && !TaskMgr::instance()->isBusy(); }));
+    wintest::settle();
+    graph::ModelPtrs list;
+    mgr->getModelList(list);
+    ASSERT_EQ(list.size(), 1u);
+    const graph::ModelPtr cube = list.front();
     const QImage shot = picture();
     EXPECT_FALSE(apptest::saveScreenGrab(view.get(), "cube").isEmpty());
 
@@ -213,6 +226,115 @@ TEST_F(GraphicsViewGl, OutOfMemoryRemovesWhatCannotBeDrawnAndWarns)
     const QPoint centre(kWidth / 2, kHeight / 2);
     EXPECT_GT(colourDistance(next.pixel(centre), plate.pixel(centre)), 24);
     EXPECT_EQ(apptest::pendingModalAnswers(), 0);
+}
+
+// A drag of files over the view as the window system delivers it: enter,
+// a move, then the drop, or the drag leaves. Whether enter and move were
+// accepted.
+struct DragSeen {
+    bool enter = false;
+    bool move = false;
+    bool drop = false;
+};
+
+DragSeen dragFiles(QWidget* viewport, const QStringList& files, bool drop)
+{
+    QMimeData mime;
+    QList<QUrl> urls;
+    for (const QString& f : files) urls << (f.contains("://") ? QUrl(f) : QUrl::fromLocalFile(f));
+    mime.setUrls(urls);
+    const QPoint at(viewport->width() / 2, viewport->height() / 2);
+    DragSeen seen;
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    seen.enter = enter.isAccepted();
+    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    seen.move = move.isAccepted();
+    if (drop) {
+        QDropEvent dropped(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &dropped);
+        seen.drop = dropped.isAccepted();
+    } else {
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(viewport, &leave);
+    }
+    return seen;
+}
+
+TEST_F(GraphicsViewGl, DroppedFilesOpenWhenTheFileFlowTakesThem)
+{
+    const QString stl = tempPath("part.stl");
+    ASSERT_TRUE(testkit::writeBinaryStl(stl.toStdString(), testkit::box({-5, -5, 0}, {5, 5, 10})));
+    const QString txt = tempPath("notes.txt");
+    {
+        QFile f(txt);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("not a model\n") > 0);
+    }
+    // Two real projects, saved from a scene with one box.
+    graph::ModelPtr box = addFile(boxFile("box.stl", 10, 10, 10));
+    ASSERT_TRUE(box);
+    const QString projA = tempPath("a.qdx"), projB = tempPath("b.qdx");
+    ASSERT_TRUE(mgr->saveProj(projA, QImage(), nullptr, nullptr));
+    ASSERT_TRUE(mgr->saveProj(projB, QImage(), nullptr, nullptr));
+    box.reset();
+
+    QSignalSpy opened(LoadDlgMgr::instance(), SIGNAL(fileLoaded(QString)));
+    struct Case {
+        const char* name;
+        QStringList files;
+        bool drop;
+        bool accepted;
+        QStringList opened;
+        int models;
+    };
+    const Case cases[] = {
+        {"model and text", {stl, txt}, true, true, {stl}, 1},
+        {"two projects", {projA, projB}, true, false, {}, 0},
+        {"text only", {txt}, true, false, {}, 0},
+        {"not a local file", {"http://example.com/part.stl"}, true, false, {}, 0},
+        {"model, then the drag leaves", {stl}, false, true, {}, 0},
+        {"one project", {projA}, true, true, {projA}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A new project: opening a project asks nothing.
+        mgr->newProj();
+        ASSERT_FALSE(mgr->isDirty());
+        opened.clear();
+        const DragSeen seen = dragFiles(view->viewport(), c.files, c.drop);
+        EXPECT_EQ(seen.enter, c.accepted);
+        EXPECT_EQ(seen.move, c.accepted);
+        EXPECT_EQ(seen.drop, c.accepted && c.drop);
+        QStringList got;
+        for (const QList<QVariant>& args : opened) got << args.at(0).toString();
+        EXPECT_EQ(got, c.opened);
+        ASSERT_TRUE(wintest::waitFor([&] { return !TaskMgr::instance()->isBusy(); }));
+        wintest::settle();
+        EXPECT_EQ(mgr->getModelCnt(), c.models);
+    }
+    // A drop after a refused drag opens nothing, even when the drop itself
+    // carries files.
+    mgr->newProj();
+    opened.clear();
+    dragFiles(view->viewport(), {txt}, false);
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(stl)});
+    QDropEvent dropped(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &dropped);
+    EXPECT_EQ(opened.count(), 0);
+}
+
+TEST_F(GraphicsViewGl, DropsAreRefusedInTheToolModes)
+{
+    const QString stl = tempPath("part.stl");
+    ASSERT_TRUE(testkit::writeBinaryStl(stl.toStdString(), testkit::box({-5, -5, 0}, {5, 5, 10})));
+    for (UiMode mode : {UM_MAKE_HOLE, UM_BRACKET, UM_PREVIEW}) {
+        Singleton<UiStateMgr>::instance()->setUiMode(mode, nullptr);
+        const DragSeen seen = dragFiles(view->viewport(), {stl}, true);
+        EXPECT_FALSE(seen.enter) << mode;
+        EXPECT_EQ(mgr->getModelCnt(), 0) << mode;
+    }
 }
 
 // One field of a record and the stored value it is built from.

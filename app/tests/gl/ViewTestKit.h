@@ -25,6 +25,7 @@
 #include "ProjectManager.h"
 #include "Scene.h"
 #include "SceneManager.h"
+#include "TaskMgr.h"
 #include "TestMeshes.h"
 #include "WindowTestKit.h"
 
@@ -55,6 +56,9 @@ protected:
     void TearDown() override
     {
         if (view) {
+            // The task thread ends before the scene its task may still read.
+            Singleton<TaskMgr>::instance()->waitTask(60000);
+            Singleton<TaskMgr>::resetInstance();
             view->glWidget()->makeCurrent();
             QCoreApplication::removePostedEvents(mgr);
             project->clearProject();
