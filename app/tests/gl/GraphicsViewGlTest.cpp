@@ -4,8 +4,11 @@
 #include <QDialog>
 #include <QDragEnterEvent>
 #include <QMimeData>
+#include <QPainter>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QUrl>
+#include <QVector3D>
 #include <QResizeEvent>
 
 #include <cmath>
@@ -16,6 +19,8 @@
 #include "CustomSupSlnMgr.h"
 #include "DataMgr.h"
 #include "LoadDlgMgr.h"
+#include "MainWndPtr.h"
+#include "SupportEditDlg.h"
 #include "ScreenGrab.h"
 #include "StdoutCapture.h"
 #include "SupportSlnMgr.h"
@@ -335,6 +340,90 @@ TEST_F(GraphicsViewGl, DropsAreRefusedInTheToolModes)
         EXPECT_FALSE(seen.enter) << mode;
         EXPECT_EQ(mgr->getModelCnt(), 0) << mode;
     }
+}
+
+TEST_F(GraphicsViewGl, SupportEditDialogBelongsToTheMainWindow)
+{
+    // The view's own scene, made without a main window, owns its dialog.
+    ASSERT_TRUE(view->graphicsScene()->supportEditDlg());
+    QPointer<SupportEditDlg> own = view->graphicsScene()->supportEditDlg();
+    EXPECT_EQ(own->parent(), nullptr);
+    {
+        QWidget window;
+        MainWndPtr::s_ptr = &window;
+        QPointer<SupportEditDlg> dialog;
+        {
+            GraphicsScene scene;
+            dialog = scene.supportEditDlg();
+            ASSERT_TRUE(dialog);
+            EXPECT_EQ(dialog->parent(), &window);
+        }
+        EXPECT_TRUE(dialog) << "the main window's dialog outlives the scene";
+        MainWndPtr::s_ptr = nullptr;
+    }
+    {
+        QPointer<SupportEditDlg> dialog;
+        {
+            GraphicsScene scene;
+            dialog = scene.supportEditDlg();
+        }
+        EXPECT_FALSE(dialog);
+    }
+}
+
+TEST_F(GraphicsViewGl, DragTextsArePaintedInTheirColours)
+{
+    mgr->setProjectionMode(graph::PROJ_ORTHOGRAPHIC);
+    mgr->setTopView();
+    const graph::ModelPtr cube = addFile(boxFile("cube.stl", 20, 20, 20));
+    ASSERT_TRUE(cube);
+    repaint();
+    const zqmesh::AABB box = cube->aabb();
+    const QPointF top = windowOf({(box.min.x + box.max.x) / 2, (box.min.y + box.max.y) / 2, box.max.z});
+    mgr->setPickMode(graph::PickMode(0));
+    ASSERT_TRUE(mgr->pointPick(int(top.x()), int(top.y()), false));
+    mgr->setDraggingMode(graph::DM_MOVE);
+    mgr->beginDragPickedModel(int(top.x()), int(top.y()));
+    mgr->dragPickedModel(int(top.x()) + 40, int(top.y()) + 25, false);
+    QVector<graph::TextInfo> texts;
+    mgr->getDragText(texts);
+    ASSERT_FALSE(texts.isEmpty());
+    repaint();
+    apptest::saveScreenGrab(view.get(), "drag");
+
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        view->graphicsScene()->painter().drawText(&painter, QRectF(0, 0, kWidth, kHeight));
+    }
+    if (texts.size() >= 2)
+        GScenePainter::adjustText(texts, QFontMetrics(QPainter(&image).font()));
+    for (const graph::TextInfo& t : texts) {
+        SCOPED_TRACE(t.text.toStdString());
+        const QColor colour(int(t.color[0] * 255), int(t.color[1] * 255), int(t.color[2] * 255));
+        // The text's pixels, blends of its colour with the white below
+        // (white minus the pixel in proportion to white minus the colour),
+        // lie where the text was put: from its x, standing on its baseline.
+        const QVector3D ink(255 - colour.red(), 255 - colour.green(), 255 - colour.blue());
+        QRect area;
+        int inColour = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const QRgb px = image.pixel(x, y);
+                const QVector3D d(255 - qRed(px), 255 - qGreen(px), 255 - qBlue(px));
+                if (d.length() > 60 && QVector3D::dotProduct(d.normalized(), ink.normalized()) > 0.98f) {
+                    area |= QRect(x, y, 1, 1);
+                    ++inColour;
+                }
+            }
+        EXPECT_GT(inColour, 20) << colour.name().toStdString();
+        const int baseline = static_cast<int>(GScenePainter::toWidgetY(t.y, kHeight));
+        EXPECT_NEAR(area.left(), t.x, 3);
+        EXPECT_NEAR(area.bottom(), baseline, 4);
+        EXPECT_NEAR(area.width(), QFontMetrics(QFont()).horizontalAdvance(t.text), 4);
+    }
+    mgr->endDragPickedModel();
 }
 
 // One field of a record and the stored value it is built from.
