@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "ConfigMgr.h"
+#include "GraphMgr.h"
 #include "TextMgr.h"
 #include "UiStateMgr.h"
 
@@ -73,8 +74,10 @@ int AutoLayoutDlg::exec()
 
 void AutoLayoutDlg::onOk()
 {
-    // The arrangement of the scene's models (taller ones in the middle when
-    // checked) joins here with the scene facade.
+    // Taller models in the middle when checked.
+    if (GraphMgr* scene = Singleton<GraphMgr>::existing())
+        scene->layoutModel(float(m_spaceBox->value()),
+                           m_middleBox->isChecked() ? graph::LT_HIGH_CENTER : graph::LT_DEFAULT);
     ConfigMgr* cfg = Singleton<ConfigMgr>::instance();
     cfg->m_autoLayoutSpace = float(m_spaceBox->value());
     cfg->m_autoLayoutCenterHighModel = m_middleBox->isChecked();

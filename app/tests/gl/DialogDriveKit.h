@@ -1,10 +1,13 @@
 #pragma once
 
 // Driving the settings dialogs as a person does: tabs and check boxes
-// clicked where they are drawn, numbers typed over the shown ones.
+// clicked where they are drawn, numbers typed over the shown ones; and a
+// stand-in for the main window that places the tool windows.
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -40,5 +43,20 @@ inline void typeInto(QDoubleSpinBox* box, const QString& text)
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(box, text);
 }
+
+// The main window's parts the tool windows are placed by, standing in for
+// it: a shown window with a menu bar.
+struct MainStandIn {
+    QMainWindow window;
+    bool exposed = false;
+    MainStandIn()
+    {
+        window.menuBar()->addMenu("File");
+        window.menuBar()->addMenu("Help");
+        window.setGeometry(100, 80, 900, 600);
+        window.show();
+        exposed = QTest::qWaitForWindowExposed(&window);
+    }
+};
 
 } // namespace dlgdrive

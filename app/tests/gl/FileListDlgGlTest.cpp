@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "ConfigMgr.h"
+#include "DialogDriveKit.h"
 #include "FileListDlg.h"
 #include "GraphMgrTestKit.h"
 #include "KitTestKit.h"
@@ -27,20 +28,7 @@
 namespace {
 
 using namespace facadetest;
-
-// The main window's parts the list is placed by: a window with a menu bar.
-struct MainStandIn {
-    QMainWindow window;
-    bool exposed = false;
-    MainStandIn()
-    {
-        window.menuBar()->addMenu("File");
-        window.menuBar()->addMenu("Help");
-        window.setGeometry(100, 80, 900, 600);
-        window.show();
-        exposed = QTest::qWaitForWindowExposed(&window);
-    }
-};
+using dlgdrive::MainStandIn;
 
 class FileListDlgGl : public FacadeGl {
 protected:
