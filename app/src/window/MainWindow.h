@@ -18,6 +18,7 @@
 #include "CheckUpdateDlg.h"
 #include "ConnectDlg.h"
 #include "FeedbackDlg.h"
+#include "GraphicsView.h"
 #include "Menu.h"
 #include "PrefDlg.h"
 #include "StatusBar.h"
@@ -66,6 +67,7 @@ public:
     // Where the Machine Type sub-menu goes: the last entry of the Print menu.
     QAction* machineTypeAnchor() const { return m_printSeparator; }
 
+    GraphicsView* view() { return &m_view; }
     TitleBar* titleBar() { return &m_titleBar; }
     StatusBar* statusBar() { return &m_statusBar; }
     AutoLayoutDlg* autoLayoutDlg() { return &m_autoLayoutDlg; }
@@ -119,7 +121,7 @@ private:
         explicit Publish(QWidget* window);
     } m_publish;
 
-    // 1: later: the 3D view (GraphicsView)
+    GraphicsView m_view; // 1: makes the OpenGL context and the scene facade
     TitleBar m_titleBar; // 2
     // 3: later: the overlay column (OverlayMenu)
     QMenuBar* m_menuBar; // 4: adopted by the layout

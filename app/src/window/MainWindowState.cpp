@@ -44,9 +44,7 @@ Facts readFacts(int mode)
 {
     Facts f;
     f.mode = mode;
-    GraphMgr* graph = Singleton<GraphMgr>::existing();
-    if (!graph)
-        return f;
+    GraphMgr* graph = GraphMgr::instance();
     f.models = graph->getModelCnt();
     f.bracketLevels = graph->getBracketLayerCount();
     f.picked = graph->getPickedModelCnt();
@@ -80,14 +78,10 @@ bool busy()
 
 void MainWindow::updateTitle()
 {
-    QString name;
-    bool dirty = false;
-    if (GraphMgr* graph = Singleton<GraphMgr>::existing()) {
-        name = graph->getProjectName();
-        dirty = graph->isDirty();
-    }
+    GraphMgr* graph = GraphMgr::instance();
     setWindowTitle(QStringLiteral("%1 - %2%3")
-                       .arg(TextMgr::text(TI_8_QUENDRALIX), name, dirty ? QStringLiteral("*") : QString()));
+                       .arg(TextMgr::text(TI_8_QUENDRALIX), graph->getProjectName(),
+                            graph->isDirty() ? QStringLiteral("*") : QString()));
 }
 
 void MainWindow::onUiModeChanged(int mode)
@@ -212,15 +206,13 @@ void MainWindow::onSupportEditModeChanged(int mode)
     const bool add = mode == SEM_ADD;
     m_sliceOutlineAct->setEnabled(add);
     m_supportPointsAct->setEnabled(add);
-    if (GraphMgr* graph = Singleton<GraphMgr>::existing())
-        graph->setShowSupportSphere(add ? m_supportPointsAct->isChecked() : false);
+    GraphMgr::instance()->setShowSupportSphere(add ? m_supportPointsAct->isChecked() : false);
 }
 
 void MainWindow::onSetShowSupportPointsOnly(bool showOnly)
 {
     const bool add = Singleton<UiStateMgr>::instance()->getSupportEditMode() == SEM_ADD;
-    if (GraphMgr* graph = Singleton<GraphMgr>::existing())
-        graph->setShowSupportSphere(add ? showOnly : false);
+    GraphMgr::instance()->setShowSupportSphere(add ? showOnly : false);
 }
 
 void MainWindow::onNewProj()
@@ -230,9 +222,7 @@ void MainWindow::onNewProj()
 
 void MainWindow::onUndoRedo()
 {
-    GraphMgr* graph = Singleton<GraphMgr>::existing();
-    if (!graph)
-        return;
+    GraphMgr* graph = GraphMgr::instance();
     if (sender() == m_undoAct)
         graph->undoEdit();
     else
@@ -243,8 +233,7 @@ void MainWindow::onClearUndoStack()
 {
     if (MsgDlg::question(this, TextMgr::text(TI_310_ONCE_CLEARED_YOU_CANNOT)) != 0)
         return;
-    if (GraphMgr* graph = Singleton<GraphMgr>::existing())
-        graph->clearUndoStack();
+    GraphMgr::instance()->clearUndoStack();
     m_undoAct->setEnabled(false);
     m_redoAct->setEnabled(false);
     m_clearUndoAct->setEnabled(false);
@@ -252,9 +241,7 @@ void MainWindow::onClearUndoStack()
 
 void MainWindow::onDelete()
 {
-    GraphMgr* graph = Singleton<GraphMgr>::existing();
-    if (!graph)
-        return;
+    GraphMgr* graph = GraphMgr::instance();
     UiStateMgr* ui = Singleton<UiStateMgr>::instance();
     switch (ui->getUiMode()) {
     case UM_EDIT_MODEL:
