@@ -11,8 +11,10 @@
 #include "ConnectMgr.h"
 #include "FileTreeMenu.h"
 #include "GraphMgr.h"
+#include "LoadDlgMgr.h"
 #include "MainWndPtr.h"
 #include "PathMgr.h"
+#include "RecentMenu.h"
 #include "TaskMgr.h"
 #include "TextMgr.h"
 #include "UiStateMgr.h"
@@ -46,6 +48,7 @@ MainWindow::MainWindow()
       m_checkUpdateDlg(this),
       m_aboutDlg(this),
       m_connectDlg(this),
+      m_fileListDlg(this),
       m_prefDlg(this),
       m_adDlg(this),
       m_fileMenu(QStringLiteral("&File"), this),
@@ -168,21 +171,24 @@ void MainWindow::setupFileMenu()
     addAction(m_saveProjAct);
     addAction(m_loadFileAct);
     connect(m_newProjAct, SIGNAL(triggered()), this, SLOT(onNewProj()));
-    // later: Save Project, Load File... and Save As... go to the file flows
+    LoadDlgMgr* files = Singleton<LoadDlgMgr>::instance();
+    connect(m_saveProjAct, SIGNAL(triggered()), files, SLOT(saveProj()));
+    connect(m_loadFileAct, SIGNAL(triggered()), files, SLOT(loadFile()));
+    connect(m_saveAsAct, SIGNAL(triggered()), files, SLOT(saveFileAs()));
 
     auto* examples = new FileTreeMenu(Singleton<PathMgr>::instance()->m_exampleDir,
                                       GraphMgr::instance()->getModelExtList(), this);
     m_examplesMenu = examples;
     m_examplesAct = examples->menuAction();
     m_fileMenu.addMenu(examples);
-    // later: the chosen example goes to the file flows
+    connect(examples, SIGNAL(triggered(const QString&)), files, SLOT(loadFile(const QString&)));
 
-    QMenu* recent = new Menu(this); // later: the recent-files menu
-    m_recentAct = recent->menuAction();
-    m_fileMenu.addMenu(recent);
+    m_recentMenu = new RecentMenu(this);
+    m_recentAct = m_recentMenu->menuAction();
+    m_fileMenu.addMenu(m_recentMenu);
 
     m_fileMenu.addAction(m_fileListAct);
-    // later: File List shows the file list dialog
+    connect(m_fileListAct, SIGNAL(triggered()), &m_fileListDlg, SLOT(show()));
     m_fileMenu.addSeparator();
     m_prefAct->setMenuRole(QAction::NoRole);
     m_fileMenu.addAction(m_prefAct);

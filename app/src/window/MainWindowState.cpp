@@ -10,6 +10,7 @@
 #include "ContactUsDlg.h"
 #include "DataMgr.h"
 #include "GraphMgr.h"
+#include "LoadDlgMgr.h"
 #include "MainWindow.h"
 #include "MainWndPtr.h"
 #include "MsgDlg.h"
@@ -217,7 +218,8 @@ void MainWindow::onSetShowSupportPointsOnly(bool showOnly)
 
 void MainWindow::onNewProj()
 {
-    // later: ask through the file flows whether to save the changes first
+    if (Singleton<LoadDlgMgr>::instance()->questionSaveAndWait(QString()))
+        GraphMgr::instance()->newProj();
 }
 
 void MainWindow::onUndoRedo()
@@ -264,7 +266,14 @@ void MainWindow::onDelete()
 
 void MainWindow::onRepairModels()
 {
-    // later: the picked broken models go to the file flows' repair
+    GraphMgr* graph = GraphMgr::instance();
+    graph::ModelPtrs picked;
+    graph->getPickedModelList(picked);
+    graph::ModelPtrs broken;
+    for (const graph::ModelPtr& model : picked)
+        if (graph->isModelError(model))
+            broken.push_back(model);
+    Singleton<LoadDlgMgr>::instance()->repairModels(broken);
 }
 
 void MainWindow::onSlice()

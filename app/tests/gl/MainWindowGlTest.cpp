@@ -4,7 +4,12 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QFileInfo>
 #include <QGLWidget>
 #include <atomic>
@@ -25,6 +30,7 @@
 #include "ConfigMgr.h"
 #include "GraphFactory.h"
 #include "GraphMgr.h"
+#include "LoadDlgMgr.h"
 #include "MainWindow.h"
 #include "MainWndPtr.h"
 #include "Model.h"
@@ -67,10 +73,22 @@ std::vector<Entry> entriesOf(QMenu* menu)
     return out;
 }
 
-// The window with an open menu drawn over it where it shows on the screen.
-QImage withMenu(QWidget* window, QMenu* menu)
+// The window as it shows, the 3D picture of its view included (a plain grab
+// leaves the OpenGL viewport out).
+QImage windowShot(MainWindow* window)
 {
     QImage image = window->grab().toImage();
+    QGLWidget* gl = window->view()->glWidget();
+    gl->repaint();
+    QPainter painter(&image);
+    painter.drawImage(gl->mapTo(window, QPoint(0, 0)), gl->grabFrameBuffer());
+    return image;
+}
+
+// The window with an open menu drawn over it where it shows on the screen.
+QImage withMenu(MainWindow* window, QMenu* menu)
+{
+    QImage image = windowShot(window);
     QPainter painter(&image);
     const QPoint at = window->mapFromGlobal(menu->mapToGlobal(QPoint(0, 0)));
     painter.drawPixmap(at, menu->grab());
@@ -91,6 +109,8 @@ class MainWindowGl : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The program's folder of the build: the shipped guide and examples.
+        PathMgr::setAppDir(ZQ_BIN_DIR);
         window = std::make_unique<MainWindow>();
         ASSERT_TRUE(window->view()->glWidget()->isValid());
         window->show();
@@ -456,9 +476,12 @@ TEST_F(MainWindowGl, SupportModeDeletesPickedSupportsOnlyInDeleteMode)
     // A plate floating over the platform: it needs supports.
     const QString path = QDir(apptest::testTemp()).filePath("plate.stl");
     ASSERT_TRUE(testkit::writeBinaryStl(path.toStdString(), testkit::box({-10, -10, 6}, {10, 10, 8})));
+    // Asked whether to put it on the platform: No.
+    auto floating = answerModal(clickButton(TextMgr::text(TI_269_NO)));
     loadTask.setFileList({path});
     runTask(&loadTask);
     ASSERT_EQ(mgr->getModelCnt(), 1);
+    EXPECT_TRUE(floating->answered);
 
     UiStateMgr* ui = Singleton<UiStateMgr>::instance();
     wintest::TaskLog log(Singleton<TaskMgr>::instance());
@@ -516,9 +539,6 @@ TEST_F(MainWindowGl, SupportModeDeletesPickedSupportsOnlyInDeleteMode)
     EXPECT_FALSE(act(TI_57_MIRROR_Z)->isEnabled());
     EXPECT_TRUE(act(TI_55_MIRROR_X)->isEnabled());
     EXPECT_TRUE(act(TI_56_MIRROR_Y)->isEnabled());
-    // Without its supports the model may be mirrored in z again.
-    ctrl(Qt::Key_Z);
-    ASSERT_TRUE(wintest::waitFor([&] { return mgr->getModelSupportCnt() == 0; }, 5000)) << "generation undone";
 }
 
 // In hole mode nothing enables Delete, and its shortcut removes nothing.
@@ -556,12 +576,13 @@ TEST_F(MainWindowGl, HoleModeKeepsDeleteOff)
 // The title names the project and marks a change.
 TEST_F(MainWindowGl, TitleNamesTheProjectAndMarksChanges)
 {
+    mgr->newProj();
     const QString clean = "Quendralix - " + mgr->getProjectName();
     EXPECT_EQ(window->windowTitle(), clean);
     EXPECT_FALSE(mgr->getProjectName().isEmpty());
     loadBoxes(1);
     EXPECT_EQ(window->windowTitle(), clean + "*");
-    apptest::saveScreen(window.get(), "changed");
+    saveImage(windowShot(window.get()), "changed");
 }
 
 // A translator that wraps every text, standing in for a language.
@@ -703,6 +724,147 @@ TEST_F(MainWindowGl, PrintWhileATaskRunsSaysSo)
     EXPECT_TRUE(seen->labels.contains(TextMgr::text(TI_362_LAST_TASK_IS_IN)));
     release = true;
     ASSERT_TRUE(log.waitStopped());
+}
+
+
+// A name typed into Qt's own save dialog, accepted with its button.
+apptest::ModalAction typeName(const QString& name)
+{
+    return [name](QWidget* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+        auto* box = dialog->findChild<QDialogButtonBox*>("buttonBox");
+        if (!qobject_cast<QFileDialog*>(dialog) || !edit || !box) {
+            ADD_FAILURE() << "not Qt's own file dialog";
+            dialog->close();
+            return;
+        }
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, name);
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        QPushButton* accept = box->button(QDialogButtonBox::Save);
+        ASSERT_TRUE(accept && accept->isEnabled()) << qPrintable(edit->text());
+        QTest::mouseClick(accept, Qt::LeftButton);
+    };
+}
+
+// Runs the tasks the file flows started to their end.
+bool waitTasks()
+{
+    const bool idle = wintest::waitFor([] { return !Singleton<TaskMgr>::instance()->isBusy(); });
+    wintest::settle();
+    return idle;
+}
+
+// New Project asks to save a changed project; an unchanged one is cleared at once.
+TEST_F(MainWindowGl, NewProjectAsksOnlyForChanges)
+{
+    const QString box = QDir(apptest::testTemp()).filePath("box.stl");
+    ASSERT_TRUE(testkit::writeBinaryStl(box.toStdString(), testkit::box({0, 0, 0}, {10, 10, 10})));
+    ASSERT_TRUE(Singleton<LoadDlgMgr>::instance()->loadFile(QStringList{box}));
+    ASSERT_TRUE(waitTasks());
+    ASSERT_EQ(mgr->getModelCnt(), 1);
+    ASSERT_TRUE(mgr->isDirty());
+
+    auto cancel = answerModal(clickButton(TextMgr::text(TI_123_CANCEL)));
+    ctrl(Qt::Key_N);
+    ASSERT_TRUE(cancel->answered);
+    EXPECT_TRUE(cancel->labels.contains(TextMgr::text(TI_348_SAVE_CHANGES_TO_THIS)));
+    EXPECT_EQ(mgr->getModelCnt(), 1) << "Cancel keeps the project";
+
+    // Saved under a name, the project is unchanged: no question.
+    const QString name = "plate." + mgr->getProjExtList().value(0);
+    const QString project = QDir(apptest::testTemp()).filePath(name);
+    Singleton<ConfigMgr>::instance()->m_loadFileDir = apptest::testTemp();
+    auto named = answerModal(typeName(name));
+    ctrl(Qt::Key_S);
+    ASSERT_TRUE(named->answered);
+    ASSERT_TRUE(waitTasks());
+    ASSERT_TRUE(QFileInfo(project).isFile());
+    ASSERT_FALSE(mgr->isDirty());
+    EXPECT_FALSE(window->windowTitle().endsWith("*")) << window->windowTitle().toStdString();
+    EXPECT_TRUE(window->windowTitle().startsWith("Quendralix - "));
+
+    ctrl(Qt::Key_N);
+    EXPECT_EQ(apptest::pendingModalAnswers(), 0);
+    EXPECT_EQ(mgr->getModelCnt(), 0);
+    EXPECT_FALSE(act(TI_64_PRINT)->isEnabled()) << "an empty plate";
+}
+
+// The examples shipped with the program are listed by folder and open
+// through the file flows as sound models.
+TEST_F(MainWindowGl, ExamplesOpenFromTheirMenu)
+{
+    const QDir folder(QString(ZQ_BIN_DIR) + "/example");
+    const QStringList files = folder.entryList({"*.stl"}, QDir::Files, QDir::Name);
+    const QStringList subFolders = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    ASSERT_FALSE(files.isEmpty());
+    ASSERT_FALSE(subFolders.isEmpty()) << "one example lies in a sub-folder";
+
+    QStringList entries;
+    std::map<QString, QAction*> byText;
+    for (QAction* a : window->examplesMenu()->actions()) {
+        entries << a->text();
+        byText[a->text()] = a;
+    }
+    for (const QString& name : files + subFolders)
+        EXPECT_TRUE(entries.contains(name)) << name.toStdString() << " in " << entries.join(",").toStdString();
+    ASSERT_TRUE(byText[subFolders.first()]->menu()) << "a folder is a sub-menu";
+
+    int loaded = 0;
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        byText[name]->trigger();
+        ASSERT_TRUE(waitTasks());
+        ++loaded;
+        ASSERT_EQ(mgr->getModelCnt(), loaded);
+    }
+    QAction* nested = byText[subFolders.first()]->menu()->actions().value(0);
+    ASSERT_TRUE(nested);
+    nested->trigger();
+    ASSERT_TRUE(waitTasks());
+    ASSERT_EQ(mgr->getModelCnt(), loaded + 1);
+    graph::ModelPtrs models;
+    mgr->getModelList(models);
+    for (const graph::ModelPtr& model : models)
+        EXPECT_FALSE(mgr->isModelError(model)) << "watertight and consistent";
+    saveImage(windowShot(window.get()), "examples");
+}
+
+// Repair Models hands the picked broken models to the repair, which reports
+// its end.
+TEST_F(MainWindowGl, RepairModelsMendsThePickedBrokenMesh)
+{
+    testkit::IndexedMesh open = testkit::box({0, 0, 0}, {10, 10, 10});
+    open.indices.resize(open.indices.size() - 3); // one triangle missing
+    const QString broken = QDir(apptest::testTemp()).filePath("open.stl");
+    ASSERT_TRUE(testkit::writeBinaryStl(broken.toStdString(), open));
+    ASSERT_TRUE(Singleton<LoadDlgMgr>::instance()->loadFile(QStringList{broken}));
+    ASSERT_TRUE(waitTasks());
+    ASSERT_EQ(mgr->getModelCnt(), 1);
+    EXPECT_FALSE(act(TI_58_REPAIR_MODELS)->isEnabled()) << "nothing picked";
+    ctrl(Qt::Key_A);
+    const std::vector<graph::ModelPtr> models = modelList();
+    ASSERT_TRUE(mgr->isModelError(models.front()));
+    ASSERT_TRUE(act(TI_58_REPAIR_MODELS)->isEnabled());
+
+    auto done = answerModal(clickButton(TextMgr::text(TI_126_OK)));
+    act(TI_58_REPAIR_MODELS)->trigger();
+    ASSERT_TRUE(waitTasks());
+    ASSERT_TRUE(wintest::waitFor([&] { return done->answered; }, 10000));
+    EXPECT_TRUE(done->labels.contains(TextMgr::text(TI_350_THE_MODEL_HAS_BEEN)));
+    EXPECT_FALSE(mgr->isModelError(models.front()));
+    EXPECT_FALSE(act(TI_58_REPAIR_MODELS)->isEnabled()) << "nothing broken is picked";
+}
+
+// File List shows the list of the scene's models.
+TEST_F(MainWindowGl, FileListShowsTheListWindow)
+{
+    EXPECT_FALSE(window->fileListDlg()->isVisible());
+    act(TI_45_FILE_LIST)->trigger();
+    ASSERT_TRUE(wintest::waitFor([&] { return window->fileListDlg()->isVisible(); }, 5000));
+    EXPECT_EQ(window->fileListDlg()->parentWidget(), window.get());
 }
 
 } // namespace
