@@ -11,8 +11,10 @@
 #include "ConnectMgr.h"
 #include "FileTreeMenu.h"
 #include "GraphMgr.h"
+#include "LoadDlgMgr.h"
 #include "MainWndPtr.h"
 #include "PathMgr.h"
+#include "RecentMenu.h"
 #include "TaskMgr.h"
 #include "TextMgr.h"
 #include "UiStateMgr.h"
@@ -37,6 +39,7 @@ MainWindow::Publish::Publish(QWidget* window)
 MainWindow::MainWindow()
     : QDialog(nullptr),
       m_publish(this),
+      m_view(),
       m_titleBar(false, this),
       m_menuBar(new QMenuBar),
       m_statusBar(nullptr),
@@ -45,6 +48,7 @@ MainWindow::MainWindow()
       m_checkUpdateDlg(this),
       m_aboutDlg(this),
       m_connectDlg(this),
+      m_fileListDlg(this),
       m_prefDlg(this),
       m_adDlg(this),
       m_fileMenu(QStringLiteral("&File"), this),
@@ -167,22 +171,24 @@ void MainWindow::setupFileMenu()
     addAction(m_saveProjAct);
     addAction(m_loadFileAct);
     connect(m_newProjAct, SIGNAL(triggered()), this, SLOT(onNewProj()));
-    // later: Save Project, Load File... and Save As... go to the file flows
+    LoadDlgMgr* files = Singleton<LoadDlgMgr>::instance();
+    connect(m_saveProjAct, SIGNAL(triggered()), files, SLOT(saveProj()));
+    connect(m_loadFileAct, SIGNAL(triggered()), files, SLOT(loadFile()));
+    connect(m_saveAsAct, SIGNAL(triggered()), files, SLOT(saveFileAs()));
 
-    GraphMgr* graph = Singleton<GraphMgr>::existing();
-    const QStringList exts = graph ? graph->getModelExtList() : QStringList();
-    auto* examples = new FileTreeMenu(Singleton<PathMgr>::instance()->m_exampleDir, exts, this);
+    auto* examples = new FileTreeMenu(Singleton<PathMgr>::instance()->m_exampleDir,
+                                      GraphMgr::instance()->getModelExtList(), this);
     m_examplesMenu = examples;
     m_examplesAct = examples->menuAction();
     m_fileMenu.addMenu(examples);
-    // later: the chosen example goes to the file flows
+    connect(examples, SIGNAL(triggered(const QString&)), files, SLOT(loadFile(const QString&)));
 
-    QMenu* recent = new Menu(this); // later: the recent-files menu
-    m_recentAct = recent->menuAction();
-    m_fileMenu.addMenu(recent);
+    m_recentMenu = new RecentMenu(this);
+    m_recentAct = m_recentMenu->menuAction();
+    m_fileMenu.addMenu(m_recentMenu);
 
     m_fileMenu.addAction(m_fileListAct);
-    // later: File List shows the file list dialog
+    connect(m_fileListAct, SIGNAL(triggered()), &m_fileListDlg, SLOT(show()));
     m_fileMenu.addSeparator();
     m_prefAct->setMenuRole(QAction::NoRole);
     m_fileMenu.addAction(m_prefAct);
@@ -213,12 +219,10 @@ void MainWindow::setupEditMenu()
         addAction(act);
     }
     connect(m_selectAllAct, &QAction::triggered, this, [] {
-        if (GraphMgr* graph = Singleton<GraphMgr>::existing())
-            graph->pickAll();
+        GraphMgr::instance()->pickAll();
     });
     connect(m_duplicateAct, &QAction::triggered, this, [] {
-        if (GraphMgr* graph = Singleton<GraphMgr>::existing())
-            graph->duplicatePickedModel();
+        GraphMgr::instance()->duplicatePickedModel();
     });
     connect(m_deleteAct, SIGNAL(triggered()), this, SLOT(onDelete()));
     m_editMenu.addSeparator();
@@ -232,8 +236,7 @@ void MainWindow::setupEditMenu()
         m_mirrorMenu->addAction(act);
         const graph::AxisType axis = axes[i];
         connect(act, &QAction::triggered, act, [axis] {
-            if (GraphMgr* graph = Singleton<GraphMgr>::existing())
-                graph->mirrorPickedModel(axis);
+            GraphMgr::instance()->mirrorPickedModel(axis);
         });
     }
     m_editMenu.addAction(m_repairAct);
@@ -273,15 +276,13 @@ void MainWindow::setupViewMenu()
         m_viewMenu.addAction(act);
     }
     connect(m_perspectiveAct, &QAction::triggered, m_perspectiveAct, [] {
-        if (GraphMgr* graph = Singleton<GraphMgr>::existing())
-            graph->setProjectionMode(graph::PROJ_PERSPECTIVE);
+        GraphMgr::instance()->setProjectionMode(graph::PROJ_PERSPECTIVE);
     });
     connect(m_orthographicAct, &QAction::triggered, m_orthographicAct, [] {
-        if (GraphMgr* graph = Singleton<GraphMgr>::existing())
-            graph->setProjectionMode(graph::PROJ_ORTHOGRAPHIC);
+        GraphMgr::instance()->setProjectionMode(graph::PROJ_ORTHOGRAPHIC);
     });
     m_viewMenu.addSeparator();
-    GraphMgr* graph = Singleton<GraphMgr>::existing();
+    GraphMgr* graph = GraphMgr::instance();
     const struct {
         QAction* act;
         const char* slot;
@@ -291,8 +292,7 @@ void MainWindow::setupViewMenu()
                  {m_backViewAct, SLOT(setBackView())}};
     for (const auto& view : views) {
         m_viewMenu.addAction(view.act);
-        if (graph)
-            connect(view.act, SIGNAL(triggered()), graph, view.slot);
+        connect(view.act, SIGNAL(triggered()), graph, view.slot);
     }
     m_viewMenu.addSeparator();
     m_outlineAct->setCheckable(true);
@@ -305,11 +305,9 @@ void MainWindow::setupViewMenu()
     m_overhangMenu->addAction(m_overhangAct);
     m_overhangMenu->addAction(m_overhangThreshAct);
     // later: Set Overhang Threshold opens the overhang settings dialog
-    if (graph) {
-        connect(m_outlineAct, SIGNAL(toggled(bool)), graph, SLOT(setShowOutline(bool)));
-        connect(m_sliceOutlineAct, SIGNAL(toggled(bool)), graph, SLOT(setVisualSlice(bool)));
-        connect(m_overhangAct, SIGNAL(toggled(bool)), graph, SLOT(setShowOverhang(bool)));
-    }
+    connect(m_outlineAct, SIGNAL(toggled(bool)), graph, SLOT(setShowOutline(bool)));
+    connect(m_sliceOutlineAct, SIGNAL(toggled(bool)), graph, SLOT(setVisualSlice(bool)));
+    connect(m_overhangAct, SIGNAL(toggled(bool)), graph, SLOT(setShowOverhang(bool)));
     m_supportPointsAct->setCheckable(true);
     m_supportPointsAct->setVisible(false);
     m_viewMenu.addAction(m_supportPointsAct);
@@ -405,8 +403,7 @@ void MainWindow::setupLayout()
     auto* inner = new QVBoxLayout;
     inner->setContentsMargins(1, 0, 1, 0);
     inner->addWidget(m_menuBar);
-    // later: the 3D view below the menu bar
-    inner->addStretch(1);
+    inner->addWidget(&m_view);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
@@ -420,11 +417,10 @@ void MainWindow::setupLayout()
 void MainWindow::connectEvent()
 {
     // later: the overlay column's printClicked() → onSlice()
-    if (GraphMgr* graph = Singleton<GraphMgr>::existing()) {
-        connect(graph, SIGNAL(pickedModelChanged()), this, SLOT(onPickedModelChanged()));
-        connect(graph, SIGNAL(pickedSupportChanged()), this, SLOT(onPickedSupportChanged()));
-        connect(graph, SIGNAL(projStateUpdated()), this, SLOT(onProjStateUpdated()));
-    }
+    GraphMgr* graph = GraphMgr::instance();
+    connect(graph, SIGNAL(pickedModelChanged()), this, SLOT(onPickedModelChanged()));
+    connect(graph, SIGNAL(pickedSupportChanged()), this, SLOT(onPickedSupportChanged()));
+    connect(graph, SIGNAL(projStateUpdated()), this, SLOT(onProjStateUpdated()));
     TaskMgr* tasks = Singleton<TaskMgr>::instance();
     connect(tasks, SIGNAL(taskStarted(TaskBase*)), this, SLOT(onTaskStarted(TaskBase*)));
     connect(tasks, SIGNAL(taskStoped(TaskBase*)), this, SLOT(onTaskStoped(TaskBase*)));

@@ -18,6 +18,8 @@
 #include "CheckUpdateDlg.h"
 #include "ConnectDlg.h"
 #include "FeedbackDlg.h"
+#include "FileListDlg.h"
+#include "GraphicsView.h"
 #include "Menu.h"
 #include "PrefDlg.h"
 #include "StatusBar.h"
@@ -61,11 +63,12 @@ public:
     Menu* helpMenu() { return &m_helpMenu; }
     QMenu* mirrorMenu() const { return m_mirrorMenu; }
     QMenu* overhangMenu() const { return m_overhangMenu; }
-    // The Examples sub-menu (null when it is not built).
     QMenu* examplesMenu() const { return m_examplesMenu; }
+    QMenu* recentMenu() const { return m_recentMenu; }
     // Where the Machine Type sub-menu goes: the last entry of the Print menu.
     QAction* machineTypeAnchor() const { return m_printSeparator; }
 
+    GraphicsView* view() { return &m_view; }
     TitleBar* titleBar() { return &m_titleBar; }
     StatusBar* statusBar() { return &m_statusBar; }
     AutoLayoutDlg* autoLayoutDlg() { return &m_autoLayoutDlg; }
@@ -73,6 +76,7 @@ public:
     CheckUpdateDlg* checkUpdateDlg() { return &m_checkUpdateDlg; }
     AboutDlg* aboutDlg() { return &m_aboutDlg; }
     ConnectDlg* connectDlg() { return &m_connectDlg; }
+    FileListDlg* fileListDlg() { return &m_fileListDlg; }
     PrefDlg* prefDlg() { return &m_prefDlg; }
     AdDlg* adDlg() { return &m_adDlg; }
 
@@ -119,7 +123,7 @@ private:
         explicit Publish(QWidget* window);
     } m_publish;
 
-    // 1: later: the 3D view (GraphicsView)
+    GraphicsView m_view; // 1: makes the OpenGL context and the scene facade
     TitleBar m_titleBar; // 2
     // 3: later: the overlay column (OverlayMenu)
     QMenuBar* m_menuBar; // 4: adopted by the layout
@@ -130,7 +134,7 @@ private:
     CheckUpdateDlg m_checkUpdateDlg; // 9
     AboutDlg m_aboutDlg; // 10
     ConnectDlg m_connectDlg; // 11
-    // 12: later: the file list dialog (FileListDlg)
+    FileListDlg m_fileListDlg; // 12
     // 13: later: the machine type dialog (MSelectDlg)
     PrefDlg m_prefDlg; // 14
     // 15: later: the slice dialog (SliceDlgDLP)
@@ -202,5 +206,6 @@ private:
 
     // Not members of the table: made during menu set-up, owned by the window.
     QMenu* m_examplesMenu = nullptr;
+    QMenu* m_recentMenu = nullptr;
     QAction* m_printSeparator = nullptr;
 };

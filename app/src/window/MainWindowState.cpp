@@ -10,6 +10,7 @@
 #include "ContactUsDlg.h"
 #include "DataMgr.h"
 #include "GraphMgr.h"
+#include "LoadDlgMgr.h"
 #include "MainWindow.h"
 #include "MainWndPtr.h"
 #include "MsgDlg.h"
@@ -44,9 +45,7 @@ Facts readFacts(int mode)
 {
     Facts f;
     f.mode = mode;
-    GraphMgr* graph = Singleton<GraphMgr>::existing();
-    if (!graph)
-        return f;
+    GraphMgr* graph = GraphMgr::instance();
     f.models = graph->getModelCnt();
     f.bracketLevels = graph->getBracketLayerCount();
     f.picked = graph->getPickedModelCnt();
@@ -80,14 +79,10 @@ bool busy()
 
 void MainWindow::updateTitle()
 {
-    QString name;
-    bool dirty = false;
-    if (GraphMgr* graph = Singleton<GraphMgr>::existing()) {
-        name = graph->getProjectName();
-        dirty = graph->isDirty();
-    }
+    GraphMgr* graph = GraphMgr::instance();
     setWindowTitle(QStringLiteral("%1 - %2%3")
-                       .arg(TextMgr::text(TI_8_QUENDRALIX), name, dirty ? QStringLiteral("*") : QString()));
+                       .arg(TextMgr::text(TI_8_QUENDRALIX), graph->getProjectName(),
+                            graph->isDirty() ? QStringLiteral("*") : QString()));
 }
 
 void MainWindow::onUiModeChanged(int mode)
@@ -212,27 +207,24 @@ void MainWindow::onSupportEditModeChanged(int mode)
     const bool add = mode == SEM_ADD;
     m_sliceOutlineAct->setEnabled(add);
     m_supportPointsAct->setEnabled(add);
-    if (GraphMgr* graph = Singleton<GraphMgr>::existing())
-        graph->setShowSupportSphere(add ? m_supportPointsAct->isChecked() : false);
+    GraphMgr::instance()->setShowSupportSphere(add ? m_supportPointsAct->isChecked() : false);
 }
 
 void MainWindow::onSetShowSupportPointsOnly(bool showOnly)
 {
     const bool add = Singleton<UiStateMgr>::instance()->getSupportEditMode() == SEM_ADD;
-    if (GraphMgr* graph = Singleton<GraphMgr>::existing())
-        graph->setShowSupportSphere(add ? showOnly : false);
+    GraphMgr::instance()->setShowSupportSphere(add ? showOnly : false);
 }
 
 void MainWindow::onNewProj()
 {
-    // later: ask through the file flows whether to save the changes first
+    if (Singleton<LoadDlgMgr>::instance()->questionSaveAndWait(QString()))
+        GraphMgr::instance()->newProj();
 }
 
 void MainWindow::onUndoRedo()
 {
-    GraphMgr* graph = Singleton<GraphMgr>::existing();
-    if (!graph)
-        return;
+    GraphMgr* graph = GraphMgr::instance();
     if (sender() == m_undoAct)
         graph->undoEdit();
     else
@@ -243,8 +235,7 @@ void MainWindow::onClearUndoStack()
 {
     if (MsgDlg::question(this, TextMgr::text(TI_310_ONCE_CLEARED_YOU_CANNOT)) != 0)
         return;
-    if (GraphMgr* graph = Singleton<GraphMgr>::existing())
-        graph->clearUndoStack();
+    GraphMgr::instance()->clearUndoStack();
     m_undoAct->setEnabled(false);
     m_redoAct->setEnabled(false);
     m_clearUndoAct->setEnabled(false);
@@ -252,9 +243,7 @@ void MainWindow::onClearUndoStack()
 
 void MainWindow::onDelete()
 {
-    GraphMgr* graph = Singleton<GraphMgr>::existing();
-    if (!graph)
-        return;
+    GraphMgr* graph = GraphMgr::instance();
     UiStateMgr* ui = Singleton<UiStateMgr>::instance();
     switch (ui->getUiMode()) {
     case UM_EDIT_MODEL:
@@ -277,7 +266,14 @@ void MainWindow::onDelete()
 
 void MainWindow::onRepairModels()
 {
-    // later: the picked broken models go to the file flows' repair
+    GraphMgr* graph = GraphMgr::instance();
+    graph::ModelPtrs picked;
+    graph->getPickedModelList(picked);
+    graph::ModelPtrs broken;
+    for (const graph::ModelPtr& model : picked)
+        if (graph->isModelError(model))
+            broken.push_back(model);
+    Singleton<LoadDlgMgr>::instance()->repairModels(broken);
 }
 
 void MainWindow::onSlice()
