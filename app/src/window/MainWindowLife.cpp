@@ -115,7 +115,8 @@ void MainWindow::saveHistory()
     ConfigMgr* cfg = Singleton<ConfigMgr>::instance();
     if (!isMaximized())
         cfg->m_windowRect = geometry();
-    // later: the file list dialog's rectangle, while it is shown
+    if (m_fileListDlg.isVisible())
+        cfg->m_fileListDlgRect = m_fileListDlg.geometry();
     cfg->m_orthographicView = m_orthographicAct->isChecked();
     cfg->m_showOutline = m_outlineAct->isChecked();
     cfg->m_showSliceOutline = m_sliceOutlineAct->isChecked();

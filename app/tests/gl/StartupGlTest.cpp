@@ -5,6 +5,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
 #include <QGLWidget>
@@ -30,9 +31,13 @@
 #include "ComMgr.h"
 #include "ConfigMgr.h"
 #include "DataMgr.h"
+#include "FileListDlg.h"
 #include "GraphFactory.h"
 #include "GraphMgr.h"
 #include "GraphicsView.h"
+#include "LoadDlgMgr.h"
+#include "TaskSlice.h"
+#include "TestMeshes.h"
 #include "MainWindow.h"
 #include "MainWndPtr.h"
 #include "PathMgr.h"
@@ -125,6 +130,27 @@ protected:
     std::shared_ptr<apptest::ModalSeen> noQuestion()
     {
         return answerModal([](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); });
+    }
+
+    // A model loaded through the file flows, as File > Load File does.
+    void loadModel(const testkit::IndexedMesh& mesh, const QString& name)
+    {
+        const QString path = apptest::testTemp() + "/" + name;
+        ASSERT_TRUE(testkit::writeBinaryStl(path.toStdString(), mesh));
+        GraphMgr* graph = Singleton<GraphMgr>::existing();
+        ASSERT_NE(graph, nullptr);
+        const int before = graph->getModelCnt();
+        ASSERT_TRUE(Singleton<LoadDlgMgr>::instance()->loadFile(QStringList{path}));
+        ASSERT_TRUE(waitFor([&] { return graph->getModelCnt() == before + 1; }, 60000));
+        TaskMgr* tasksMgr = Singleton<TaskMgr>::instance();
+        ASSERT_TRUE(waitFor([&] { return !tasksMgr->isBusy(); }));
+        wintest::settle();
+    }
+    // Threads as they run while the window is open.
+    bool threadsRun() const
+    {
+        ComMgr* com = Singleton<ComMgr>::existing();
+        return Singleton<TaskMgr>::instance()->isRunning() && com && com->isRunning();
     }
 
     std::unique_ptr<MainWindow> window;
@@ -251,10 +277,12 @@ TEST_F(StartupGl, TheViewSettingsOfTheLastRunComeBack)
     EXPECT_FALSE(window->action(TI_78_SHOW_SUPPORT_POINTS_ONLY)->isChecked());
 }
 
-TEST_F(StartupGl, AMaximisedWindowKeepsTheStoredRectangle)
+TEST_F(StartupGl, AMaximisedWindowAndAHiddenFileListKeepTheStoredRectangles)
 {
     const QRect stored(60, 70, 800, 600);
+    const QRect storedList(300, 200, 350, 420);
     storeSettingsVersion("1.2.1", stored);
+    QSettings(configPath(), QSettings::IniFormat).setValue("history/fileListDlgRect", storedList);
     makeWindow();
     window->showMaximized();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -263,6 +291,24 @@ TEST_F(StartupGl, AMaximisedWindowKeepsTheStoredRectangle)
     EXPECT_TRUE(window->close());
     apptest::clearModalAnswers();
     EXPECT_EQ(setting("history/windowRect").toRect(), stored);
+    EXPECT_EQ(setting("history/fileListDlgRect").toRect(), storedList);
+}
+
+TEST_F(StartupGl, AShownFileListStoresWhereItIs)
+{
+    storeSettingsVersion("1.2.1");
+    makeWindow();
+    show();
+    FileListDlg* list = window->fileListDlg();
+    list->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+    list->setGeometry(QRect(window->geometry().topLeft() + QPoint(40, 60), QSize(360, 400)));
+    wintest::settle();
+    const QRect where = list->geometry();
+    auto asked = noQuestion();
+    EXPECT_TRUE(window->close());
+    apptest::clearModalAnswers();
+    EXPECT_EQ(setting("history/fileListDlgRect").toRect(), where);
 }
 
 // A task nobody is asked about (a load, a repair) still running at the close:
@@ -338,6 +384,92 @@ TEST_F(StartupGl, ASignalClosesTheMachineDialogAndThenTheWindow)
     EXPECT_FALSE(window->mSelectDlg()->isVisible());
     EXPECT_EQ(window->mSelectDlg()->result(), QDialog::Rejected);
     EXPECT_TRUE(setting("history/windowRect").toRect().isValid());
+}
+
+// The answer to a question box chosen by its text: the button to click for
+// the first question whose text contains one of the keys.
+apptest::ModalAction answerByText(const QList<QPair<QString, QString>>& answers, QStringList* asked)
+{
+    return [answers, asked](QWidget* d) {
+        QString text;
+        for (QLabel* l : d->findChildren<QLabel*>())
+            text += l->text() + " ";
+        for (const auto& a : answers) {
+            if (!text.contains(a.first))
+                continue;
+            *asked << a.first;
+            for (QAbstractButton* b : d->findChildren<QAbstractButton*>()) {
+                if (b->isVisible() && b->text() == a.second) {
+                    QPointer<QAbstractButton> button(b);
+                    QTimer::singleShot(0, [button] {
+                        if (button)
+                            QTest::mouseClick(button, Qt::LeftButton);
+                    });
+                    return;
+                }
+            }
+        }
+        ADD_FAILURE() << "unexpected question: " << text.toStdString();
+        QTest::keyClick(d, Qt::Key_Escape);
+    };
+}
+
+TEST_F(StartupGl, CancellingTheSaveQuestionKeepsTheWindowAndItsThreads)
+{
+    storeSettingsVersion("1.2.1");
+    makeWindow();
+    show();
+    loadModel(testkit::box({-5, -5, 0}, {5, 5, 10}), "cube.stl");
+    ASSERT_TRUE(Singleton<GraphMgr>::existing()->isDirty());
+    const QVariant before = setting("history/windowRect");
+    QStringList asked;
+    answerModal(answerByText({{"Save changes to this file before closing?", "Cancel"}}, &asked));
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(asked, QStringList{"Save changes to this file before closing?"});
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(threadsRun());
+    EXPECT_EQ(setting("history/windowRect"), before) << "nothing written";
+    // The window still works: another close, this time without saving.
+    answerModal(answerByText({{"Save changes to this file before closing?", "No"}}, &asked));
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_TRUE(Singleton<TaskMgr>::instance()->isFinished());
+}
+
+// A slice the user keeps when asked stays running, with the window open.
+TEST_F(StartupGl, KeepingARunningSliceKeepsTheWindowAndTheSlice)
+{
+    storeSettingsVersion("1.2.1");
+    makeWindow();
+    show();
+    // A slice of the program's own kind whose run the test holds.
+    struct HeldSlice : TaskSlice {
+        std::atomic<bool> running{false};
+        std::atomic<bool> release{false};
+        void run() override
+        {
+            running = true;
+            while (!release)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        void abort() override { release = true; }
+    };
+    auto* slice = new HeldSlice;
+    tasks << slice;
+    TaskMgr* tasksMgr = Singleton<TaskMgr>::instance();
+    ASSERT_TRUE(tasksMgr->doTask(slice));
+    ASSERT_TRUE(waitFor([&] { return slice->running.load(); }));
+    wintest::settle();
+    QStringList asked;
+    answerModal(answerByText({{"Slice task", "No"}}, &asked));
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(tasksMgr->isBusy());
+    EXPECT_FALSE(slice->release.load()) << "the slice was aborted";
+    EXPECT_TRUE(threadsRun());
+    slice->release = true;
+    ASSERT_TRUE(waitFor([&] { return !tasksMgr->isBusy(); }));
 }
 
 } // namespace
