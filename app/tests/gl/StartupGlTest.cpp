@@ -165,8 +165,13 @@ TEST_F(StartupGl, AFirstRunAsksForTheMachineOnceTheWindowShows)
     makeWindow();
     Singleton<UiStateMgr>::instance()->setMachineId(DM_VANDREL, nullptr);
     bool windowShown = false;
+    bool captionFits = false;
     auto seen = answerModal([&](QWidget* d) {
         windowShown = window->isVisible() && window->isActiveWindow() == false;
+        for (QLabel* l : d->findChildren<QLabel*>()) {
+            if (l->text() == "Machine Type:")
+                captionFits = l->width() >= l->fontMetrics().boundingRect(l->text()).width();
+        }
         auto* box = d->findChild<QComboBox*>("machineBox");
         box->setFocus();
         const int row = box->findText("Quorane Sembrot 6.0");
@@ -185,6 +190,7 @@ TEST_F(StartupGl, AFirstRunAsksForTheMachineOnceTheWindowShows)
     show();
     ASSERT_TRUE(waitFor([&] { return seen->answered; }, 20000));
     EXPECT_TRUE(windowShown);
+    EXPECT_TRUE(captionFits) << "the caption is cut at the window's font";
     EXPECT_EQ(seen->title, "Select type of Machine");
     EXPECT_EQ(Singleton<UiStateMgr>::instance()->getMachineId(), DM_SEMBROT);
     EXPECT_EQ(setting("history/machineId").toInt(), int(DM_SEMBROT));
