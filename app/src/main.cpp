@@ -24,7 +24,7 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
     AppResources::init(); // the style sheet's pictures
     Application app(argc, argv);
-    app.installEventFilter(new TooltipEventFilter); // lives as long as the process
+    app.installEventFilter(new TooltipEventFilter(&app)); // lives as long as the application
 
     int result = 0;
     MainWindow* window = nullptr;
