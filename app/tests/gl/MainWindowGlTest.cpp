@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -669,7 +670,11 @@ TEST_F(MainWindowGl, HelpContentsOpensTheGuideOrWarns)
     Singleton<ConfigMgr>::instance()->m_language = "de_DE";
     act(TI_81_HELP_CONTENTS)->trigger();
     const QString guide = QString(ZQ_BIN_DIR) + "/doc/Quendralix-UserGuide-en_US.pdf";
-    ASSERT_TRUE(QFileInfo(guide).size() > 0) << "the guide is built with the program";
+    QFile pdf(guide);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << "the guide is built with the program";
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_GE(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), 2) << "pages of the guide";
     EXPECT_EQ(apptest::openedUrls(), QList<QUrl>{QUrl::fromLocalFile(guide)}) << "the English guide as fallback";
 
     const QString empty = apptest::testTemp() + "/app";
