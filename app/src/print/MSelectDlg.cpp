@@ -74,6 +74,15 @@ void MSelectDlg::onFontSizeChanged(int size)
     m_needAdjust = true;
 }
 
+void MSelectDlg::showEvent(QShowEvent* event)
+{
+    // The caption's width follows the font the dialog has now (the main
+    // window's font size class reaches it as its parent).
+    Utils::alignWgts(QVector<QLabel*>{m_typeLbl});
+    m_needAdjust = true;
+    ConfigDlg::showEvent(event);
+}
+
 void MSelectDlg::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)

@@ -264,7 +264,7 @@ void MainWindow::setupPrintMenu()
     addAction(m_printAct);
     connect(m_printAct, SIGNAL(triggered()), this, SLOT(onSlice()));
     m_printSeparator = m_printMenu.addSeparator();
-    // The Machine Type sub-menu is added after this separator, as the last entry.
+    m_printMenu.addMenu(&m_mTypeMenu);
 }
 
 void MainWindow::setupViewMenu()

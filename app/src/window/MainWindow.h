@@ -20,6 +20,8 @@
 #include "FeedbackDlg.h"
 #include "FileListDlg.h"
 #include "GraphicsView.h"
+#include "MSelectDlg.h"
+#include "MTypeMenu.h"
 #include "Menu.h"
 #include "PrefDlg.h"
 #include "StatusBar.h"
@@ -208,4 +210,18 @@ private:
     QMenu* m_examplesMenu = nullptr;
     QMenu* m_recentMenu = nullptr;
     QAction* m_printSeparator = nullptr;
+
+    // ---- Start-up and close (MainWindowLife.cpp) ----
+public:
+    // The machine type dialog (member 13) and Print > Machine Type.
+    MSelectDlg* mSelectDlg() { return &m_mSelectDlg; }
+    MTypeMenu* mTypeMenu() { return &m_mTypeMenu; }
+
+private:
+    // Runs the event loop without the user's input until no task runs.
+    void waitForTasks();
+
+    MSelectDlg m_mSelectDlg{this};
+    MTypeMenu m_mTypeMenu{this};
+    // ---- end of start-up and close ----
 };

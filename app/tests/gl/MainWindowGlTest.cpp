@@ -112,6 +112,7 @@ protected:
     {
         // The program's folder of the build: the shipped guide and examples.
         PathMgr::setAppDir(ZQ_BIN_DIR);
+        wintest::storeCurrentSettings(); // no machine question at the first show
         window = std::make_unique<MainWindow>();
         ASSERT_TRUE(window->view()->glWidget()->isValid());
         window->show();

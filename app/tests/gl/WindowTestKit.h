@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QSettings>
 #include <QEvent>
 #include <QStringList>
 #include <QWidget>
@@ -14,10 +16,24 @@
 #include <functional>
 #include <thread>
 
+#include "AppTestEnv.h"
 #include "ComMgr.h"
+#include "ConfigMgr.h"
 #include "TaskMgr.h"
 
 namespace wintest {
+
+// A settings file of this program version in the test's home, written before
+// any manager reads it: the main window's first show then asks nothing (a
+// new or older settings file opens the machine type question, modally).
+inline void storeCurrentSettings()
+{
+    const QString folder = apptest::testHome() + "/.Quendralix";
+    QDir().mkpath(folder);
+    QSettings file(folder + "/config", QSettings::IniFormat);
+    file.setValue("version", ConfigMgr::kSettingsVersion);
+    file.sync();
+}
 
 // Runs this thread's event loop until `done` holds or the time is up.
 inline bool waitFor(const std::function<bool()>& done, int ms = 20000)

@@ -1,0 +1,72 @@
+// Quendralix: prepares models for resin printers and sends them to a printer.
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <cstdio>
+#include <exception>
+
+#include "AppResources.h"
+#include "AppStartup.h"
+#include "Application.h"
+#include "MainWindow.h"
+#include "OglExceptDlg.h"
+#include "TooltipEventFilter.h"
+
+int main(int argc, char** argv)
+{
+    // Qt would abort with a long message; one line says what to do.
+    if (!hasDisplay(argc, argv)) {
+        std::fprintf(stderr, "%s\n", kNoDisplayLine);
+        return 2;
+    }
+    qInstallMessageHandler(onShowMsg);
+    QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
+    AppResources::init(); // the style sheet's pictures
+    Application app(argc, argv);
+    app.installEventFilter(new TooltipEventFilter(&app)); // lives as long as the application
+
+    int result = 0;
+    MainWindow* window = nullptr;
+    // Ctrl+C and a logout close the window as File > Quit does, from the
+    // moment the application exists; one that comes before the window is
+    // there closes it once it shows.
+    bool closeAtOnce = false;
+    SignalCloser closer([&] {
+        if (window)
+            closeWhenModalsGone(window);
+        else
+            closeAtOnce = true;
+    });
+    std::exception_ptr fatal;
+    try {
+        reopenPrintf();
+        {
+            OglExceptDlg warning;
+            warning.exec();
+        }
+        window = new MainWindow;
+        window->show();
+        window->loadArgFile();
+        if (closeAtOnce)
+            QTimer::singleShot(0, window, [window] { closeWhenModalsGone(window); });
+        // An exception in an event handler of the start-up is reported already.
+        result = fatalReported() ? 1 : app.exec();
+    } catch (...) {
+        fatal = std::current_exception();
+    }
+    // No task may be cut off, nor lose its scene, when the process ends.
+    endTaskThread();
+    delete window;
+    if (fatal) {
+        try {
+            std::rethrow_exception(fatal);
+        } catch (const std::exception& e) {
+            onException(&e);
+        } catch (...) {
+            onException(nullptr);
+        }
+        result = 1;
+    }
+    return result;
+}

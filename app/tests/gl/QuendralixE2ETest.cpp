@@ -1,0 +1,177 @@
+// The program itself, run as a child process under the test display with a
+// fresh home and temporary folder: its log, the files named on its command
+// line, its close on SIGTERM and its refusal to start without a display.
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRect>
+#include <QSettings>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include "AppTestEnv.h"
+#include "TestMeshes.h"
+
+namespace {
+
+const QString kProgram = QStringLiteral(ZQ_BIN_DIR "/Quendralix");
+
+class QuendralixE2E : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFileInfo(kProgram).isExecutable()) << kProgram.toStdString();
+        home = apptest::testHome();
+        temp = apptest::testTemp();
+        log = temp + "/.Quendralix/ui.log";
+        config = home + "/.Quendralix/config";
+    }
+    void TearDown() override
+    {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(5000);
+        }
+    }
+
+    // The program's environment: this test's folders, the test display.
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home);
+        env.insert("TMPDIR", temp);
+        for (const char* var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "QT_QPA_PLATFORM"})
+            env.remove(var);
+        // Under the address sanitizer: Qt's network bearer plugins keep a few
+        // hundred bytes for the life of the process and are unloaded before
+        // the leak check, so no suppression can name them; the program's
+        // other errors still end it.
+        if (env.contains("ASAN_OPTIONS"))
+            env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":detect_leaks=0");
+        return env;
+    }
+    void start(const QStringList& args, const QProcessEnvironment& env)
+    {
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(temp);
+        program.start(kProgram, args);
+        ASSERT_TRUE(program.waitForStarted(10000));
+    }
+    QByteArray logText() const
+    {
+        QFile f(log);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Polls (the child runs on its own) until `done` holds or the time is up.
+    static bool waitFor(const std::function<bool()>& done, int ms = 60000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!done()) {
+            if (t.elapsed() > ms)
+                return false;
+            QThread::msleep(20);
+        }
+        return true;
+    }
+    bool viewShown() const { return logText().contains("graphics view width: "); }
+    // Asks for the close as a desktop logout does; the code once it has ended.
+    int terminate()
+    {
+        program.terminate(); // SIGTERM
+        EXPECT_TRUE(program.waitForFinished(30000)) << "still running after SIGTERM";
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        return program.exitCode();
+    }
+    QVariant setting(const QString& key) const { return QSettings(config, QSettings::IniFormat).value(key); }
+    QString output() { return QString::fromLocal8Bit(program.readAllStandardError()); }
+
+    QString home, temp, log, config;
+    QProcess program;
+};
+
+// The first start of a new user with a model and a file of no known kind on
+// the command line: the log, and the model loaded through the file flows.
+TEST_F(QuendralixE2E, LogsAndLoadsTheModelsOfTheCommandLine)
+{
+    const QString model = temp + "/cube.stl";
+    ASSERT_TRUE(testkit::writeBinaryStl(model.toStdString(), testkit::box({-5, -5, 0}, {5, 5, 10})));
+    QFile notes(temp + "/notes.txt");
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("not a model\n");
+    notes.close();
+
+    // Relative names, as typed in a terminal in the folder of the files.
+    start({"notes.txt", "cube.stl"}, environment());
+    ASSERT_TRUE(waitFor([&] { return viewShown(); })) << logText().toStdString();
+    ASSERT_TRUE(waitFor([&] { return setting("history/recentFile").toStringList().contains(model); }))
+        << "recent files: " << setting("history/recentFile").toStringList().join(", ").toStdString();
+    EXPECT_EQ(setting("history/recentFile").toStringList(), QStringList{model}) << "the text file was left out";
+    const QByteArray text = logText();
+    EXPECT_TRUE(text.startsWith("Quendralix version 1.2.3\n")) << text.left(200).toStdString();
+    // A changed project: the close asks to save it first, as File > Quit does,
+    // which a test cannot answer in another process.
+    program.kill();
+    program.waitForFinished(10000);
+}
+
+// The machine question of the first start is open when the close is asked
+// for: the close goes on all the same, and writes the window history.
+TEST_F(QuendralixE2E, TerminateClosesTheProgramWithCodeZero)
+{
+    start({}, environment());
+    ASSERT_TRUE(waitFor([&] { return viewShown(); })) << logText().toStdString();
+    EXPECT_EQ(terminate(), 0) << output().toStdString();
+    const QRect rect = setting("history/windowRect").toRect();
+    EXPECT_TRUE(rect.isValid()) << "history/windowRect";
+    EXPECT_GT(rect.width(), 100);
+}
+
+TEST_F(QuendralixE2E, ASecondStartBeginsANewLog)
+{
+    start({}, environment());
+    ASSERT_TRUE(waitFor([&] { return viewShown(); })) << logText().toStdString();
+    ASSERT_EQ(terminate(), 0);
+    const QByteArray first = logText();
+    ASSERT_TRUE(first.contains("graphics view width: "));
+    // What the first run left, and more.
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("left from the first run\n");
+    f.close();
+
+    start({}, environment());
+    // Once the new run has shown its view, the log is this run's alone.
+    ASSERT_TRUE(waitFor([&] {
+        const QByteArray now = logText();
+        return now.count("graphics view width: ") == 1 && !now.contains("left from the first run");
+    })) << logText().toStdString();
+    const QByteArray second = logText();
+    EXPECT_TRUE(second.startsWith("Quendralix version 1.2.3\n"));
+    EXPECT_FALSE(second.contains("left from the first run"));
+    EXPECT_EQ(second.count("Quendralix version"), 1);
+    EXPECT_EQ(terminate(), 0);
+}
+
+TEST_F(QuendralixE2E, WithoutADisplayItSaysSoAndExitsWithTwo)
+{
+    QProcessEnvironment env = environment();
+    for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(var);
+    start({"cube.stl"}, env);
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 2);
+    EXPECT_EQ(QString::fromLocal8Bit(program.readAllStandardError()),
+              "No display: set DISPLAY (or run under xvfb-run) to start build/bin/Quendralix\n");
+    EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
+    // Nothing was started: no log, no settings.
+    EXPECT_FALSE(QFile::exists(log));
+    EXPECT_FALSE(QFile::exists(config));
+}
+
+} // namespace

@@ -1,0 +1,481 @@
+// The main window's start-up and close in this process, on the display: the
+// machine question at the first show by the stored settings version, the
+// window history, and the close that waits for a running task before the
+// threads stop.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include <QAction>
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFile>
+#include <QGLWidget>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "AdMgr.h"
+#include "AppStartup.h"
+#include "AppTestEnv.h"
+#include "AppTestModal.h"
+#include "ComMgr.h"
+#include "ConfigMgr.h"
+#include "DataMgr.h"
+#include "FileListDlg.h"
+#include "GraphFactory.h"
+#include "GraphMgr.h"
+#include "GraphicsView.h"
+#include "LoadDlgMgr.h"
+#include "TaskSlice.h"
+#include "TestMeshes.h"
+#include "MainWindow.h"
+#include "MainWndPtr.h"
+#include "PathMgr.h"
+#include "ProjectManager.h"
+#include "SceneManager.h"
+#include "StatusBar.h"
+#include "TaskMgr.h"
+#include "TextMgr.h"
+#include "UiStateMgr.h"
+#include "WindowTestKit.h"
+
+using apptest::answerModal;
+using wintest::waitFor;
+
+namespace {
+
+QString configPath()
+{
+    return apptest::testHome() + "/.Quendralix/config";
+}
+
+QVariant setting(const QString& key)
+{
+    return QSettings(configPath(), QSettings::IniFormat).value(key);
+}
+
+// A settings file of the given version, before any manager reads it.
+void storeSettingsVersion(const QString& version, const QRect& windowRect = QRect())
+{
+    QSettings file(configPath(), QSettings::IniFormat);
+    file.setValue("version", version);
+    if (windowRect.isValid())
+        file.setValue("history/windowRect", windowRect);
+    file.sync();
+}
+
+// The window with a dialog drawn over it where it shows on the screen.
+QImage withDialog(QWidget* window, QWidget* dialog)
+{
+    QImage image = window->grab().toImage();
+    QPainter painter(&image);
+    painter.drawPixmap(window->mapFromGlobal(dialog->mapToGlobal(QPoint(0, 0))), dialog->grab());
+    return image;
+}
+
+class StartupGl : public testing::Test {
+protected:
+    void TearDown() override
+    {
+        if (window) {
+            // The scene library's own singletons outlive the test: emptied here.
+            TaskMgr* tasksMgr = Singleton<TaskMgr>::instance();
+            wintest::waitFor([&] { return !tasksMgr->isRunning() || !tasksMgr->isBusy(); });
+            wintest::settle();
+            window->view()->glWidget()->makeCurrent();
+            if (GraphMgr* graph = Singleton<GraphMgr>::existing())
+                QCoreApplication::removePostedEvents(graph);
+            project->clearProject();
+            Singleton<GraphMgr>::resetInstance();
+            sceneMgr->destroy();
+            window.reset();
+        }
+        Singleton<TaskMgr>::resetInstance();
+        Singleton<AdMgr>::resetInstance();
+        Singleton<ComMgr>::resetInstance();
+        for (TaskBase* t : tasks)
+            delete t;
+    }
+    void makeWindow()
+    {
+        window = std::make_unique<MainWindow>();
+        window->move(20, 20);
+    }
+    void show()
+    {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    // The task thread, as the 3D view starts it (without a shared context
+    // when no view made one).
+    TaskMgr* taskThread()
+    {
+        TaskMgr* mgr = Singleton<TaskMgr>::instance();
+        if (!mgr->isRunning())
+            mgr->init(nullptr);
+        return mgr;
+    }
+    // A question the close must not ask: queued, so that a box would be
+    // answered (and noticed) instead of blocking the test.
+    std::shared_ptr<apptest::ModalSeen> noQuestion()
+    {
+        return answerModal([](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); });
+    }
+
+    // A model loaded through the file flows, as File > Load File does.
+    void loadModel(const testkit::IndexedMesh& mesh, const QString& name)
+    {
+        const QString path = apptest::testTemp() + "/" + name;
+        ASSERT_TRUE(testkit::writeBinaryStl(path.toStdString(), mesh));
+        GraphMgr* graph = Singleton<GraphMgr>::existing();
+        ASSERT_NE(graph, nullptr);
+        const int before = graph->getModelCnt();
+        ASSERT_TRUE(Singleton<LoadDlgMgr>::instance()->loadFile(QStringList{path}));
+        ASSERT_TRUE(waitFor([&] { return graph->getModelCnt() == before + 1; }, 60000));
+        TaskMgr* tasksMgr = Singleton<TaskMgr>::instance();
+        ASSERT_TRUE(waitFor([&] { return !tasksMgr->isBusy(); }));
+        wintest::settle();
+    }
+    // Threads as they run while the window is open.
+    bool threadsRun() const
+    {
+        ComMgr* com = Singleton<ComMgr>::existing();
+        return Singleton<TaskMgr>::instance()->isRunning() && com && com->isRunning();
+    }
+
+    std::unique_ptr<MainWindow> window;
+    QList<TaskBase*> tasks;
+    graph::GraphFactory factory;
+    std::unique_ptr<graph::ProjectManager> project{factory.createProjectManager()};
+    std::unique_ptr<graph::SceneManager> sceneMgr{factory.createSceneManager()};
+};
+
+TEST_F(StartupGl, AFirstRunAsksForTheMachineOnceTheWindowShows)
+{
+    makeWindow();
+    Singleton<UiStateMgr>::instance()->setMachineId(DM_VANDREL, nullptr);
+    bool windowShown = false;
+    bool captionFits = false;
+    auto seen = answerModal([&](QWidget* d) {
+        windowShown = window->isVisible() && window->isActiveWindow() == false;
+        for (QLabel* l : d->findChildren<QLabel*>()) {
+            if (l->text() == "Machine Type:")
+                captionFits = l->width() >= l->fontMetrics().boundingRect(l->text()).width();
+        }
+        auto* box = d->findChild<QComboBox*>("machineBox");
+        box->setFocus();
+        const int row = box->findText("Quorane Sembrot 6.0");
+        while (box->currentIndex() < row)
+            QTest::keyClick(box, Qt::Key_Down);
+        wintest::settle();
+        QLabel shot;
+        shot.setPixmap(QPixmap::fromImage(withDialog(window.get(), d)));
+        shot.resize(shot.sizeHint());
+        apptest::saveScreen(&shot, "machine-dialog-over-the-window");
+        QTest::mouseClick(d->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    // Not before the show.
+    wintest::settle();
+    EXPECT_FALSE(seen->answered);
+    show();
+    ASSERT_TRUE(waitFor([&] { return seen->answered; }, 20000));
+    EXPECT_TRUE(windowShown);
+    EXPECT_TRUE(captionFits) << "the caption is cut at the window's font";
+    EXPECT_EQ(seen->title, "Select type of Machine");
+    EXPECT_EQ(Singleton<UiStateMgr>::instance()->getMachineId(), DM_SEMBROT);
+    EXPECT_EQ(setting("history/machineId").toInt(), int(DM_SEMBROT));
+    // The menu follows.
+    EXPECT_EQ(window->mTypeMenu()->actionGroup()->checkedAction()->text(), "Quorane Sembrot 6.0");
+    EXPECT_EQ(window->printMenu()->actions().last(), window->mTypeMenu()->menuAction());
+
+    // A later show (after hiding) asks nothing again.
+    auto again = noQuestion();
+    window->hide();
+    show();
+    wintest::settle();
+    QTest::qWait(100);
+    EXPECT_FALSE(again->answered);
+    apptest::clearModalAnswers();
+}
+
+TEST_F(StartupGl, SettingsOfAnotherVersionOpenTheDialog)
+{
+    storeSettingsVersion("1.0.0");
+    auto seen = answerModal([](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); });
+    makeWindow();
+    show();
+    ASSERT_TRUE(waitFor([&] { return seen->answered; }, 20000));
+    EXPECT_EQ(seen->title, "Select type of Machine");
+    // The advertisements' thread is there after the first show.
+    EXPECT_NE(Singleton<AdMgr>::existing(), nullptr);
+}
+
+TEST_F(StartupGl, SettingsOfThisVersionOpenNoDialog)
+{
+    storeSettingsVersion("1.2.1");
+    auto seen = answerModal([](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); });
+    makeWindow();
+    show();
+    wintest::settle();
+    QTest::qWait(200);
+    wintest::settle();
+    EXPECT_FALSE(seen->answered) << seen->title.toStdString();
+    apptest::clearModalAnswers();
+    EXPECT_NE(Singleton<AdMgr>::existing(), nullptr);
+}
+
+TEST_F(StartupGl, ACloseWithNothingToAskStopsTheThreadsAndWritesTheHistory)
+{
+    storeSettingsVersion("1.2.1");
+    makeWindow();
+    show();
+    TaskMgr* tasksMgr = taskThread();
+    window->resize(900, 640);
+    window->action(TI_67_ORTHOGRAPHIC)->setChecked(true);
+    window->action(TI_75_SHOW_MODEL_OUTLINE)->setChecked(true);
+    wintest::settle();
+    const QRect rect = window->geometry();
+    auto asked = noQuestion();
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(asked->answered) << asked->title.toStdString();
+    apptest::clearModalAnswers();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(tasksMgr->isFinished());
+    // The printer thread starts with the window's menus, the advertisements' at the show.
+    ASSERT_NE(Singleton<ComMgr>::existing(), nullptr);
+    EXPECT_TRUE(Singleton<ComMgr>::existing()->isFinished());
+    ASSERT_NE(Singleton<AdMgr>::existing(), nullptr);
+    EXPECT_TRUE(Singleton<AdMgr>::existing()->isFinished());
+    EXPECT_EQ(setting("history/windowRect").toRect(), rect);
+    EXPECT_EQ(setting("history/orthographicView").toBool(), true);
+    EXPECT_EQ(setting("history/showOutline").toBool(), true);
+    EXPECT_EQ(setting("history/showSliceOutline").toBool(), window->action(TI_76_SHOW_MODEL_SLICE_OUTLINE)->isChecked());
+    // No task starts after the close.
+    auto* late = new wintest::ScriptTask(TI_163_LOADING_FILE);
+    tasks << late;
+    EXPECT_FALSE(tasksMgr->doTask(late));
+}
+
+TEST_F(StartupGl, TheViewSettingsOfTheLastRunComeBack)
+{
+    storeSettingsVersion("1.2.1");
+    {
+        QSettings file(configPath(), QSettings::IniFormat);
+        file.setValue("history/orthographicView", true);
+        file.setValue("history/showOutline", true);
+        file.setValue("history/showSteepOverhang", true);
+        file.setValue("history/showSupportPointsOnly", false);
+    }
+    makeWindow();
+    EXPECT_TRUE(window->action(TI_67_ORTHOGRAPHIC)->isChecked());
+    EXPECT_FALSE(window->action(TI_66_PERSPECTIVE)->isChecked());
+    EXPECT_TRUE(window->action(TI_75_SHOW_MODEL_OUTLINE)->isChecked());
+    EXPECT_FALSE(window->action(TI_78_SHOW_SUPPORT_POINTS_ONLY)->isChecked());
+}
+
+TEST_F(StartupGl, AMaximisedWindowAndAHiddenFileListKeepTheStoredRectangles)
+{
+    const QRect stored(60, 70, 800, 600);
+    const QRect storedList(300, 200, 350, 420);
+    storeSettingsVersion("1.2.1", stored);
+    QSettings(configPath(), QSettings::IniFormat).setValue("history/fileListDlgRect", storedList);
+    makeWindow();
+    window->showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(waitFor([&] { return window->isMaximized(); }, 5000));
+    auto asked = noQuestion();
+    EXPECT_TRUE(window->close());
+    apptest::clearModalAnswers();
+    EXPECT_EQ(setting("history/windowRect").toRect(), stored);
+    EXPECT_EQ(setting("history/fileListDlgRect").toRect(), storedList);
+}
+
+TEST_F(StartupGl, AShownFileListStoresWhereItIs)
+{
+    storeSettingsVersion("1.2.1");
+    makeWindow();
+    show();
+    FileListDlg* list = window->fileListDlg();
+    list->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+    list->setGeometry(QRect(window->geometry().topLeft() + QPoint(40, 60), QSize(360, 400)));
+    wintest::settle();
+    const QRect where = list->geometry();
+    auto asked = noQuestion();
+    EXPECT_TRUE(window->close());
+    apptest::clearModalAnswers();
+    EXPECT_EQ(setting("history/fileListDlgRect").toRect(), where);
+}
+
+// A task nobody is asked about (a load, a repair) still running at the close:
+// the close waits for its end, the window painting and the status bar showing
+// its progress, before the task thread is stopped.
+TEST_F(StartupGl, TheCloseWaitsForARunningTaskBeforeTheThreadsStop)
+{
+    storeSettingsVersion("1.2.1");
+    makeWindow();
+    show();
+    TaskMgr* tasksMgr = taskThread();
+    const QString path = apptest::testTemp() + "/written.bin";
+    constexpr int kChunks = 40;
+    const QByteArray chunk(64 * 1024, 'q');
+    std::atomic<int> written{0};
+    auto* task = new wintest::ScriptTask(TI_163_LOADING_FILE);
+    tasks << task;
+    task->body = [&](wintest::ScriptTask& t) {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly))
+            return;
+        for (int i = 0; i < kChunks; ++i) {
+            f.write(chunk);
+            f.flush();
+            ++written;
+            t.reportProgress((i + 1) * 100 / kChunks);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    };
+    wintest::EventCounter paints(window->statusBar(), QEvent::Paint);
+    ASSERT_TRUE(tasksMgr->doTask(task));
+    ASSERT_TRUE(waitFor([&] { return written.load() > 0; }, 5000));
+    // A second request while the first waits (Ctrl+C again) changes nothing.
+    bool secondChangedNothing = false;
+    QTimer::singleShot(50, window.get(), [&] {
+        window->close();
+        secondChangedNothing = window->isVisible() && written.load() < kChunks && tasksMgr->isRunning();
+    });
+    const int paintsBefore = paints.count;
+    auto asked = noQuestion();
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(asked->answered);
+    apptest::clearModalAnswers();
+    EXPECT_EQ(written.load(), kChunks) << "the close went on before the task ended";
+    EXPECT_TRUE(secondChangedNothing);
+    EXPECT_GT(paints.count, paintsBefore) << "the status bar was not painted during the wait";
+    EXPECT_TRUE(tasksMgr->isFinished());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.size(), qint64(kChunks) * chunk.size());
+    EXPECT_EQ(f.readAll().count('q'), kChunks * chunk.size());
+}
+
+TEST_F(StartupGl, ASignalClosesTheMachineDialogAndThenTheWindow)
+{
+    makeWindow();
+    bool dialogSeen = false;
+    // Instead of an answer: the close as Ctrl+C in the terminal asks for it.
+    QTimer::singleShot(0, window.get(), [&] {
+        QTimer* poll = new QTimer(window.get());
+        QObject::connect(poll, &QTimer::timeout, [&, poll] {
+            if (window->mSelectDlg()->isVisible()) {
+                dialogSeen = true;
+                poll->stop();
+                closeWhenModalsGone(window.get());
+            }
+        });
+        poll->start(10);
+    });
+    show();
+    ASSERT_TRUE(waitFor([&] { return !window->isVisible(); }, 20000));
+    EXPECT_TRUE(dialogSeen);
+    EXPECT_FALSE(window->mSelectDlg()->isVisible());
+    EXPECT_EQ(window->mSelectDlg()->result(), QDialog::Rejected);
+    EXPECT_TRUE(setting("history/windowRect").toRect().isValid());
+}
+
+// The answer to a question box chosen by its text: the button to click for
+// the first question whose text contains one of the keys.
+apptest::ModalAction answerByText(const QList<QPair<QString, QString>>& answers, QStringList* asked)
+{
+    return [answers, asked](QWidget* d) {
+        QString text;
+        for (QLabel* l : d->findChildren<QLabel*>())
+            text += l->text() + " ";
+        for (const auto& a : answers) {
+            if (!text.contains(a.first))
+                continue;
+            *asked << a.first;
+            for (QAbstractButton* b : d->findChildren<QAbstractButton*>()) {
+                if (b->isVisible() && b->text() == a.second) {
+                    QPointer<QAbstractButton> button(b);
+                    QTimer::singleShot(0, [button] {
+                        if (button)
+                            QTest::mouseClick(button, Qt::LeftButton);
+                    });
+                    return;
+                }
+            }
+        }
+        ADD_FAILURE() << "unexpected question: " << text.toStdString();
+        QTest::keyClick(d, Qt::Key_Escape);
+    };
+}
+
+TEST_F(StartupGl, CancellingTheSaveQuestionKeepsTheWindowAndItsThreads)
+{
+    storeSettingsVersion("1.2.1");
+    makeWindow();
+    show();
+    loadModel(testkit::box({-5, -5, 0}, {5, 5, 10}), "cube.stl");
+    ASSERT_TRUE(Singleton<GraphMgr>::existing()->isDirty());
+    const QVariant before = setting("history/windowRect");
+    QStringList asked;
+    answerModal(answerByText({{"Save changes to this file before closing?", "Cancel"}}, &asked));
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(asked, QStringList{"Save changes to this file before closing?"});
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(threadsRun());
+    EXPECT_EQ(setting("history/windowRect"), before) << "nothing written";
+    // The window still works: another close, this time without saving.
+    answerModal(answerByText({{"Save changes to this file before closing?", "No"}}, &asked));
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_TRUE(Singleton<TaskMgr>::instance()->isFinished());
+}
+
+// A slice the user keeps when asked stays running, with the window open.
+TEST_F(StartupGl, KeepingARunningSliceKeepsTheWindowAndTheSlice)
+{
+    storeSettingsVersion("1.2.1");
+    makeWindow();
+    show();
+    // A slice of the program's own kind whose run the test holds.
+    struct HeldSlice : TaskSlice {
+        std::atomic<bool> running{false};
+        std::atomic<bool> release{false};
+        void run() override
+        {
+            running = true;
+            while (!release)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        void abort() override { release = true; }
+    };
+    auto* slice = new HeldSlice;
+    tasks << slice;
+    TaskMgr* tasksMgr = Singleton<TaskMgr>::instance();
+    ASSERT_TRUE(tasksMgr->doTask(slice));
+    ASSERT_TRUE(waitFor([&] { return slice->running.load(); }));
+    wintest::settle();
+    QStringList asked;
+    answerModal(answerByText({{"Slice task", "No"}}, &asked));
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(tasksMgr->isBusy());
+    EXPECT_FALSE(slice->release.load()) << "the slice was aborted";
+    EXPECT_TRUE(threadsRun());
+    slice->release = true;
+    ASSERT_TRUE(waitFor([&] { return !tasksMgr->isBusy(); }));
+}
+
+} // namespace
