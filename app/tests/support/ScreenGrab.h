@@ -1,0 +1,23 @@
+#pragma once
+
+// Pictures of what a widget shows on the display, OpenGL content included:
+// QWidget::grab renders the widget again through its paint events and misses
+// what OpenGL drew into a viewport, so these read the screen instead. Needs a
+// real display (the X server of the Gl suites); the widget must be shown and
+// exposed.
+
+#include <QImage>
+#include <QString>
+
+class QWidget;
+
+namespace apptest {
+
+// The widget's area of the screen, after pending repaints.
+QImage grabScreen(QWidget* widget);
+
+// grabScreen saved as build/screens/<Suite>.<Test>-<name>.png; returns the
+// path (empty when nothing could be grabbed or written).
+QString saveScreenGrab(QWidget* widget, const QString& name);
+
+} // namespace apptest
