@@ -645,8 +645,9 @@ TEST_F(OverlayMenuGl, FontClassSizesEverything)
         ASSERT_TRUE(overlay->heightSpacer());
         EXPECT_EQ(overlay->heightSpacer()->sizeHint().width(), overlay->hideHeightWgt()->width());
         EXPECT_EQ(overlay->styleSheet(), QString("QWidget{font-size:%1px;}").arg(ui()->getFontPixels()[0]));
-        if (row.size == FS_LARGE) {
-            shoot("large");
+        // The large class's window is taller than the test screen.
+        if (row.size == FS_MIDDLE) {
+            shoot("middle");
         }
     }
 }
