@@ -111,6 +111,8 @@ protected:
         settle();
         window->view()->glWidget()->makeCurrent();
         QCoreApplication::removePostedEvents(mgr);
+        // As the window's close does: the boolean module goes.
+        mgr->uninitialize();
         project->clearProject();
         Singleton<GraphMgr>::resetInstance();
         sceneMgr->destroy();
