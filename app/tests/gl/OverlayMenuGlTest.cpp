@@ -111,7 +111,9 @@ protected:
         settle();
         window->view()->glWidget()->makeCurrent();
         QCoreApplication::removePostedEvents(mgr);
-        // As the window's close does: the boolean module goes.
+        // As the window's close does: the task thread ends, then the boolean
+        // module goes (what the thread's subtractions kept goes with the thread).
+        tasks()->exit(20000);
         mgr->uninitialize();
         project->clearProject();
         Singleton<GraphMgr>::resetInstance();
