@@ -11,6 +11,7 @@
 #include "ConnectMgr.h"
 #include "FileTreeMenu.h"
 #include "GraphMgr.h"
+#include "GraphicsScene.h"
 #include "LoadDlgMgr.h"
 #include "MainWndPtr.h"
 #include "PathMgr.h"
@@ -42,7 +43,7 @@ MainWindow::MainWindow()
       m_view(),
       m_titleBar(false, this),
       m_menuBar(new QMenuBar),
-      m_statusBar(nullptr),
+      m_statusBar(m_overlayMenu.mStatusDlg()),
       m_autoLayoutDlg(this),
       m_feedbackDlg(this),
       m_checkUpdateDlg(this),
@@ -410,13 +411,14 @@ void MainWindow::setupLayout()
     outer->addWidget(&m_titleBar);
     outer->addLayout(inner);
     outer->addWidget(&m_statusBar);
-    // later: the overlay column and the wizard go into the 3D view's scene
+    m_view.graphicsScene()->addWidget(&m_overlayMenu);
+    // later: the wizard goes into the 3D view's scene
     setGeometry(Singleton<ConfigMgr>::instance()->m_windowRect);
 }
 
 void MainWindow::connectEvent()
 {
-    // later: the overlay column's printClicked() → onSlice()
+    connect(&m_overlayMenu, SIGNAL(printClicked()), this, SLOT(onSlice()));
     GraphMgr* graph = GraphMgr::instance();
     connect(graph, SIGNAL(pickedModelChanged()), this, SLOT(onPickedModelChanged()));
     connect(graph, SIGNAL(pickedSupportChanged()), this, SLOT(onPickedSupportChanged()));
@@ -462,7 +464,8 @@ void MainWindow::changeEvent(QEvent* event)
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    // later: the overlay column and the wizard take the 3D view's size
+    m_overlayMenu.resize(m_view.size());
+    // later: the wizard takes the 3D view's size
 }
 
 QAction* MainWindow::action(int textId) const

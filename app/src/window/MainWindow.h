@@ -23,6 +23,7 @@
 #include "MSelectDlg.h"
 #include "MTypeMenu.h"
 #include "Menu.h"
+#include "OverlayMenu.h"
 #include "PrefDlg.h"
 #include "StatusBar.h"
 #include "TaskBase.h"
@@ -72,6 +73,7 @@ public:
 
     GraphicsView* view() { return &m_view; }
     TitleBar* titleBar() { return &m_titleBar; }
+    OverlayMenu* overlayMenu() { return &m_overlayMenu; }
     StatusBar* statusBar() { return &m_statusBar; }
     AutoLayoutDlg* autoLayoutDlg() { return &m_autoLayoutDlg; }
     FeedbackDlg* feedbackDlg() { return &m_feedbackDlg; }
@@ -127,7 +129,7 @@ private:
 
     GraphicsView m_view; // 1: makes the OpenGL context and the scene facade
     TitleBar m_titleBar; // 2
-    // 3: later: the overlay column (OverlayMenu)
+    OverlayMenu m_overlayMenu; // 3: in the view's scene, as large as the view
     QMenuBar* m_menuBar; // 4: adopted by the layout
     StatusBar m_statusBar; // 5
     // 6: later: the first-run wizard (WizardMenu)

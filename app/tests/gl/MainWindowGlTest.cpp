@@ -498,7 +498,10 @@ TEST_F(MainWindowGl, SupportModeDeletesPickedSupportsOnlyInDeleteMode)
     graph::ModelPtrs list;
     mgr->getModelList(list);
     generate.setArgs(list, SupportSlnMgr::currentSupportSln());
+    // The overlay tells when automatic supports are done.
+    auto finished = answerModal(clickButton(TextMgr::text(TI_126_OK)));
     runTask(&generate);
+    ASSERT_TRUE(wintest::waitFor([&] { return finished->answered; }));
     const int supports = mgr->getModelSupportCnt();
     ASSERT_GT(supports, 0);
 
