@@ -10,15 +10,14 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include <benchmark/benchmark.h>
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 
+#include "Caller.h"
 #include "Engine.h"
 #include "EngineSingleton.h"
 #include "ModelManager.h"
@@ -161,19 +160,22 @@ void BM_ProgramAlone(benchmark::State& state)
         return;
     }
     float fraction = 0;
-    while (run.caller().isRunning(fraction))
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (run.caller().isRunning(fraction)) {
+    }
     bool ok = true;
     for (auto _ : state) {
-        QProcess program;
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        program.start(request.programPath, {run.commandPath()});
-        // The driver reads the program's lines as they come; so does this.
-        while (program.state() != QProcess::NotRunning) {
-            program.waitForReadyRead(-1);
-            program.readAll();
+        // Started as the driver starts it (posix_spawn: no copy of this
+        // process's memory map), its lines read as they come.
+        engine::ChildProcess program;
+        if (!program.start(request.programPath, {run.commandPath()})) {
+            ok = false;
+            break;
         }
-        ok = ok && program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0;
+        while (program.isRunning()) {
+            program.waitForOutputOrEnd(-1);
+            program.readAvailable();
+        }
+        ok = ok && program.normalExit() && program.exitCode() == 0;
     }
     // The conversion alone starts from this SVG.
     QFile::remove(in.dir.filePath("sphere.svg"));
@@ -200,7 +202,10 @@ void BM_ConversionAlone(benchmark::State& state)
     engine::RunControl control;
     int result = 0, threads = 0;
     for (auto _ : state) {
+        // The driver's run starts with no output file either.
+        state.PauseTiming();
         QFile::remove(out);
+        state.ResumeTiming();
         // A converter per slice, as the driver makes one.
         engine::ZQConverter converter(&control, nullptr, nullptr, 60, 100);
         result = converter.convertGcode(out, svg, in.request, preview, preview);
