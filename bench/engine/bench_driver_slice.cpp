@@ -234,10 +234,93 @@ void BM_SaveTempModel(benchmark::State& state)
     }
 }
 
+// The program's own files for the paired rounds, in a folder of their own
+// (a slice clears the run files of its folder), made once per process: the
+// driver's temporary model, configuration and command, and the program's
+// SVG of a first run.
+struct Alone {
+    engine::ZQEngine run;
+    engine::SliceProfile request;
+    bool ready = false;
+
+    Alone()
+    {
+        Input& in = input();
+        if (!in.error.isEmpty() || !engine::Singleton<engine::TempFileMgr>::getInstance()->setPath(in.dir.filePath("alone")))
+            return;
+        run.processTempFile(in.request);
+        run.saveTempModel(in.models, in.request);
+        request = in.request;
+        request.configPath = run.configPath();
+        if (run.caller().start(run.svgPath(), run.commandPath(), run.tempModels(), request, 0) != 0)
+            return;
+        run.caller().wait();
+        ready = run.caller().isNormalExit();
+    }
+    ~Alone() { run.removeTempFile(); }
+};
+
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// The driver's own share in pairs: each repetition runs the driver's whole
+// slice, then the program alone on the driver's own command, then the
+// conversion alone of that program's fresh SVG, back to back, so that the
+// load of the machine falls on the three alike. The script takes the
+// median over the repetitions of whole - program - conversion.
+void BM_DriverShare(benchmark::State& state)
+{
+    Input& in = input();
+    static Alone alone;
+    if (!in.error.isEmpty() || !alone.ready) {
+        state.SkipWithError("the model did not load or the program did not run");
+        return;
+    }
+    const QString out = in.dir.filePath("share.zlg");
+    const QString converted = in.dir.filePath("share-alone.zlg");
+    const QImage preview = previewImage();
+    const QString previewFile = in.dir.filePath("share-preview.png");
+    preview.save(previewFile, "PNG");
+    std::unique_ptr<engine::Slicer> slicer(engine::EngineFactory().createSlicer());
+    engine::RunControl control;
+    double whole = 0, program = 0, conversion = 0;
+    bool ok = true;
+    for (auto _ : state) {
+        QFile::remove(out);
+        QFile::remove(converted);
+        Clock::time_point start = Clock::now();
+        ok = slicer->slice(out, in.models, in.request, &preview, &preview, nullptr, nullptr) == 0;
+        whole = secondsSince(start);
+
+        start = Clock::now();
+        engine::ChildProcess child;
+        ok = ok && child.start(alone.request.programPath, {alone.run.commandPath()});
+        while (child.isRunning()) {
+            child.waitForOutputOrEnd(-1);
+            child.readAvailable();
+        }
+        program = secondsSince(start);
+        ok = ok && child.normalExit() && child.exitCode() == 0;
+
+        start = Clock::now();
+        engine::ZQConverter converter(&control, nullptr, nullptr, 60, 100);
+        ok = ok && converter.convertGcode(converted, alone.run.svgPath(), in.request, previewFile, previewFile) == 0;
+        conversion = secondsSince(start);
+        state.SetIterationTime(whole);
+    }
+    if (!ok) {
+        state.SkipWithError("a run failed");
+        return;
+    }
+    state.counters["whole_s"] = whole;
+    state.counters["program_s"] = program;
+    state.counters["conversion_s"] = conversion;
+}
+
 // In this order: the conversion uses the program's SVG.
 BENCHMARK(BM_DriverSlice)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(false);
 BENCHMARK(BM_ProgramAlone)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(false);
 BENCHMARK(BM_ConversionAlone)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(false);
+BENCHMARK(BM_DriverShare)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(false);
 BENCHMARK(BM_SaveTempModel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(false);
 
 } // namespace
