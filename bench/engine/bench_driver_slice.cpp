@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -316,11 +317,64 @@ void BM_DriverShare(benchmark::State& state)
     state.counters["conversion_s"] = conversion;
 }
 
+// The driver's own steps timed inside one run, the road of Slicer::slice
+// taken step by step: its own work is writing the files and starting the
+// program (with the previews saved while the program runs), and removing
+// the files at the end; between them it follows the program and converts.
+// Less exposed to the machine's load than a difference of separate runs,
+// though it cannot see what the driver would cost the program or the
+// conversion indirectly (which the paired rounds do).
+void BM_DriverSteps(benchmark::State& state)
+{
+    Input& in = input();
+    if (!in.error.isEmpty()) {
+        state.SkipWithError(in.error.toUtf8().constData());
+        return;
+    }
+    const QString out = in.dir.filePath("steps.zlg");
+    const QImage preview = previewImage();
+    double begin = 0, follow = 0, convert = 0, end = 0;
+    bool ok = true;
+    for (auto _ : state) {
+        QFile::remove(out);
+        engine::ZQEngine run;
+        Clock::time_point start = Clock::now();
+        try {
+            run.beginSlice(in.models, in.request, &preview, &preview);
+            begin = secondsSince(start);
+            start = Clock::now();
+            ok = run.monitorSlice(1, 60) && run.caller().isNormalExit();
+            follow = secondsSince(start);
+            start = Clock::now();
+            ok = ok && run.endSlice(out, in.request, 60, 100) == 0;
+            convert = secondsSince(start);
+        } catch (const std::exception&) {
+            ok = false;
+        }
+        start = Clock::now();
+        run.caller().terminal();
+        run.removeTempFile();
+        end = secondsSince(start);
+        state.SetIterationTime(begin + follow + convert + end);
+        if (!ok)
+            break;
+    }
+    if (!ok) {
+        state.SkipWithError("the slice failed");
+        return;
+    }
+    state.counters["begin_s"] = begin;
+    state.counters["follow_s"] = follow;
+    state.counters["convert_s"] = convert;
+    state.counters["end_s"] = end;
+}
+
 // In this order: the conversion uses the program's SVG.
 BENCHMARK(BM_DriverSlice)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(false);
 BENCHMARK(BM_ProgramAlone)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(false);
 BENCHMARK(BM_ConversionAlone)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(false);
 BENCHMARK(BM_DriverShare)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(false);
+BENCHMARK(BM_DriverSteps)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(false);
 BENCHMARK(BM_SaveTempModel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(false);
 
 } // namespace

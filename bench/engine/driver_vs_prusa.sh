@@ -6,9 +6,10 @@
 # - the slicing program alone with the driver's own command and files, and
 #   the conversion alone of its layer SVG (bench_driver_slice), so that the
 #   driver's own share is what is left (target: below 5% of the program's
-#   time): as the best runs of each, and as the median of paired rounds
-#   (BM_DriverShare: driver, program, conversion back to back), which holds
-#   better on a loaded machine;
+#   time): as the best runs of each, as the median of paired rounds
+#   (BM_DriverShare: driver, program, conversion back to back), and as the
+#   driver's own steps timed inside its runs (BM_DriverSteps), which holds
+#   best on a loaded machine;
 # - zqslicer-dlp on the STL and the conversion on the default threads, as
 #   bench/zqslicer/slice_vs_prusa.sh times them;
 # - prusa-slicer --export-sla on the same STL (2560x1440 over 120x68 mm,
@@ -56,6 +57,7 @@ t0, t1, t2, t3 = map(float, sys.argv[2:6])
 load0, load1 = sys.argv[6], sys.argv[7]
 best = {}
 pairs = []
+steps = []
 for b in (b for r in (1, 2, 3) for b in json.load(open(f"{work}/driver{r}.json"))["benchmarks"]):
     if "error_occurred" in b:
         sys.exit(f"{b['run_name']}: {b.get('error_message')}")
@@ -64,6 +66,8 @@ for b in (b for r in (1, 2, 3) for b in json.load(open(f"{work}/driver{r}.json")
     name = b["run_name"].split("/")[0]
     if name == "BM_DriverShare":
         pairs.append((b["whole_s"], b["program_s"], b["conversion_s"]))
+    elif name == "BM_DriverSteps":
+        steps.append((b["begin_s"], b["follow_s"], b["convert_s"], b["end_s"]))
     elif name not in best or b["real_time"] < best[name]["real_time"]:
         best[name] = b
 median = lambda xs: sorted(xs)[len(xs) // 2]
@@ -89,6 +93,12 @@ pw, pp, pc, ps = (median(xs) for xs in (*zip(*pairs), shares))
 print(f"Paired rounds (median of {len(pairs)}; driver, program, conversion back to back):")
 print(f"  whole {pw:.3f} s, program {pp:.3f} s, conversion {pc:.3f} s")
 print(f"  the driver's own share:                     {ps * 1000:6.1f} ms = {ps / pp:.1%} of the program's time (target below 5%)")
+sb, sf, sc, se = (median(xs) for xs in zip(*steps))
+own = median([b + e for b, f, c, e in steps])
+print(f"The driver's own steps timed inside its runs (median of {len(steps)}):")
+print(f"  files, program start, previews {sb * 1000:.1f} ms; removal {se * 1000:.1f} ms "
+      f"(following the program {sf:.3f} s, conversion {sc:.3f} s)")
+print(f"  the driver's own share:                     {own * 1000:6.1f} ms = {own / pp:.1%} of the program's time (target below 5%)")
 print("As bench/zqslicer/slice_vs_prusa.sh times them (one run):")
 print(f"  zqslicer-dlp on the STL:                    {engine_stl:6.2f} s")
 print(f"  conversion on {default} threads:                   {by_threads[default]:6.2f} s")
