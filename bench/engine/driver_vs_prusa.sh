@@ -87,7 +87,7 @@ print(f"  Slicer::slice into .zlg, whole:             {driver:6.2f} s  (until th
 print(f"  the program alone, the driver's command:    {program:6.2f} s")
 print(f"  the conversion alone, {int(best['BM_ConversionAlone']['threads'])} threads, 2 previews: {conversion:6.2f} s")
 print(f"  the driver's own share:                     {overhead:6.2f} s = {overhead / program:.1%} of the program's time (target below 5%)")
-print(f"    of which the temporary model file:       {save:6.2f} s")
+print(f"    of which the temporary model file:       {save * 1000:6.1f} ms")
 shares = [w - p - c for w, p, c in pairs]
 pw, pp, pc, ps = (median(xs) for xs in (*zip(*pairs), shares))
 print(f"Paired rounds (median of {len(pairs)}; driver, program, conversion back to back):")
