@@ -19,6 +19,7 @@
 #include "AppUtils.h"
 #include "ConfigMgr.h"
 #include "CustomSupSlnMgr.h"
+#include "GraphMgr.h"
 #include "InputDlg.h"
 #include "MsgDlg.h"
 #include "TextMgr.h"
@@ -300,8 +301,9 @@ int SupportOptDlgDLP::exec()
     const CfgSupportDLP& choice = Singleton<ConfigMgr>::instance()->m_supportDLP[machineId()];
     resetSlnCmb(SupportSlnId(choice.slnId), choice.slnName);
     onSlnChanged();
-    // A manual support previewed under the mouse is dropped here once the
-    // scene facade exists.
+    // The support previewed under the mouse was made with the old values.
+    if (GraphMgr* scene = Singleton<GraphMgr>::existing())
+        scene->resetPreviewedSupport();
     return ConfigDlg::exec();
 }
 

@@ -7,11 +7,6 @@
 #include <QFileInfo>
 #include <QImage>
 
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
-#include <stdexcept>
-
 #include "AppTestPrinter.h"
 #include "GraphMgrTestKit.h"
 #include "MeshModel.h"
@@ -22,6 +17,7 @@
 #include "TaskMgr.h"
 #include "TaskPrepareSupport.h"
 #include "TaskRepairModel.h"
+#include "TaskRunGlKit.h"
 #include "TaskSaveFile.h"
 #include "TaskSplitHole.h"
 #include "TextMgr.h"
@@ -29,16 +25,7 @@
 namespace {
 
 using namespace facadetest;
-
-// What TaskMgr announces about one run of one task.
-struct Outcome {
-    bool started = false;
-    bool finished = false;
-    bool aborted = false;
-    bool stopped = false;
-    std::vector<TaskError> errors;
-    std::vector<TaskStatus> progress;
-};
+using namespace tasktest;
 
 size_t triangles(const ModelPtr& model)
 {
@@ -58,127 +45,7 @@ long stlTriangles(const QString& path)
     return file.size() == 84 + 50 * qint64(count) ? long(count) : -1;
 }
 
-// Holds the task thread at the task's first progress report (inside run(),
-// on the task thread) until the test lets it go; `thenThrow` makes the
-// report throw instead, as an operation that fails with an exception.
-class ProgressGate : public QObject {
-public:
-    ProgressGate(TaskBase* task, bool thenThrow) : m_thenThrow(thenThrow)
-    {
-        connect(task, &TaskBase::updated, this, [this](TaskStatus) { arrive(); }, Qt::DirectConnection);
-    }
-    bool waitInside()
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, std::chrono::seconds(20), [this] { return m_inside; });
-    }
-    void release()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_released = true;
-        m_changed.notify_all();
-    }
-
-private:
-    void arrive()
-    {
-        if (m_thenThrow) {
-            m_thenThrow = false;
-            throw std::runtime_error("operation failed");
-        }
-        std::unique_lock<std::mutex> lock(m_mutex);
-        if (m_inside)
-            return;
-        m_inside = true;
-        m_changed.notify_all();
-        m_changed.wait(lock, [this] { return m_released; });
-    }
-
-    bool m_thenThrow;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    bool m_inside = false;
-    bool m_released = false;
-};
-
-class SceneTasksGl : public FacadeGl {
-protected:
-    void SetUp() override
-    {
-        FacadeGl::SetUp();
-        TextMgr::text(TI_0_CELSIUS); // texts are built on the GUI thread, as at start
-        tasks = Singleton<TaskMgr>::instance();
-        tasks->init(nullptr);
-    }
-    void TearDown() override
-    {
-        // The task thread stops before the tasks go, and they before the scene.
-        Singleton<TaskMgr>::resetInstance();
-        owned.clear();
-        FacadeGl::TearDown();
-    }
-
-    // A task of the test; the program keeps its tasks for the whole process.
-    template <class Task>
-    Task* make()
-    {
-        owned.emplace_back(new Task);
-        return static_cast<Task*>(owned.back().get());
-    }
-
-    // Starts the task and follows TaskMgr's signals about it.
-    Outcome* start(TaskBase* task)
-    {
-        auto* out = new Outcome;
-        outcomes.emplace_back(out);
-        auto* receiver = new QObject;
-        receivers.emplace_back(receiver);
-        const auto mine = [task](TaskBase* t) { return t == task; };
-        QObject::connect(tasks, &TaskMgr::taskStarted, receiver, [=](TaskBase* t) { out->started |= mine(t); });
-        QObject::connect(tasks, &TaskMgr::taskFinished, receiver, [=](TaskBase* t) { out->finished |= mine(t); });
-        QObject::connect(tasks, &TaskMgr::taskAborted, receiver, [=](TaskBase* t) { out->aborted |= mine(t); });
-        QObject::connect(tasks, &TaskMgr::taskStoped, receiver, [=](TaskBase* t) { out->stopped |= mine(t); });
-        QObject::connect(tasks, &TaskMgr::taskErrored, receiver, [=](TaskBase* t, TaskError e) {
-            if (mine(t))
-                out->errors.push_back(e);
-        });
-        QObject::connect(tasks, &TaskMgr::taskUpdated, receiver, [=](TaskBase* t, TaskStatus s) {
-            if (mine(t))
-                out->progress.push_back(s);
-        });
-        if (!tasks->doTask(task))
-            return nullptr;
-        return out;
-    }
-
-    // Runs the task to its end; the queued results have reached the scene
-    // by then, since they were sent before the task's end.
-    const Outcome& run(TaskBase* task)
-    {
-        static Outcome refused;
-        Outcome* out = start(task);
-        if (!out)
-            return refused;
-        apptest::waitFor([out] { return out->stopped; });
-        return *out;
-    }
-
-    // Finished without error, the first progress report saying `progressText`.
-    static void expectFinished(const Outcome& out, const QString& progressText)
-    {
-        EXPECT_TRUE(out.started);
-        EXPECT_TRUE(out.stopped);
-        EXPECT_TRUE(out.finished);
-        EXPECT_TRUE(out.errors.empty()) << (out.errors.empty() ? "" : out.errors.front().text.toStdString());
-        ASSERT_FALSE(out.progress.empty());
-        EXPECT_EQ(out.progress.front().text, progressText);
-    }
-
-    TaskMgr* tasks = nullptr;
-    std::vector<std::unique_ptr<Outcome>> outcomes;
-    std::vector<std::unique_ptr<QObject>> receivers;
-    std::vector<std::unique_ptr<TaskBase>> owned;
-};
+class SceneTasksGl : public TaskRunGl {};
 
 } // namespace
 

@@ -28,6 +28,7 @@
 #include "AppTestEnv.h"
 #include "AppTestModal.h"
 #include "ConfigMgr.h"
+#include "DialogDriveKit.h"
 #include "CustomSupSlnMgr.h"
 #include "ImgRdoBtn.h"
 #include "KitTestKit.h"
@@ -41,6 +42,10 @@
 using apptest::answerModal;
 using apptest::clickButton;
 using wintest::waitFor;
+using dlgdrive::clickBox;
+using dlgdrive::clickTab;
+using dlgdrive::spin;
+using dlgdrive::typeInto;
 
 namespace {
 
@@ -138,33 +143,6 @@ void chooseItem(QWidget* dialog, const QString& text)
     QApplication::setDoubleClickInterval(interval);
     ASSERT_TRUE(waitFor([&] { return !list->isVisible(); }, 5000));
     EXPECT_EQ(combo->currentText(), text);
-}
-
-void clickTab(QWidget* dialog, int tab)
-{
-    QTabBar* bar = dialog->findChild<QTabWidget*>()->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
-}
-
-void clickBox(QCheckBox* box)
-{
-    QStyleOptionButton option;
-    option.initFrom(box);
-    const QRect mark = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
-    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, mark.center());
-}
-
-QDoubleSpinBox* spin(QWidget* d, const char* name)
-{
-    return d->findChild<QDoubleSpinBox*>(name);
-}
-
-// Selects the number and types over it, as a person does.
-void typeInto(QDoubleSpinBox* box, const QString& text)
-{
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(box, text);
 }
 
 void clickNamed(QWidget* d, const char* name)

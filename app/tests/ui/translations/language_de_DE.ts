@@ -12,6 +12,10 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
+        <source>File List</source>
+        <translation>Dateiliste</translation>
+    </message>
+    <message>
         <source>Save Configuration</source>
         <translation>Konfiguration dauerhaft speichern</translation>
     </message>

@@ -1,0 +1,36 @@
+#pragma once
+
+// The 3D view: a graphics view whose viewport is an OpenGL widget. It makes
+// the program's OpenGL context and starts the task thread with a context
+// shared with it, so build it before any task runs. Files dropped on it go to
+// the file-opening flow; its size is the scene library's drawing area.
+
+#include <QGraphicsView>
+#include <QStringList>
+
+class GraphicsScene;
+class QGLWidget;
+
+class GraphicsView : public QGraphicsView {
+    Q_OBJECT
+public:
+    explicit GraphicsView(QWidget* parent = nullptr);
+    ~GraphicsView() override;
+
+    GraphicsScene* graphicsScene() const { return m_scene; }
+    QGLWidget* glWidget() const { return m_glWidget; }
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    // The dragged files the file-opening flow accepts.
+    QStringList m_dropFiles;
+    QGLWidget* m_glWidget = nullptr;
+    GraphicsScene* m_scene = nullptr;
+};

@@ -1,0 +1,206 @@
+#pragma once
+
+// The program's one window: a frameless dialog stacking its own title bar,
+// the menu bar, the 3D view and the status bar. It owns most dialogs of the
+// program for the whole run and keeps its menu entries enabled exactly when
+// they make sense (MainWindowState.cpp). Start-up and close live in
+// MainWindowLife.cpp.
+//
+// Members are built in their declaration order and destroyed in reverse.
+// Slots still empty in that order are marked "later:": the entry that opens
+// such a member follows its enable rule and does nothing until it exists.
+
+#include <QDialog>
+
+#include "AboutDlg.h"
+#include "AdDlg.h"
+#include "AutoLayoutDlg.h"
+#include "CheckUpdateDlg.h"
+#include "ConnectDlg.h"
+#include "FeedbackDlg.h"
+#include "Menu.h"
+#include "PrefDlg.h"
+#include "StatusBar.h"
+#include "TaskBase.h"
+#include "TitleBar.h"
+
+class QAction;
+class QActionGroup;
+class QMenu;
+class QMenuBar;
+
+class MainWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    MainWindow();
+    ~MainWindow() override;
+
+    QMenuBar* menuBar();
+
+    // Every text of the window from the current language; also on each
+    // language change.
+    void translate();
+    // "Quendralix - <project><*>".
+    void updateTitle();
+
+    // Start-up and close (MainWindowLife.cpp).
+    void loadConfig();
+    void loadArgFile();
+    void saveHistory();
+
+    // The actions by the text id of their entry, for the status checks of
+    // other windows and the tests; null for an id that is no entry here.
+    QAction* action(int textId) const;
+    // The menus in menu-bar order (File, Edit, Print, View, Help) and the two
+    // sub-menus of their own.
+    Menu* fileMenu() { return &m_fileMenu; }
+    Menu* editMenu() { return &m_editMenu; }
+    Menu* printMenu() { return &m_printMenu; }
+    Menu* viewMenu() { return &m_viewMenu; }
+    Menu* helpMenu() { return &m_helpMenu; }
+    QMenu* mirrorMenu() const { return m_mirrorMenu; }
+    QMenu* overhangMenu() const { return m_overhangMenu; }
+    // The Examples sub-menu (null when it is not built).
+    QMenu* examplesMenu() const { return m_examplesMenu; }
+    // Where the Machine Type sub-menu goes: the last entry of the Print menu.
+    QAction* machineTypeAnchor() const { return m_printSeparator; }
+
+    TitleBar* titleBar() { return &m_titleBar; }
+    StatusBar* statusBar() { return &m_statusBar; }
+    AutoLayoutDlg* autoLayoutDlg() { return &m_autoLayoutDlg; }
+    FeedbackDlg* feedbackDlg() { return &m_feedbackDlg; }
+    CheckUpdateDlg* checkUpdateDlg() { return &m_checkUpdateDlg; }
+    AboutDlg* aboutDlg() { return &m_aboutDlg; }
+    ConnectDlg* connectDlg() { return &m_connectDlg; }
+    PrefDlg* prefDlg() { return &m_prefDlg; }
+    AdDlg* adDlg() { return &m_adDlg; }
+
+public slots:
+    void onNewProj();
+    void onUndoRedo();
+    void onClearUndoStack();
+    void onDelete();
+    void onRepairModels();
+    void onSlice();
+    void onHelp();
+    void onContactUs();
+    void onFontSizeChanged(int size, int* pixels);
+    void onMachineIdChanged(int id);
+    void onPickedModelChanged();
+    void onPickedSupportChanged();
+    void onProjStateUpdated();
+    void onSetShowSupportPointsOnly(bool showOnly);
+    void onSupportEditModeChanged(int mode);
+    void onTaskStarted(TaskBase* task);
+    void onTaskStoped(TaskBase* task);
+    void onUiModeChanged(int mode);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void setupFileMenu();
+    void setupEditMenu();
+    void setupPrintMenu();
+    void setupViewMenu();
+    void setupHelpMenu();
+    void setupLayout();
+    void connectEvent();
+    void createActions();
+
+    // Sets MainWndPtr::s_ptr before any other member is built: they take
+    // the window as the parent of their message boxes.
+    struct Publish {
+        explicit Publish(QWidget* window);
+    } m_publish;
+
+    // 1: later: the 3D view (GraphicsView)
+    TitleBar m_titleBar; // 2
+    // 3: later: the overlay column (OverlayMenu)
+    QMenuBar* m_menuBar; // 4: adopted by the layout
+    StatusBar m_statusBar; // 5
+    // 6: later: the first-run wizard (WizardMenu)
+    AutoLayoutDlg m_autoLayoutDlg; // 7
+    FeedbackDlg m_feedbackDlg; // 8
+    CheckUpdateDlg m_checkUpdateDlg; // 9
+    AboutDlg m_aboutDlg; // 10
+    ConnectDlg m_connectDlg; // 11
+    // 12: later: the file list dialog (FileListDlg)
+    // 13: later: the machine type dialog (MSelectDlg)
+    PrefDlg m_prefDlg; // 14
+    // 15: later: the slice dialog (SliceDlgDLP)
+    // 16: later: the support save question (UiStateDlg)
+    // 17: later: the overhang settings dialog (OverhangPrefDlg)
+    // 18: later: the shell extraction settings dialog (ExtractShellDlg)
+    AdDlg m_adDlg; // 19
+    // 20: later: the sliced-file viewer (ImgViewDlg)
+    Menu m_fileMenu; // 21
+    Menu m_editMenu; // 22
+    Menu m_printMenu; // 23
+    Menu m_viewMenu; // 24
+    Menu m_helpMenu; // 25
+
+    // 26: the actions (no parent; deleted by the destructor) and the two
+    // sub-menus of the window.
+    QAction* m_newProjAct;
+    QAction* m_saveProjAct;
+    QAction* m_loadFileAct;
+    QAction* m_saveAsAct;
+    QAction* m_examplesAct;
+    QAction* m_recentAct;
+    QAction* m_fileListAct;
+    QAction* m_prefAct;
+    QAction* m_quitAct;
+    QAction* m_undoAct;
+    QAction* m_redoAct;
+    QAction* m_clearUndoAct;
+    QAction* m_selectAllAct;
+    QAction* m_duplicateAct;
+    QAction* m_deleteAct;
+    QAction* m_autoLayoutAct;
+    QAction* m_mirrorXAct;
+    QAction* m_mirrorYAct;
+    QAction* m_mirrorZAct;
+    QAction* m_repairAct;
+    QAction* m_supportsAct;
+    QAction* m_extractShellAct;
+    QAction* m_holeAct;
+    QAction* m_connectAct;
+    QAction* m_disconnectAct;
+    QAction* m_printAct;
+    QAction* m_perspectiveAct;
+    QAction* m_orthographicAct;
+    QAction* m_homeViewAct;
+    QAction* m_topViewAct;
+    QAction* m_bottomViewAct;
+    QAction* m_leftViewAct;
+    QAction* m_rightViewAct;
+    QAction* m_frontViewAct;
+    QAction* m_backViewAct;
+    QAction* m_outlineAct;
+    QAction* m_sliceOutlineAct;
+    QAction* m_overhangAct;
+    QAction* m_overhangThreshAct;
+    QAction* m_supportPointsAct;
+    QAction* m_wizardAct;
+    QAction* m_helpContentsAct;
+    QAction* m_feedbackAct;
+    QAction* m_checkUpdateAct;
+    QAction* m_contactUsAct;
+    QAction* m_aboutAct;
+    QMenu* m_mirrorMenu;
+    QMenu* m_overhangMenu;
+
+    QActionGroup* m_projectionGroup; // 27
+    bool m_firstShow = true; // 28
+    bool m_adAfterWizard = true; // 29
+
+    // Not members of the table: made during menu set-up, owned by the window.
+    QMenu* m_examplesMenu = nullptr;
+    QAction* m_printSeparator = nullptr;
+};
