@@ -8,17 +8,17 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include <benchmark/benchmark.h>
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 
+#include "Caller.h"
 #include "Engine.h"
 #include "EngineSingleton.h"
 #include "ModelManager.h"
@@ -161,19 +161,22 @@ void BM_ProgramAlone(benchmark::State& state)
         return;
     }
     float fraction = 0;
-    while (run.caller().isRunning(fraction))
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (run.caller().isRunning(fraction)) {
+    }
     bool ok = true;
     for (auto _ : state) {
-        QProcess program;
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        program.start(request.programPath, {run.commandPath()});
-        // The driver reads the program's lines as they come; so does this.
-        while (program.state() != QProcess::NotRunning) {
-            program.waitForReadyRead(-1);
-            program.readAll();
+        // Started as the driver starts it (posix_spawn: no copy of this
+        // process's memory map), its lines read as they come.
+        engine::ChildProcess program;
+        if (!program.start(request.programPath, {run.commandPath()})) {
+            ok = false;
+            break;
         }
-        ok = ok && program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0;
+        while (program.isRunning()) {
+            program.waitForOutputOrEnd(-1);
+            program.readAvailable();
+        }
+        ok = ok && program.normalExit() && program.exitCode() == 0;
     }
     // The conversion alone starts from this SVG.
     QFile::remove(in.dir.filePath("sphere.svg"));
@@ -200,7 +203,10 @@ void BM_ConversionAlone(benchmark::State& state)
     engine::RunControl control;
     int result = 0, threads = 0;
     for (auto _ : state) {
+        // The driver's run starts with no output file either.
+        state.PauseTiming();
         QFile::remove(out);
+        state.ResumeTiming();
         // A converter per slice, as the driver makes one.
         engine::ZQConverter converter(&control, nullptr, nullptr, 60, 100);
         result = converter.convertGcode(out, svg, in.request, preview, preview);
@@ -229,10 +235,146 @@ void BM_SaveTempModel(benchmark::State& state)
     }
 }
 
+// The program's own files for the paired rounds, in a folder of their own
+// (a slice clears the run files of its folder), made once per process: the
+// driver's temporary model, configuration and command, and the program's
+// SVG of a first run.
+struct Alone {
+    engine::ZQEngine run;
+    engine::SliceProfile request;
+    bool ready = false;
+
+    Alone()
+    {
+        Input& in = input();
+        if (!in.error.isEmpty() || !engine::Singleton<engine::TempFileMgr>::getInstance()->setPath(in.dir.filePath("alone")))
+            return;
+        run.processTempFile(in.request);
+        run.saveTempModel(in.models, in.request);
+        request = in.request;
+        request.configPath = run.configPath();
+        if (run.caller().start(run.svgPath(), run.commandPath(), run.tempModels(), request, 0) != 0)
+            return;
+        run.caller().wait();
+        ready = run.caller().isNormalExit();
+    }
+    ~Alone() { run.removeTempFile(); }
+};
+
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// The driver's own share in pairs: each repetition runs the driver's whole
+// slice, then the program alone on the driver's own command, then the
+// conversion alone of that program's fresh SVG, back to back, so that the
+// load of the machine falls on the three alike. The script takes the
+// median over the repetitions of whole - program - conversion.
+void BM_DriverShare(benchmark::State& state)
+{
+    Input& in = input();
+    static Alone alone;
+    if (!in.error.isEmpty() || !alone.ready) {
+        state.SkipWithError("the model did not load or the program did not run");
+        return;
+    }
+    const QString out = in.dir.filePath("share.zlg");
+    const QString converted = in.dir.filePath("share-alone.zlg");
+    const QImage preview = previewImage();
+    const QString previewFile = in.dir.filePath("share-preview.png");
+    preview.save(previewFile, "PNG");
+    std::unique_ptr<engine::Slicer> slicer(engine::EngineFactory().createSlicer());
+    engine::RunControl control;
+    double whole = 0, program = 0, conversion = 0;
+    bool ok = true;
+    for (auto _ : state) {
+        QFile::remove(out);
+        QFile::remove(converted);
+        Clock::time_point start = Clock::now();
+        ok = slicer->slice(out, in.models, in.request, &preview, &preview, nullptr, nullptr) == 0;
+        whole = secondsSince(start);
+
+        start = Clock::now();
+        engine::ChildProcess child;
+        ok = ok && child.start(alone.request.programPath, {alone.run.commandPath()});
+        while (child.isRunning()) {
+            child.waitForOutputOrEnd(-1);
+            child.readAvailable();
+        }
+        program = secondsSince(start);
+        ok = ok && child.normalExit() && child.exitCode() == 0;
+
+        start = Clock::now();
+        engine::ZQConverter converter(&control, nullptr, nullptr, 60, 100);
+        ok = ok && converter.convertGcode(converted, alone.run.svgPath(), in.request, previewFile, previewFile) == 0;
+        conversion = secondsSince(start);
+        state.SetIterationTime(whole);
+    }
+    if (!ok) {
+        state.SkipWithError("a run failed");
+        return;
+    }
+    state.counters["whole_s"] = whole;
+    state.counters["program_s"] = program;
+    state.counters["conversion_s"] = conversion;
+}
+
+// The driver's own steps timed inside one run, the road of Slicer::slice
+// taken step by step: its own work is writing the files and starting the
+// program (with the previews saved while the program runs), and removing
+// the files at the end; between them it follows the program and converts.
+// Less exposed to the machine's load than a difference of separate runs,
+// though it cannot see what the driver would cost the program or the
+// conversion indirectly (which the paired rounds do).
+void BM_DriverSteps(benchmark::State& state)
+{
+    Input& in = input();
+    if (!in.error.isEmpty()) {
+        state.SkipWithError(in.error.toUtf8().constData());
+        return;
+    }
+    const QString out = in.dir.filePath("steps.zlg");
+    const QImage preview = previewImage();
+    double begin = 0, follow = 0, convert = 0, end = 0;
+    bool ok = true;
+    for (auto _ : state) {
+        QFile::remove(out);
+        engine::ZQEngine run;
+        Clock::time_point start = Clock::now();
+        try {
+            run.beginSlice(in.models, in.request, &preview, &preview);
+            begin = secondsSince(start);
+            start = Clock::now();
+            ok = run.monitorSlice(1, 60) && run.caller().isNormalExit();
+            follow = secondsSince(start);
+            start = Clock::now();
+            ok = ok && run.endSlice(out, in.request, 60, 100) == 0;
+            convert = secondsSince(start);
+        } catch (const std::exception&) {
+            ok = false;
+        }
+        start = Clock::now();
+        run.caller().terminal();
+        run.removeTempFile();
+        end = secondsSince(start);
+        state.SetIterationTime(begin + follow + convert + end);
+        if (!ok)
+            break;
+    }
+    if (!ok) {
+        state.SkipWithError("the slice failed");
+        return;
+    }
+    state.counters["begin_s"] = begin;
+    state.counters["follow_s"] = follow;
+    state.counters["convert_s"] = convert;
+    state.counters["end_s"] = end;
+}
+
 // In this order: the conversion uses the program's SVG.
 BENCHMARK(BM_DriverSlice)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(false);
 BENCHMARK(BM_ProgramAlone)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(false);
 BENCHMARK(BM_ConversionAlone)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(false);
+BENCHMARK(BM_DriverShare)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(false);
+BENCHMARK(BM_DriverSteps)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(false);
 BENCHMARK(BM_SaveTempModel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(false);
 
 } // namespace

@@ -6,7 +6,10 @@
 # - the slicing program alone with the driver's own command and files, and
 #   the conversion alone of its layer SVG (bench_driver_slice), so that the
 #   driver's own share is what is left (target: below 5% of the program's
-#   time);
+#   time): as the best runs of each, as the median of paired rounds
+#   (BM_DriverShare: driver, program, conversion back to back), and as the
+#   driver's own steps timed inside its runs (BM_DriverSteps), which holds
+#   best on a loaded machine;
 # - zqslicer-dlp on the STL and the conversion on the default threads, as
 #   bench/zqslicer/slice_vs_prusa.sh times them;
 # - prusa-slicer --export-sla on the same STL (2560x1440 over 120x68 mm,
@@ -53,14 +56,21 @@ work = sys.argv[1]
 t0, t1, t2, t3 = map(float, sys.argv[2:6])
 load0, load1 = sys.argv[6], sys.argv[7]
 best = {}
+pairs = []
+steps = []
 for b in (b for r in (1, 2, 3) for b in json.load(open(f"{work}/driver{r}.json"))["benchmarks"]):
     if "error_occurred" in b:
         sys.exit(f"{b['run_name']}: {b.get('error_message')}")
     if b.get("run_type") != "iteration":
         continue
     name = b["run_name"].split("/")[0]
-    if name not in best or b["real_time"] < best[name]["real_time"]:
+    if name == "BM_DriverShare":
+        pairs.append((b["whole_s"], b["program_s"], b["conversion_s"]))
+    elif name == "BM_DriverSteps":
+        steps.append((b["begin_s"], b["follow_s"], b["convert_s"], b["end_s"]))
+    elif name not in best or b["real_time"] < best[name]["real_time"]:
         best[name] = b
+median = lambda xs: sorted(xs)[len(xs) // 2]
 s = lambda name: best[name]["real_time"] / 1000.0
 driver, program = s("BM_DriverSlice"), s("BM_ProgramAlone")
 conversion, save = s("BM_ConversionAlone"), s("BM_SaveTempModel")
@@ -77,7 +87,18 @@ print(f"  Slicer::slice into .zlg, whole:             {driver:6.2f} s  (until th
 print(f"  the program alone, the driver's command:    {program:6.2f} s")
 print(f"  the conversion alone, {int(best['BM_ConversionAlone']['threads'])} threads, 2 previews: {conversion:6.2f} s")
 print(f"  the driver's own share:                     {overhead:6.2f} s = {overhead / program:.1%} of the program's time (target below 5%)")
-print(f"    of which the temporary model file:       {save:6.2f} s")
+print(f"    of which the temporary model file:       {save * 1000:6.1f} ms")
+shares = [w - p - c for w, p, c in pairs]
+pw, pp, pc, ps = (median(xs) for xs in (*zip(*pairs), shares))
+print(f"Paired rounds (median of {len(pairs)}; driver, program, conversion back to back):")
+print(f"  whole {pw:.3f} s, program {pp:.3f} s, conversion {pc:.3f} s")
+print(f"  the driver's own share:                     {ps * 1000:6.1f} ms = {ps / pp:.1%} of the program's time (target below 5%)")
+sb, sf, sc, se = (median(xs) for xs in zip(*steps))
+own = median([b + e for b, f, c, e in steps])
+print(f"The driver's own steps timed inside its runs (median of {len(steps)}):")
+print(f"  files, program start, previews {sb * 1000:.1f} ms; removal {se * 1000:.1f} ms "
+      f"(following the program {sf:.3f} s, conversion {sc:.3f} s)")
+print(f"  the driver's own share:                     {own * 1000:6.1f} ms = {own / pp:.1%} of the program's time (target below 5%)")
 print("As bench/zqslicer/slice_vs_prusa.sh times them (one run):")
 print(f"  zqslicer-dlp on the STL:                    {engine_stl:6.2f} s")
 print(f"  conversion on {default} threads:                   {by_threads[default]:6.2f} s")

@@ -1,9 +1,7 @@
 #include "ZQEngine.h"
 
 #include <cstdio>
-#include <chrono>
 #include <exception>
-#include <thread>
 
 #include <QFile>
 #include <QFileInfo>
@@ -160,6 +158,8 @@ void ZQEngine::beginSlice(const graph::ModelPtrs& models, const SliceProfile& re
     savePreview(preview2, m_preview2Path);
 }
 
+// Each look at the program waits for its next line or its end, so the loop
+// needs no pause of its own.
 bool ZQEngine::monitorSlice(int from, int to)
 {
     int last = 0;
@@ -176,7 +176,6 @@ bool ZQEngine::monitorSlice(int from, int to)
                 m_callback(last, m_callbackData);
             }
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
 }

@@ -224,6 +224,20 @@ bool MeshUtils::openFileStream(std::fstream& stream, const std::string& path, bo
         stream.setstate(std::ios::failbit);
         return false;
     }
+    // An empty file (the one a save has just made beside its target) is
+    // written without truncating it: on ext4 a truncation, even of nothing,
+    // makes the blocks be allocated and written out when the file closes,
+    // and removing the file then waits for that.
+    if (write && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size == 0) {
+        stream.open(path, (mode & ~std::ios::trunc) | std::ios::in);
+        if (stream.is_open() && stream.seekp(0, std::ios::end) && stream.tellp() == std::streampos(0)) {
+            stream.clear();
+            return true;
+        }
+        // It grew meanwhile, or cannot be read: truncated as usual.
+        stream.close();
+        stream.clear();
+    }
     stream.open(path, mode);
     if (stream.is_open()) {
         stream.clear();

@@ -164,45 +164,63 @@ int ZQMParser::save(const std::string& path, const MeshList& list, ProgressCallb
         std::printf("Fail to open zqm file(%s)\n", path.c_str());
         return -1;
     }
-    auto report = [&](int percent) {
-        if (progress)
-            progress(percent, user);
-    };
     const int64_t total = headerSize + 12ll * header.vertexCount + 4ll * header.indexCount;
-    auto reportPosition = [&] { report(calcPercent(static_cast<int64_t>(m_fileStream.tellp()), total)); };
+    int64_t written = 0;
+    int reported = -1;
+    auto put = [&](const void* data, size_t bytes) {
+        m_fileStream.write(static_cast<const char*>(data), static_cast<std::streamsize>(bytes));
+        written += static_cast<int64_t>(bytes);
+        const int percent = calcPercent(written, total);
+        if (progress && percent != reported) {
+            reported = percent;
+            progress(percent, user);
+        }
+    };
+    put(&header, sizeof(header));
 
-    m_fileStream.write(reinterpret_cast<const char*>(&header), sizeof(header));
-    report(calcPercent(headerSize, total));
+    // One piece of memory, reused for the whole file, takes what must be
+    // transformed or shifted; indices that need neither go out straight
+    // from the mesh. A few large writes, and no copy of the meshes: on the
+    // virtual machines here fresh pages cost more than the writing.
+    std::vector<char> piece(kSavePieceBytes);
+    auto* vertexPiece = reinterpret_cast<Vector3*>(piece.data());
+    auto* indexPiece = reinterpret_cast<uint32_t*>(piece.data());
+    const size_t verticesPerPiece = kSavePieceBytes / sizeof(Vector3);
+    const size_t indicesPerPiece = kSavePieceBytes / sizeof(uint32_t);
 
-    std::vector<Vector3> scratch;
     for (const auto& entry : list) {
         if (!entry.first)
             continue;
-        transformVertex(scratch, entry.first->vertices(), entry.second);
-        for (size_t done = 0; done < scratch.size(); done += readWriteSize) {
-            const size_t n = std::min<size_t>(readWriteSize, scratch.size() - done);
-            m_fileStream.write(reinterpret_cast<const char*>(scratch.data() + done), static_cast<std::streamsize>(n * 12));
-            reportPosition();
+        const std::vector<Vector3>& vertices = entry.first->vertices();
+        for (size_t done = 0; done < vertices.size(); done += verticesPerPiece) {
+            const size_t n = std::min(verticesPerPiece, vertices.size() - done);
+            for (size_t i = 0; i < n; ++i) vertexPiece[i] = entry.second * vertices[done + i];
+            put(vertexPiece, n * sizeof(Vector3));
         }
     }
 
-    std::vector<uint32_t> shifted;
     uint32_t base = 0;
     for (const auto& entry : list) {
         if (!entry.first)
             continue;
         const auto& idx = entry.first->indices();
+        const size_t count = entry.first->triangleCount() * 3;
         const bool mirrored = entry.second.determinant() < 0.0f;
-        shifted.resize(entry.first->triangleCount() * 3);
-        for (size_t t = 0; t < shifted.size(); t += 3) {
-            shifted[t] = base + idx[t];
-            shifted[t + 1] = base + idx[t + (mirrored ? 2 : 1)];
-            shifted[t + 2] = base + idx[t + (mirrored ? 1 : 2)];
-        }
-        for (size_t done = 0; done < shifted.size(); done += readWriteSize) {
-            const size_t n = std::min<size_t>(readWriteSize, shifted.size() - done);
-            m_fileStream.write(reinterpret_cast<const char*>(shifted.data() + done), static_cast<std::streamsize>(n * 4));
-            reportPosition();
+        if (base == 0 && !mirrored) {
+            for (size_t done = 0; done < count; done += indicesPerPiece)
+                put(idx.data() + done, std::min(indicesPerPiece, count - done) * sizeof(uint32_t));
+        } else {
+            // Whole triangles per piece, so a mirrored one is turned within it.
+            const size_t perPiece = indicesPerPiece - indicesPerPiece % 3;
+            for (size_t done = 0; done < count; done += perPiece) {
+                const size_t n = std::min(perPiece, count - done);
+                for (size_t t = 0; t < n; t += 3) {
+                    indexPiece[t] = base + idx[done + t];
+                    indexPiece[t + 1] = base + idx[done + t + (mirrored ? 2 : 1)];
+                    indexPiece[t + 2] = base + idx[done + t + (mirrored ? 1 : 2)];
+                }
+                put(indexPiece, n * sizeof(uint32_t));
+            }
         }
         base += static_cast<uint32_t>(entry.first->vertices().size());
     }
@@ -211,7 +229,8 @@ int ZQMParser::save(const std::string& path, const MeshList& list, ProgressCallb
     bool ok = m_fileStream.good();
     m_fileStream.close();
     ok = ok && !m_fileStream.fail();
-    report(100);
+    if (progress && reported != 100)
+        progress(100, user);
     return ok ? 0 : -1;
 }
 

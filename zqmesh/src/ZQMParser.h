@@ -26,6 +26,8 @@ class ZQMParser {
 public:
     static constexpr const char* magic = "#Harvostine100";
     static constexpr int readWriteSize = 500;
+    // What a save writes at once (a multiple of 12 and of 4 bytes).
+    static constexpr size_t kSavePieceBytes = 256 * 1024 - 256 * 1024 % 12;
 
     ZQMParser() = default;
     ~ZQMParser();

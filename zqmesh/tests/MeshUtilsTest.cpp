@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <cstring>
 #include <fstream>
 #include <regex>
@@ -135,6 +137,41 @@ TEST(MeshUtils, OpenFileStreamReportsAndRecovers)
     std::string text;
     f >> text;
     EXPECT_EQ(text, "abc");
+    std::remove(path.c_str());
+}
+
+// Whatever the file held before, a write leaves exactly what was written:
+// an empty file is written in place, any other is truncated first.
+TEST(MeshUtils, OpenForWritingLeavesOnlyWhatIsWritten)
+{
+    const std::string path = testing::TempDir() + "/zqmesh_open_write.bin";
+    struct Row {
+        const char* name;
+        const char* before; // nullptr: no file
+        int mode;
+    } rows[] = {
+        {"no file", nullptr, 0644},
+        {"an empty file", "", 0644},
+        {"a longer file", "0123456789", 0644},
+        {"an empty file this process may only write", "", 0200},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::remove(path.c_str());
+        if (row.before) {
+            std::ofstream(path, std::ios::binary) << row.before;
+            ASSERT_EQ(::chmod(path.c_str(), mode_t(row.mode)), 0);
+        }
+        std::fstream f;
+        ASSERT_TRUE(MeshUtils::openFileStream(f, path, true, true));
+        f << "abc";
+        f.close();
+        ASSERT_FALSE(f.fail());
+        ::chmod(path.c_str(), 0644);
+        std::ifstream in(path, std::ios::binary);
+        const std::string held((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(held, "abc");
+    }
     std::remove(path.c_str());
 }
 

@@ -78,6 +78,70 @@ TEST(ZQMParser, EntriesAreMergedShiftedAndMirrored)
     EXPECT_NEAR(testkit::signedVolume(measured), 2.0 / 6.0, 1e-6); // both outward
 }
 
+TEST(ZQMParser, LargeListsAreWrittenWholeAcrossPieces)
+{
+    ScratchDir dir;
+    // More vertices and indices than one piece of the writer holds.
+    const auto sphere = toMesh(testkit::uvSphere({0, 0, 0}, 10, 256, 128));
+    ASSERT_GT(sphere->vertices().size() * 12, ZQMParser::kSavePieceBytes);
+    ASSERT_GT(sphere->indices().size() * 4, 2 * ZQMParser::kSavePieceBytes);
+    auto tet = std::make_shared<Mesh>("tet");
+    tet->vertices() = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    tet->indices() = {0, 2, 1, 0, 1, 3, 0, 3, 2, 1, 2, 3};
+    const Matrix4 moved = Matrix4::translation(Vector3(5, 0, 0));
+    const Matrix4 mirrored{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1};
+    // Each entry's placement as the expected file applies it.
+    enum Placement { Moved, Mirrored };
+    struct Entry {
+        std::shared_ptr<Mesh> mesh;
+        Placement placement;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Entry> entries;
+    } cases[] = {
+        {"one placed mesh", {{sphere, Moved}}},
+        {"merged, shifted and mirrored", {{tet, Moved}, {sphere, Mirrored}, {nullptr, Moved}, {sphere, Moved}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MeshList list;
+        std::vector<Vector3> vertices;
+        std::vector<uint32_t> indices;
+        for (const Entry& e : c.entries) {
+            list.emplace_back(e.mesh, e.placement == Moved ? moved : mirrored);
+            if (!e.mesh)
+                continue;
+            const uint32_t base = uint32_t(vertices.size());
+            for (const Vector3& v : e.mesh->vertices())
+                vertices.push_back(e.placement == Moved ? Vector3(v.x + 5, v.y, v.z) : Vector3(v.x, v.y, -v.z));
+            const auto& idx = e.mesh->indices();
+            for (size_t t = 0; t + 2 < idx.size(); t += 3) {
+                const bool turn = e.placement == Mirrored;
+                indices.insert(indices.end(), {base + idx[t], base + idx[t + (turn ? 2 : 1)], base + idx[t + (turn ? 1 : 2)]});
+            }
+        }
+        ProgressLog saving;
+        ASSERT_EQ(MeshLoader::saveMesh(dir.file("big.zqm"), list, false, ProgressLog::callback, &saving), 0);
+        EXPECT_TRUE(saving.growsTo100());
+
+        const std::string bytes = readBytes(dir.file("big.zqm"));
+        ASSERT_EQ(bytes.size(), 24 + 12 * vertices.size() + 4 * indices.size());
+        EXPECT_EQ(bytes.substr(0, 16), std::string("#Harvostine100\0\0", 16));
+        EXPECT_EQ(readAt<uint32_t>(bytes, 16), vertices.size());
+        EXPECT_EQ(readAt<uint32_t>(bytes, 20), indices.size());
+        size_t wrongVertices = 0, wrongIndices = 0;
+        for (size_t v = 0; v < vertices.size(); ++v)
+            wrongVertices += readAt<float>(bytes, 24 + 12 * v) != vertices[v].x ||
+                             readAt<float>(bytes, 28 + 12 * v) != vertices[v].y ||
+                             readAt<float>(bytes, 32 + 12 * v) != vertices[v].z;
+        const size_t indicesAt = 24 + 12 * vertices.size();
+        for (size_t i = 0; i < indices.size(); ++i) wrongIndices += readAt<uint32_t>(bytes, indicesAt + 4 * i) != indices[i];
+        EXPECT_EQ(wrongVertices, 0u);
+        EXPECT_EQ(wrongIndices, 0u);
+    }
+}
+
 TEST(ZQMParser, ProgressIsReportedPerChunk)
 {
     ScratchDir dir;
