@@ -78,6 +78,4 @@ private:
     void hover(QGraphicsSceneMouseEvent* event);
     void leftRelease(QGraphicsSceneMouseEvent* event);
     void rightRelease(QGraphicsSceneMouseEvent* event);
-    // The support edit dialog, made at its first use unless the scene has one.
-    SupportEditDlg* supportEditDlg();
 };

@@ -10,7 +10,6 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
 #include <QKeyEvent>
-#include <QPointer>
 
 #include "GraphMgr.h"
 #include "MainWndPtr.h"
@@ -330,17 +329,6 @@ void GraphicsScene::rightRelease(QGraphicsSceneMouseEvent* event)
         return;
     g->clearHighlightStatus();
     supportEditDlg()->exec();
-}
-
-SupportEditDlg* GraphicsScene::supportEditDlg()
-{
-    if (!m_supportEditDlg) {
-        // The main window owns it; without one (a view on its own) it goes with the scene.
-        m_supportEditDlg = new SupportEditDlg(MainWndPtr::s_ptr);
-        if (!MainWndPtr::s_ptr)
-            connect(this, &QObject::destroyed, [dlg = QPointer<SupportEditDlg>(m_supportEditDlg)] { delete dlg; });
-    }
-    return m_supportEditDlg;
 }
 
 void GraphicsScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
