@@ -73,4 +73,8 @@ private:
     int m_failRenders = 0;
 
     // ---- Input state (GraphicsSceneInput.cpp) ----
+    // The hover step of a move that was not a drag.
+    void hover(QGraphicsSceneMouseEvent* event);
+    void leftRelease(QGraphicsSceneMouseEvent* event);
+    void rightRelease(QGraphicsSceneMouseEvent* event);
 };

@@ -16,6 +16,8 @@ namespace apptest {
 
 namespace {
 
+ApplicationFactory s_factory = nullptr;
+
 bool endsWith(const std::string& s, const std::string& tail)
 {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -99,10 +101,18 @@ void startApplication(int argc, char** argv)
     // offscreen screen behind as a leak and unloads the driver before the leak
     // check, whose reports then name no library a suppression could match.
     static int s_argc = argc;
-    new QApplication(s_argc, argv);
+    if (s_factory)
+        s_factory(s_argc, argv);
+    else
+        new QApplication(s_argc, argv);
 #ifdef ZQ_APP_RESOURCES
     AppResources::init();
 #endif
+}
+
+void setApplicationFactory(ApplicationFactory factory)
+{
+    s_factory = factory;
 }
 
 } // namespace apptest

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QApplication;
+
 namespace apptest {
 
 struct State {
@@ -22,5 +24,11 @@ void selectPlatform();
 // Makes the QApplication, for the rest of the process, and does what the
 // program's main does for the windows (the picture bundle).
 void startApplication(int argc, char** argv);
+
+// A test program may make its application object itself (the program's own
+// subclass, for the tests of what that handles); set before main runs, from
+// a static initialiser. Without one, a plain QApplication.
+using ApplicationFactory = QApplication* (*)(int& argc, char** argv);
+void setApplicationFactory(ApplicationFactory factory);
 
 } // namespace apptest

@@ -1,0 +1,73 @@
+#pragma once
+
+// The pieces of the program's start-up and end that main() strings together,
+// kept out of main.cpp so that tests link them: the Qt message handler, the
+// log file, the fatal-error box, the display check, the close on SIGINT and
+// SIGTERM and the end of the task thread.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtGlobal>
+
+#include <exception>
+#include <functional>
+
+class QSocketNotifier;
+class QWidget;
+
+// Writes every Qt message to standard output as one line in UTF-8, except the
+// shader linker's "no errors" report, which says nothing.
+void onShowMsg(QtMsgType type, const QMessageLogContext& context, const QString& message);
+
+// Points standard output at "ui.log" in the private temporary folder (a new,
+// empty file), unbuffered, and writes the version line. When the file cannot
+// be opened, standard output stays as it was.
+void reopenPrintf();
+
+// The text of the fatal-error box for a caught exception; null stands for an
+// exception of a type not derived from std::exception.
+QString exceptionText(const std::exception* e);
+// Shows that text in the fatal-error box (no parent) and waits for the user.
+void onException(const std::exception* e);
+
+// An exception that escaped an event handler: the first one is shown in the
+// box and ends every running event loop with code 1; later ones are only
+// logged. Whether one came, so that main can stop before its event loop.
+void reportFatalException(const std::exception* e);
+bool fatalReported();
+
+// The line said when the program cannot reach a display.
+extern const char kNoDisplayLine[];
+// Whether a display can be reached: DISPLAY, WAYLAND_DISPLAY or
+// QT_QPA_PLATFORM set and not empty, or Qt's "-platform" option given.
+bool hasDisplay(int argc, char** argv);
+
+// Ends the task thread after the task it runs, waiting as long as that takes,
+// so that no task is cut off by the end of the process. Nothing when it was
+// never made.
+void endTaskThread();
+
+// Closes a window as its File menu's Quit does, once the modal dialogs over
+// it are closed (each modal dialog has its own event loop, which would
+// otherwise keep the process going).
+void closeWhenModalsGone(QWidget* window);
+
+// SIGINT and SIGTERM (Ctrl+C in the terminal, a desktop logout) call the given
+// function on the GUI thread: the signal handler only writes a byte into a
+// pipe, which a socket notifier reads. The previous handlers come back when
+// the object goes. One object at a time.
+class SignalCloser : public QObject {
+public:
+    explicit SignalCloser(std::function<void()> onSignal, QObject* parent = nullptr);
+    ~SignalCloser() override;
+
+    // Whether the handlers are in place (the pipe could be made).
+    bool isActive() const { return m_notifier != nullptr; }
+
+private:
+    void onReadable();
+
+    std::function<void()> m_onSignal;
+    QSocketNotifier* m_notifier = nullptr;
+};
