@@ -117,8 +117,7 @@ protected:
         ASSERT_TRUE(window->view()->glWidget()->isValid());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        activate();
         window->view()->glWidget()->makeCurrent();
         mgr = GraphMgr::instance();
         wintest::settle();
@@ -166,9 +165,18 @@ protected:
         ASSERT_TRUE(wintest::waitFor([&] { return mgr->getModelCnt() == before + count; }));
     }
 
+    // The window active for its shortcuts. Other test programs share the
+    // display and may take the focus, so this does not wait for the X server.
+    void activate()
+    {
+        window->activateWindow();
+        QApplication::setActiveWindow(window.get());
+    }
+
     // Ctrl and a key typed into the window.
     void ctrl(Qt::Key key)
     {
+        activate();
         QTest::keyClick(window.get(), key, Qt::ControlModifier);
         wintest::settle();
     }
@@ -298,6 +306,7 @@ TEST_F(MainWindowGl, MenusHoldEveryEntryInOrder)
     const QList<QAction*> bar = window.menuBar()->actions();
     for (int i = 0; i < bar.size(); ++i) {
         QMenu* menu = bar[i]->menu();
+        activate();
         QTest::mouseClick(window.menuBar(), Qt::LeftButton, Qt::NoModifier,
                           window.menuBar()->actionGeometry(bar[i]).center());
         ASSERT_TRUE(wintest::waitFor([&] { return menu->isVisible(); }, 5000)) << names[i].toStdString();
