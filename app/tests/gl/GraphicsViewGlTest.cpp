@@ -165,51 +165,68 @@ TEST_F(GraphicsViewGl, ModelsAtTopAndBottomEdgesArePickedWhereDrawn)
     mgr->setTopView();
     const QImage plate = picture();
 
-    // Two long bars, one reaching past the top edge of the picture and one
-    // past the bottom edge.
+    // Two bars 150 mm long, longer than the picture is high, one reaching
+    // past its top edge and one past its bottom edge.
     const graph::ModelPtr top = addFile(boxFile("top.stl", 10, 150, 5));
     const graph::ModelPtr bottom = addFile(boxFile("bottom.stl", 10, 150, 5));
     ASSERT_TRUE(top && bottom);
     moveBy(top, -40, 0, 0);
     moveBy(bottom, 40, 0, 0);
-    // Each bar 150 mm long, more than the picture's height: its inner end
-    // 150 rows inside, the rest past the edge.
     const float pxPerMm = static_cast<float>(windowOf({1, 0, 0}).x() - windowOf({0, 0, 0}).x());
     ASSERT_GT(150 * pxPerMm, kHeight);
-    const zqmesh::AABB tb = top->aabb(), bb = bottom->aabb();
-    moveBy(top, 0, (kHeight - 150 - static_cast<float>(windowOf(tb.min).y())) / pxPerMm, 0);
-    moveBy(bottom, 0, (150 - static_cast<float>(windowOf(bb.max).y())) / pxPerMm, 0);
-    const QImage shot = picture();
-    apptest::saveScreenGrab(view.get(), "bars");
-
     GraphicsScene* s = view->graphicsScene();
-    struct Bar {
-        const char* name;
-        graph::ModelPtr model;
-    };
-    for (const Bar& bar : {Bar{"top", top}, Bar{"bottom", bottom}}) {
-        const zqmesh::AABB& box = bar.model->aabb();
-        const int column = static_cast<int>(windowOf((box.min + box.max) * 0.5f).x());
-        int drawnRows = 0, hitRows = 0, missed = 0;
-        for (int row = 0; row < kHeight; ++row) {
-            const bool drawn = colourDistance(shot.pixel(column, row), plate.pixel(column, row)) > 24;
-            mgr->clearPickedModel();
-            const QPoint w = s->toWindow(QPointF(column, row));
-            const bool hit = mgr->pointPickModel(w.x(), w.y(), false) && bar.model->isPicked();
-            drawnRows += drawn;
-            hitRows += hit;
-            missed += drawn && !hit;
+
+    // The bars' inner ends 150 rows inside the picture, at a quarter and at
+    // three quarters of a pixel (window y), the rest past the edge.
+    for (const float frac : {0.25f, 0.75f}) {
+        const float topEnd = kHeight - 150 + frac, bottomEnd = 150 + frac;
+        moveBy(top, 0, (topEnd - static_cast<float>(windowOf(top->aabb().min).y())) / pxPerMm, 0);
+        moveBy(bottom, 0, (bottomEnd - static_cast<float>(windowOf(bottom->aabb().max).y())) / pxPerMm, 0);
+        const QImage shot = picture();
+        apptest::saveScreenGrab(view.get(), QString("bars-%1").arg(frac));
+
+        struct Bar {
+            const char* name;
+            graph::ModelPtr model;
+            int edgeRow;   // the picture's row at the edge the bar reaches past
+            float endRow;  // widget y of its inner end
+        };
+        for (const Bar& bar : {Bar{"top", top, 0, kHeight - topEnd}, Bar{"bottom", bottom, kHeight - 1, kHeight - bottomEnd}}) {
+            SCOPED_TRACE(QString("%1 bar, end at %2").arg(bar.name).arg(frac).toStdString());
+            const zqmesh::AABB& box = bar.model->aabb();
+            const int column = static_cast<int>(windowOf((box.min + box.max) * 0.5f).x());
+            // The bar's colour, at its edge row; the plate's borders there differ from it.
+            const QRgb barColour = shot.pixel(column, bar.edgeRow);
+            ASSERT_GT(colourDistance(barColour, plate.pixel(column, bar.edgeRow)), 24);
+            // Drawn: the rows from the edge to the farthest row in the bar's
+            // colour (the frame's one-pixel outline is drawn over the bar).
+            int farthest = bar.edgeRow;
+            for (int row = 0; row < kHeight; ++row)
+                if (colourDistance(shot.pixel(column, row), barColour) <= 12 &&
+                    std::abs(row - bar.edgeRow) > std::abs(farthest - bar.edgeRow))
+                    farthest = row;
+            int drawnRows = 0;
+            QList<int> differ;
+            for (int row = 0; row < kHeight; ++row) {
+                const bool drawn = std::abs(row - bar.edgeRow) <= std::abs(farthest - bar.edgeRow);
+                mgr->clearPickedModel();
+                const QPoint w = s->toWindow(QPointF(column, row));
+                const bool hit = mgr->pointPickModel(w.x(), w.y(), false) && bar.model->isPicked();
+                drawnRows += drawn;
+                if (drawn != hit)
+                    differ << row;
+                if (row == bar.edgeRow) {
+                    EXPECT_TRUE(drawn) << "edge row " << row;
+                    EXPECT_TRUE(hit) << "edge row " << row;
+                }
+            }
+            EXPECT_NEAR(drawnRows, 150, 1);
+            // Picks where the bar is seen; the library casts a pick's ray
+            // through the pixel's corner, not its centre, so at the bar's
+            // inner end one row may differ.
+            EXPECT_LE(differ.size(), 1);
+            for (int row : differ) EXPECT_NEAR(row, bar.endRow, 1.0);
         }
-        SCOPED_TRACE(bar.name);
-        EXPECT_NEAR(drawnRows, 150, 2);
-        // Every row showing the bar picks it; the library samples a pixel at
-        // its corner, so one row beyond the bar's inner end may pick it too.
-        EXPECT_EQ(missed, 0);
-        EXPECT_LE(hitRows, drawnRows + 1);
-        const int edgeRow = bar.model == top ? 0 : kHeight - 1;
-        const QPoint w = s->toWindow(QPointF(column, edgeRow));
-        mgr->clearPickedModel();
-        EXPECT_TRUE(mgr->pointPickModel(w.x(), w.y(), false) && bar.model->isPicked()) << "edge row " << edgeRow;
     }
 }
 

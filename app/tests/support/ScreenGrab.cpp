@@ -1,6 +1,8 @@
 #include "ScreenGrab.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QGLWidget>
 #include <QDir>
 #include <QPixmap>
 #include <QScreen>
@@ -13,12 +15,34 @@
 
 namespace apptest {
 
+namespace {
+
+// The OpenGL widget that fills `widget`, if any.
+QGLWidget* glWidgetOf(QWidget* widget)
+{
+    if (auto* gl = qobject_cast<QGLWidget*>(widget))
+        return gl;
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
+        auto* gl = qobject_cast<QGLWidget*>(area->viewport());
+        if (gl && gl->size() == widget->size())
+            return gl;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 QImage grabScreen(QWidget* widget)
 {
     if (!widget || !widget->isVisible())
         return {};
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+    if (QGLWidget* gl = glWidgetOf(widget)) {
+        // The back buffer keeps the frame just drawn (the swap copies it).
+        gl->repaint();
+        return gl->grabFrameBuffer().convertToFormat(QImage::Format_RGB32);
+    }
     QScreen* screen = widget->screen();
     if (!screen)
         return {};
