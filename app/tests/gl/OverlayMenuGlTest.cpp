@@ -91,6 +91,7 @@ protected:
     {
         // The program's folder holds the boolean module the hole subtraction needs.
         PathMgr::setAppDir(QString(ZQ_BIN_DIR));
+        wintest::storeCurrentSettings(); // no machine question at the first show
         window = std::make_unique<MainWindow>();
         ASSERT_TRUE(window->view()->glWidget()->isValid());
         window->resize(1200, 900);
