@@ -9,16 +9,23 @@
 #include "GraphMgr.h"
 #include "MainWndPtr.h"
 #include "MsgDlg.h"
+#include "SupportEditDlg.h"
 #include "SupportSlnMgr.h"
 #include "TextMgr.h"
 
 GraphicsScene::GraphicsScene(QObject* parent)
     : QGraphicsScene(parent)
 {
+    m_supportEditDlg = new SupportEditDlg(MainWndPtr::s_ptr);
     connect(GraphMgr::instance(), SIGNAL(sceneUpdated()), this, SLOT(update()));
 }
 
-GraphicsScene::~GraphicsScene() = default;
+GraphicsScene::~GraphicsScene()
+{
+    // The main window owns the dialog; without one (a view on its own) the scene does.
+    if (m_supportEditDlg && !m_supportEditDlg->parent())
+        delete m_supportEditDlg;
+}
 
 QPoint GraphicsScene::toWindow(const QPointF& scenePos) const
 {

@@ -42,6 +42,7 @@ public:
     QPointF toWindowF(const QPointF& scenePos) const;
 
     GScenePainter& painter() { return m_painter; }
+    SupportEditDlg* supportEditDlg() const { return m_supportEditDlg; }
     // Test seam: the next `count` draws of the background fail as if the
     // scene had run out of memory.
     void failNextRenders(int count) { m_failRenders = count; }
@@ -68,7 +69,7 @@ private:
     bool m_addSupport = false;    // a support is being drawn out from a model point
     bool m_pickedAtPress = false; // the last left press in modes 0 and 2 hit something
     GScenePainter m_painter;
-    // Owned by the main window; null until the support edit dialog exists.
+    // Edits the picked supports; owned by the main window.
     SupportEditDlg* m_supportEditDlg = nullptr;
     int m_failRenders = 0;
 

@@ -13,16 +13,23 @@
 
 #include "GraphMgr.h"
 #include "GraphicsScene.h"
+#include "LoadDlgMgr.h"
 #include "TaskMgr.h"
 
-GraphicsView::GraphicsView(QWidget* parent)
+GraphicsView::GraphicsView(QWidget* parent, QOpenGLContext* shareWith)
     : QGraphicsView(parent)
 {
     setStyleSheet("border: 0px;");
-    m_glWidget = new QGLWidget(QGLFormat(QGL::DoubleBuffer | QGL::DepthBuffer | QGL::SampleBuffers));
+    const QGLFormat format(QGL::DoubleBuffer | QGL::DepthBuffer | QGL::SampleBuffers);
+    m_glWidget = new QGLWidget(format);
+    if (shareWith)
+        m_glWidget->setContext(new QGLContext(format, m_glWidget), QGLContext::fromOpenGLContext(shareWith));
     TaskMgr::instance()->init(m_glWidget->context());
     m_glWidget->makeCurrent();
     setViewport(m_glWidget);
+    // Taking the widget in may have created its window anew; the scene's
+    // construction builds the scene library's shader programs in this context.
+    m_glWidget->makeCurrent();
     m_scene = new GraphicsScene(this);
     setScene(m_scene);
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
@@ -32,13 +39,37 @@ GraphicsView::GraphicsView(QWidget* parent)
 
 GraphicsView::~GraphicsView() = default;
 
-void GraphicsView::dragEnterEvent(QDragEnterEvent* event) { QGraphicsView::dragEnterEvent(event); }
+void GraphicsView::dragEnterEvent(QDragEnterEvent* event)
+{
+    m_dropFiles.clear();
+    if (const QMimeData* mime = event->mimeData())
+        for (const QUrl& url : mime->urls())
+            m_dropFiles << url.toLocalFile();
+    m_dropFiles = LoadDlgMgr::instance()->getAcceptedFileList(m_dropFiles);
+    // Left ignored, the drop is shown as refused.
+    if (!m_dropFiles.isEmpty())
+        event->acceptProposedAction();
+}
 
-void GraphicsView::dragMoveEvent(QDragMoveEvent* event) { QGraphicsView::dragMoveEvent(event); }
+void GraphicsView::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!m_dropFiles.isEmpty())
+        event->acceptProposedAction();
+}
 
-void GraphicsView::dragLeaveEvent(QDragLeaveEvent* event) { QGraphicsView::dragLeaveEvent(event); }
+void GraphicsView::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    Q_UNUSED(event);
+    m_dropFiles.clear();
+}
 
-void GraphicsView::dropEvent(QDropEvent* event) { QGraphicsView::dropEvent(event); }
+void GraphicsView::dropEvent(QDropEvent* event)
+{
+    if (m_dropFiles.isEmpty())
+        return;
+    event->acceptProposedAction();
+    LoadDlgMgr::instance()->loadFile(m_dropFiles);
+}
 
 void GraphicsView::resizeEvent(QResizeEvent* event)
 {

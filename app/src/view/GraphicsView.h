@@ -10,11 +10,15 @@
 
 class GraphicsScene;
 class QGLWidget;
+class QOpenGLContext;
 
 class GraphicsView : public QGraphicsView {
     Q_OBJECT
 public:
-    explicit GraphicsView(QWidget* parent = nullptr);
+    // `shareWith`: a context whose objects the view's context shares, so
+    // that OpenGL objects made in an earlier view stay usable (tests make
+    // one view after another; the program makes one).
+    explicit GraphicsView(QWidget* parent = nullptr, QOpenGLContext* shareWith = nullptr);
     ~GraphicsView() override;
 
     GraphicsScene* graphicsScene() const { return m_scene; }

@@ -17,6 +17,7 @@
 #include "EditManager.h"
 #include "GraphFactory.h"
 #include "GraphMgr.h"
+#include "GlTestContext.h"
 #include "GraphSingleton.h"
 #include "GraphicsScene.h"
 #include "GraphicsView.h"
@@ -24,6 +25,7 @@
 #include "ProjectManager.h"
 #include "Scene.h"
 #include "SceneManager.h"
+#include "TaskMgr.h"
 #include "TestMeshes.h"
 #include "WindowTestKit.h"
 
@@ -38,7 +40,9 @@ protected:
 
     void SetUp() override
     {
-        view = std::make_unique<GraphicsView>(nullptr);
+        // The scene library keeps its shader programs from one test to the
+        // next: every view shares with the test program's context.
+        view = std::make_unique<GraphicsView>(nullptr, testkit::GlTestContext::processContext());
         ASSERT_TRUE(view->glWidget()->isValid());
         view->resize(kWidth, kHeight);
         view->show();
@@ -52,6 +56,9 @@ protected:
     void TearDown() override
     {
         if (view) {
+            // The task thread ends before the scene its task may still read.
+            Singleton<TaskMgr>::instance()->waitTask(60000);
+            Singleton<TaskMgr>::resetInstance();
             view->glWidget()->makeCurrent();
             QCoreApplication::removePostedEvents(mgr);
             project->clearProject();
@@ -75,6 +82,32 @@ protected:
     {
         const QString path = tempPath(name);
         return testkit::writeBinaryStl(path.toStdString(), testkit::box({0, 0, 0}, {x, y, z})) ? path : QString();
+    }
+
+    // A model file read by the library's loader, put into the scene and
+    // centred on the plate.
+    graph::ModelPtr addFile(const QString& path)
+    {
+        graph::ModelPtrs loaded;
+        bool meshError = false;
+        if (path.isEmpty() || models->loadModel(loaded, meshError, path, nullptr, nullptr) != 0 || loaded.size() != 1)
+            return nullptr;
+        edit->addModel(loaded, graph::ET_SECOND, false);
+        mgr->centerAndPlatformModelList(loaded);
+        return loaded.front();
+    }
+
+    // Moves a model by (x, y, z) in mm.
+    static void moveBy(const graph::ModelPtr& model, float x, float y, float z)
+    {
+        model->translate(zqmesh::Vector3(x, y, z), true);
+    }
+
+    // The window point (origin bottom left, unrounded) over a scene point.
+    static QPointF windowOf(const zqmesh::Vector3& p)
+    {
+        const zqmesh::Vector3 w = scene()->sceneToViewport(p);
+        return QPointF(w.x, w.y);
     }
 
     std::unique_ptr<GraphicsView> view;

@@ -1,0 +1,67 @@
+#include "ScreenGrab.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QGLWidget>
+#include <QDir>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include "AppTestEnv.h"
+
+namespace apptest {
+
+namespace {
+
+// The OpenGL widget that fills `widget`, if any.
+QGLWidget* glWidgetOf(QWidget* widget)
+{
+    if (auto* gl = qobject_cast<QGLWidget*>(widget))
+        return gl;
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
+        auto* gl = qobject_cast<QGLWidget*>(area->viewport());
+        if (gl && gl->size() == widget->size())
+            return gl;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QImage grabScreen(QWidget* widget)
+{
+    if (!widget || !widget->isVisible())
+        return {};
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    if (QGLWidget* gl = glWidgetOf(widget)) {
+        // The back buffer keeps the frame just drawn (the swap copies it).
+        gl->repaint();
+        return gl->grabFrameBuffer().convertToFormat(QImage::Format_RGB32);
+    }
+    QScreen* screen = widget->screen();
+    if (!screen)
+        return {};
+    // Screen pixels of the widget's area, read from the root window.
+    const QPoint origin = widget->mapToGlobal(QPoint(0, 0)) - screen->geometry().topLeft();
+    return screen->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height()).toImage();
+}
+
+QString saveScreenGrab(QWidget* widget, const QString& name)
+{
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    const QString dir = screensDir();
+    if (!test || !QDir().mkpath(dir))
+        return {};
+    const QImage image = grabScreen(widget);
+    if (image.isNull())
+        return {};
+    const QString path = QString("%1/%2.%3-%4.png").arg(dir, test->test_suite_name(), test->name(), name);
+    return image.save(path, "PNG") ? path : QString();
+}
+
+} // namespace apptest

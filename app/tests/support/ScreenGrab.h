@@ -1,0 +1,26 @@
+#pragma once
+
+// Pictures of what a widget shows on the display, OpenGL content included:
+// QWidget::grab renders the widget again through its paint events and misses
+// what OpenGL drew into a viewport. A widget that is (or shows through its
+// viewport) a QGLWidget is read from the buffer OpenGL drew into, after a
+// repaint: CTest runs Gl tests side by side on one X display, where another
+// test's window may lie over this one on the screen. Any other widget is read
+// from the screen. Needs a real display (the X server of the Gl suites); the
+// widget must be shown and exposed.
+
+#include <QImage>
+#include <QString>
+
+class QWidget;
+
+namespace apptest {
+
+// The widget's picture, after pending repaints.
+QImage grabScreen(QWidget* widget);
+
+// grabScreen saved as build/screens/<Suite>.<Test>-<name>.png; returns the
+// path (empty when nothing could be grabbed or written).
+QString saveScreenGrab(QWidget* widget, const QString& name);
+
+} // namespace apptest
