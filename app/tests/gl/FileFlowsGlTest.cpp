@@ -124,29 +124,6 @@ apptest::ModalAction chooseFiles(const QString& subFolder, const QStringList& na
     };
 }
 
-// A name typed into Qt's own file dialog, accepted with its button.
-apptest::ModalAction typeName(const QString& name)
-{
-    return [name](QWidget* dialog) {
-        auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
-        auto* box = dialog->findChild<QDialogButtonBox*>("buttonBox");
-        if (!qobject_cast<QFileDialog*>(dialog) || !edit || !box) {
-            ADD_FAILURE() << "not Qt's own file dialog";
-            dialog->close();
-            return;
-        }
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(edit, name);
-        if (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
-        QPushButton* accept = box->button(QDialogButtonBox::Save);
-        if (!accept)
-            accept = box->button(QDialogButtonBox::Open);
-        ASSERT_TRUE(accept && accept->isEnabled()) << qPrintable(edit->text());
-        QTest::mouseClick(accept, Qt::LeftButton);
-    };
-}
 
 // The mesh turned about the x axis by `degrees`.
 testkit::IndexedMesh tiltedX(testkit::IndexedMesh mesh, double degrees)
@@ -472,7 +449,7 @@ TEST_F(FileFlowsGl, SaveProjectAsksANameForANewProject)
     const QString name = tempPath("saved/scene.qdx");
     QDir().mkpath(QFileInfo(name).path());
     config->m_loadFileDir = QFileInfo(name).path();
-    answerModal(typeName("scene.qdx"));
+    answerModal(wintest::typeFileName("scene.qdx"));
     ASSERT_TRUE(mgr->saveProj());
     ASSERT_TRUE(waitTasks());
     EXPECT_TRUE(errors().isEmpty()) << qPrintable(log->events.join("\n"));
@@ -555,7 +532,7 @@ TEST_F(FileFlowsGl, ProjectOverUnsavedChangesAsksFirst)
     config->m_autoLayout = true;
     config->m_loadFileDir = apptest::testTemp();
     load({boxFile("a.stl"), boxFile("b.stl", 6)});
-    answerModal(typeName("two.qdx"));
+    answerModal(wintest::typeFileName("two.qdx"));
     ASSERT_TRUE(mgr->saveProj());
     ASSERT_TRUE(waitTasks());
     const QString two = tempPath("two.qdx");
@@ -602,7 +579,7 @@ TEST_F(FileFlowsGl, ProjectOverUnsavedChangesAsksFirst)
 
     // Yes with a name: the scene is written, then the project loads.
     answerModal(clickButton(text(TI_268_YES)));
-    answerModal(typeName("one.qdx"));
+    answerModal(wintest::typeFileName("one.qdx"));
     ASSERT_TRUE(mgr->loadFile(two));
     ASSERT_TRUE(waitTasks(2)) << "the save, then the load";
     EXPECT_TRUE(errors().isEmpty()) << qPrintable(log->events.join("\n"));
@@ -627,7 +604,7 @@ TEST_F(FileFlowsGl, FailedSaveKeepsTheSceneBeforeAProject)
     QDir().mkpath(folder);
     config->m_loadFileDir = folder;
     load({boxFile("a.stl")});
-    answerModal(typeName("p.qdx"));
+    answerModal(wintest::typeFileName("p.qdx"));
     ASSERT_TRUE(mgr->saveProj());
     ASSERT_TRUE(waitTasks());
     const QString saved = QDir(folder).filePath("p.qdx");
@@ -700,7 +677,7 @@ TEST_F(FileFlowsGl, SaveAsAsksAboutHolesThenSupports)
         QStringList filters;
         answerModal([&](QWidget* dialog) {
             filters = qobject_cast<QFileDialog*>(dialog)->nameFilters();
-            typeName("scene.obj")(dialog);
+            wintest::typeFileName("scene.obj")(dialog);
         });
         std::vector<std::shared_ptr<ModalSeen>> questions;
         for (const QString& a : c.answers)
@@ -724,7 +701,7 @@ TEST_F(FileFlowsGl, SaveAsAsksAboutHolesThenSupports)
 
     // The project extension in capitals is still the project: no question,
     // and the holes and supports come back with it.
-    answerModal(typeName("upper.QDX"));
+    answerModal(wintest::typeFileName("upper.QDX"));
     mgr->saveFileAs();
     ASSERT_TRUE(waitTasks());
     EXPECT_EQ(apptest::pendingModalAnswers(), 0);
@@ -766,7 +743,7 @@ TEST_F(FileFlowsGl, SaveAsStlReadsBack)
     const testkit::IndexedMesh mesh = testkit::gridBox({-5, -5, 0}, {5, 5, 10}, 3);
     load({meshFile("grid.stl", mesh)});
     ASSERT_EQ(graph->getModelCnt(), 1);
-    answerModal(typeName("out.stl"));
+    answerModal(wintest::typeFileName("out.stl"));
     mgr->saveFileAs();
     ASSERT_TRUE(waitTasks());
     EXPECT_TRUE(errors().isEmpty()) << qPrintable(log->events.join("\n"));

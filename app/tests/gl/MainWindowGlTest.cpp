@@ -745,27 +745,6 @@ TEST_F(MainWindowGl, PrintWhileATaskRunsSaysSo)
 }
 
 
-// A name typed into Qt's own save dialog, accepted with its button.
-apptest::ModalAction typeName(const QString& name)
-{
-    return [name](QWidget* dialog) {
-        auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
-        auto* box = dialog->findChild<QDialogButtonBox*>("buttonBox");
-        if (!qobject_cast<QFileDialog*>(dialog) || !edit || !box) {
-            ADD_FAILURE() << "not Qt's own file dialog";
-            dialog->close();
-            return;
-        }
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(edit, name);
-        if (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
-        QPushButton* accept = box->button(QDialogButtonBox::Save);
-        ASSERT_TRUE(accept && accept->isEnabled()) << qPrintable(edit->text());
-        QTest::mouseClick(accept, Qt::LeftButton);
-    };
-}
 
 // Runs the tasks the file flows started to their end.
 bool waitTasks()
@@ -795,7 +774,7 @@ TEST_F(MainWindowGl, NewProjectAsksOnlyForChanges)
     const QString name = "plate." + mgr->getProjExtList().value(0);
     const QString project = QDir(apptest::testTemp()).filePath(name);
     Singleton<ConfigMgr>::instance()->m_loadFileDir = apptest::testTemp();
-    auto named = answerModal(typeName(name));
+    auto named = answerModal(wintest::typeFileName(name));
     ctrl(Qt::Key_S);
     ASSERT_TRUE(named->answered);
     ASSERT_TRUE(waitTasks());

@@ -1,22 +1,32 @@
 #pragma once
 
 // Helpers of the window tests on the display: waiting on the event loop,
-// counting what a widget paints, a task of the test run on the real task
-// thread, and the printer link set up against the simulated printer.
+// counting what a widget paints, a name typed into Qt's file dialog, a task
+// of the test run on the real task thread, and the printer link set up
+// against the simulated printer.
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDialogButtonBox>
 #include <QDir>
-#include <QSettings>
 #include <QEvent>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 
 #include <chrono>
 #include <functional>
 #include <thread>
 
+#include <gtest/gtest.h>
+
 #include "AppTestEnv.h"
+#include "AppTestModal.h"
 #include "ComMgr.h"
 #include "ConfigMgr.h"
 #include "TaskMgr.h"
@@ -130,6 +140,30 @@ inline ComMgr::Timing printerTiming()
     t.link.reconnect_timeout_ms = 300;
     t.link.progress_interval_ms = 20;
     return t;
+}
+
+// A name typed into Qt's own file dialog, accepted with its button.
+inline apptest::ModalAction typeFileName(const QString& name)
+{
+    return [name](QWidget* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+        auto* box = dialog->findChild<QDialogButtonBox*>("buttonBox");
+        if (!qobject_cast<QFileDialog*>(dialog) || !edit || !box) {
+            ADD_FAILURE() << "not Qt's own file dialog";
+            dialog->close();
+            return;
+        }
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, name);
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        QPushButton* accept = box->button(QDialogButtonBox::Save);
+        if (!accept)
+            accept = box->button(QDialogButtonBox::Open);
+        ASSERT_TRUE(accept && accept->isEnabled()) << qPrintable(edit->text());
+        QTest::mouseClick(accept, Qt::LeftButton);
+    };
 }
 
 } // namespace wintest
