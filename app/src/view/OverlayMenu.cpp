@@ -225,11 +225,20 @@ QBoxLayout* OverlayMenu::newTopRow(std::initializer_list<ImgPushBtn*> btns, int 
 void OverlayMenu::setupNormalLayout()
 {
     m_layout->addLayout(newTopRow({&m_loadBtn, &m_supportBtn, &m_printBtn}));
+    // later: the model edit menu in the left column
+    addLowerRow(nullptr);
+}
+
+// Under the top row: a mode's menu at the left, a third of the way down, and
+// the printer status panel in the bottom right corner.
+void OverlayMenu::addLowerRow(QWidget* menu)
+{
     auto* below = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     left->setSpacing(16);
     left->addStretch(1);
-    // later: the model edit menu between the stretches
+    if (menu)
+        left->addWidget(menu);
     left->addStretch(2);
     below->addLayout(left);
     below->addStretch(1);
@@ -296,20 +305,7 @@ void OverlayMenu::setupMakeHoleLayout()
 void OverlayMenu::setupMultiStackLayout()
 {
     m_layout->addLayout(newTopRow({&m_layerOpBtn, &m_bracketOptBtn, &m_clearPostBtn, &m_backBtn}));
-    auto* below = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
-    left->setSpacing(16);
-    left->addStretch(1);
-    left->addWidget(&m_stackMenu);
-    left->addStretch(2);
-    below->addLayout(left);
-    below->addStretch(1);
-    auto* right = new QVBoxLayout;
-    right->setContentsMargins(0, 0, 2, 2);
-    right->addStretch(1);
-    right->addWidget(&m_mStatusDlg);
-    below->addLayout(right);
-    m_layout->addLayout(below);
+    addLowerRow(&m_stackMenu);
 }
 
 void OverlayMenu::setupLHeightLayout()

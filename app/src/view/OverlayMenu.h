@@ -134,6 +134,7 @@ private:
     // Modes 2 and 3: the top row and a left column of `menu`, beside the
     // height slider.
     void setupSliderLayout(std::initializer_list<ImgPushBtn*> btns, QWidget* menu);
+    void addLowerRow(QWidget* menu);
     int heightSliderWidth() const;
 
     QVBoxLayout* m_layout = nullptr;
