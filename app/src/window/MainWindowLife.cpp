@@ -76,10 +76,13 @@ void MainWindow::waitForTasks()
         return;
     // Painting and the task's progress go on; the user's input waits. A
     // receiver of one task's end may start the next, so until none runs.
-    while (tasks->isBusy()) {
+    // A close after an earlier one has stopped the thread has nothing to
+    // wait for: no end would ever come.
+    while (tasks->isBusy() && tasks->isRunning()) {
         QEventLoop loop;
         connect(tasks, &TaskMgr::taskStoped, &loop, &QEventLoop::quit);
-        if (tasks->isBusy())
+        connect(tasks, &QThread::finished, &loop, &QEventLoop::quit);
+        if (tasks->isBusy() && tasks->isRunning())
             loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
 }
