@@ -349,13 +349,7 @@ TEST_F(GraphMgrLongGl, DrainHolesAreDrilledOutAsOneStep)
     ASSERT_TRUE(edit->initialize(ZQ_BOOLEAN_MODULE));
     const ModelPtr box = addBox("drilled", 0, 0, 20, 20, 10);
     ASSERT_TRUE(box);
-    mgr->setRenderMode(graph::RENDER_HOLE);
-    graph::HoleParam hole;
-    hole.size = 3;
-    hole.depth = 3;
-    const QPoint top = overTop(box);
-    ASSERT_TRUE(mgr->addHole(top.x(), top.y(), hole, false));
-    mgr->setRenderMode(graph::RENDER_MODEL);
+    ASSERT_TRUE(addTopHole(box, 3));
     ASSERT_EQ(mgr->getHoleCnt(), 1);
 
     log.clear();
@@ -416,18 +410,6 @@ TEST_F(GraphMgrLongGl, SupportsGeneratedEnterAsOneStep)
     mgr->undoEdit();
     EXPECT_EQ(mgr->getModelSupportCnt(), 0) << "one undo step";
     mgr->setRenderMode(graph::RENDER_MODEL);
-}
-
-// The triangle count a binary STL file declares, when its size agrees.
-long stlTriangles(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() < 84)
-        return -1;
-    const QByteArray head = file.read(84);
-    const quint32 count = quint32(uchar(head[80])) | quint32(uchar(head[81])) << 8 |
-                          quint32(uchar(head[82])) << 16 | quint32(uchar(head[83])) << 24;
-    return file.size() == 84 + 50 * qint64(count) ? long(count) : -1;
 }
 
 TEST_F(GraphMgrLongGl, SavedModelsCarrySupportsOfTheTypeInUse)

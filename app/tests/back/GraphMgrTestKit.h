@@ -72,6 +72,18 @@ inline bool writeBytes(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
+// The triangle count a binary STL file declares, when its size agrees.
+inline long stlTriangles(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 84)
+        return -1;
+    const QByteArray head = file.read(84);
+    const quint32 count = quint32(uchar(head[80])) | quint32(uchar(head[81])) << 8 |
+                          quint32(uchar(head[82])) << 16 | quint32(uchar(head[83])) << 24;
+    return file.size() == 84 + 50 * qint64(count) ? long(count) : -1;
+}
+
 class FacadeGl : public ::testing::Test {
 protected:
     static constexpr int kWidth = 640;
@@ -171,6 +183,20 @@ protected:
     {
         const zqmesh::AABB& box = model->aabb();
         return at(Vector3((box.min.x + box.max.x) / 2, (box.min.y + box.max.y) / 2, box.max.z));
+    }
+
+    // A drain hole of size 3 and the given depth added at the middle of the
+    // model's top, as a click in hole mode would; the view goes back to models.
+    bool addTopHole(const ModelPtr& model, float depth)
+    {
+        mgr->setRenderMode(graph::RENDER_HOLE);
+        graph::HoleParam hole;
+        hole.size = 3;
+        hole.depth = depth;
+        const QPoint top = overTop(model);
+        const bool added = mgr->addHole(top.x(), top.y(), hole, false);
+        mgr->setRenderMode(graph::RENDER_MODEL);
+        return added;
     }
 
     // Picks the model as a click on its top would.

@@ -33,18 +33,6 @@ size_t triangles(const ModelPtr& model)
     return mesh && mesh->getModelMesh() ? mesh->getModelMesh()->triangleCount() : 0;
 }
 
-// The triangle count a binary STL file declares, when its size agrees.
-long stlTriangles(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() < 84)
-        return -1;
-    const QByteArray head = file.read(84);
-    const quint32 count = quint32(uchar(head[80])) | quint32(uchar(head[81])) << 8 |
-                          quint32(uchar(head[82])) << 16 | quint32(uchar(head[83])) << 24;
-    return file.size() == 84 + 50 * qint64(count) ? long(count) : -1;
-}
-
 class SceneTasksGl : public TaskRunGl {};
 
 } // namespace
@@ -187,13 +175,7 @@ TEST_F(SceneTasksGl, ThroughHoleSplitsTheCube)
     ASSERT_TRUE(edit->initialize(ZQ_BOOLEAN_MODULE));
     const ModelPtr box = addBox("drilled", 0, 0, 20, 20, 10);
     ASSERT_TRUE(box);
-    mgr->setRenderMode(graph::RENDER_HOLE);
-    graph::HoleParam hole;
-    hole.size = 3;
-    hole.depth = 30;
-    const QPoint top = overTop(box);
-    ASSERT_TRUE(mgr->addHole(top.x(), top.y(), hole, false));
-    mgr->setRenderMode(graph::RENDER_MODEL);
+    ASSERT_TRUE(addTopHole(box, 30));
     auto* split = make<TaskSplitHole>();
     split->setArgs({box});
     expectFinished(run(split), TextMgr::text(TI_159_SPLITING_HOLES));

@@ -39,6 +39,7 @@
 #include "GlTestContext.h"
 #include "GraphFactory.h"
 #include "GraphMgr.h"
+#include "GraphMgrTestKit.h"
 #include "GraphSingleton.h"
 #include "KitTestKit.h"
 #include "MeshLoader.h"
@@ -136,18 +137,6 @@ testkit::IndexedMesh tiltedX(testkit::IndexedMesh mesh, double degrees)
         v[2] = z;
     }
     return mesh;
-}
-
-// The triangle count a binary STL file declares, when its size agrees.
-long stlTriangles(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() < 84)
-        return -1;
-    const QByteArray head = file.read(84);
-    const quint32 count = quint32(uchar(head[80])) | quint32(uchar(head[81])) << 8 |
-                          quint32(uchar(head[82])) << 16 | quint32(uchar(head[83])) << 24;
-    return file.size() == 84 + 50 * qint64(count) ? long(count) : -1;
 }
 
 graph::Scene* scene()
@@ -481,16 +470,7 @@ TEST_F(FileFlowsGl, BusyEntriesOnlyTellTheUser)
     const QString project = textFile("p.qdx", "x");
     const QStringList filesBefore = tempFiles();
 
-    std::atomic<bool> release{false};
-    struct Release {
-        std::atomic<bool>& flag;
-        ~Release() { flag = true; }
-    } releaseOnExit{release};
-    wintest::ScriptTask longTask(TI_163_LOADING_FILE);
-    longTask.body = [&](wintest::ScriptTask&) {
-        while (!release)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    };
+    wintest::HeldTask longTask(TI_163_LOADING_FILE);
     ASSERT_TRUE(tasks->doTask(&longTask));
     ASSERT_TRUE(waitFor([&] { return log->events.count("started") == 2; }));
 
@@ -516,7 +496,7 @@ TEST_F(FileFlowsGl, BusyEntriesOnlyTellTheUser)
         EXPECT_TRUE(seen->labels.contains(text(TI_362_LAST_TASK_IS_IN))) << qPrintable(seen->labels.join("|"));
         EXPECT_EQ(apptest::pendingModalAnswers(), 0) << "one message, no other dialog";
     }
-    release = true;
+    longTask.release();
     ASSERT_TRUE(waitTasks());
     EXPECT_EQ(log->events.count("started"), 2) << "nothing else started";
     EXPECT_EQ(graph->getModelCnt(), 1);
@@ -748,7 +728,7 @@ TEST_F(FileFlowsGl, SaveAsStlReadsBack)
     ASSERT_TRUE(waitTasks());
     EXPECT_TRUE(errors().isEmpty()) << qPrintable(log->events.join("\n"));
     const QString out = tempPath("out.stl");
-    EXPECT_EQ(stlTriangles(out), long(mesh.triangleCount()));
+    EXPECT_EQ(facadetest::stlTriangles(out), long(mesh.triangleCount()));
     graph->newProj();
     load({out});
     EXPECT_EQ(graph->getModelCnt(), 1);

@@ -449,12 +449,7 @@ TEST_F(MainWindowGl, PicksDuringATaskWaitForItsEnd)
     loadBoxes(1);
     mgr->clearPickedModel();
     wintest::settle();
-    std::atomic<bool> release{false};
-    wintest::ScriptTask task(TI_8_QUENDRALIX);
-    task.body = [&](wintest::ScriptTask&) {
-        while (!release)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    };
+    wintest::HeldTask task(TI_8_QUENDRALIX);
     wintest::TaskLog log(Singleton<TaskMgr>::instance());
     ASSERT_TRUE(Singleton<TaskMgr>::instance()->doTask(&task));
     ASSERT_TRUE(wintest::waitFor([&] { return log.events.contains("started"); }));
@@ -471,7 +466,7 @@ TEST_F(MainWindowGl, PicksDuringATaskWaitForItsEnd)
     ctrl(Qt::Key_Backspace);
     EXPECT_EQ(mgr->getModelCnt(), 1);
 
-    release = true;
+    task.release();
     ASSERT_TRUE(log.waitStopped());
     wintest::settle();
     for (int id : {TI_38_NEW_PROJECT, TI_40_LOAD_FILE, TI_51_DUPLICATE, TI_52_DELETE, TI_59_SUPPORTS, TI_64_PRINT,
@@ -727,12 +722,7 @@ TEST_F(MainWindowGl, EmptyUndoStackAsksFirst)
 TEST_F(MainWindowGl, PrintWhileATaskRunsSaysSo)
 {
     loadBoxes(1);
-    std::atomic<bool> release{false};
-    wintest::ScriptTask task(TI_8_QUENDRALIX);
-    task.body = [&](wintest::ScriptTask&) {
-        while (!release)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    };
+    wintest::HeldTask task(TI_8_QUENDRALIX);
     wintest::TaskLog log(Singleton<TaskMgr>::instance());
     ASSERT_TRUE(Singleton<TaskMgr>::instance()->doTask(&task));
     ASSERT_TRUE(wintest::waitFor([&] { return log.events.contains("started"); }));
@@ -740,7 +730,7 @@ TEST_F(MainWindowGl, PrintWhileATaskRunsSaysSo)
     window->onSlice();
     ASSERT_TRUE(seen->answered);
     EXPECT_TRUE(seen->labels.contains(TextMgr::text(TI_362_LAST_TASK_IS_IN)));
-    release = true;
+    task.release();
     ASSERT_TRUE(log.waitStopped());
 }
 

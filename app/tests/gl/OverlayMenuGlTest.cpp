@@ -577,12 +577,7 @@ TEST_F(OverlayMenuGl, LongTaskTurnsTheButtonsOff)
 {
     load({writeStl("box.stl", testkit::box({0, 0, 0}, {20, 20, 10}))});
     enterSupportMode();
-    std::atomic<bool> release{false};
-    wintest::ScriptTask task(TI_160_GENERATING_SUPPORT_STRUCTURES);
-    task.body = [&](wintest::ScriptTask&) {
-        while (!release)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    };
+    wintest::HeldTask task(TI_160_GENERATING_SUPPORT_STRUCTURES);
     wintest::TaskLog log(tasks());
     ASSERT_TRUE(tasks()->doTask(&task));
     ASSERT_TRUE(waitFor([&] { return log.events.contains("started"); }));
@@ -599,7 +594,7 @@ TEST_F(OverlayMenuGl, LongTaskTurnsTheButtonsOff)
     click(overlay->backBtn());
     EXPECT_EQ(ui()->getUiMode(), UM_SUPPORT) << "Back is off";
 
-    release = true;
+    task.release();
     ASSERT_TRUE(log.waitStopped());
     settle();
     for (ImgPushBtn* b : {overlay->supportOptBtn(), overlay->autoSupportBtn(), overlay->clearSupportBtn(),

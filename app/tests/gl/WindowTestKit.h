@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -117,6 +118,32 @@ public:
     }
     using CommonTask::fail;
     using CommonTask::reportProgress;
+};
+
+// A task of the test that runs until the test lets it go, and at the latest
+// when it goes, so a failed assertion does not leave the task thread held.
+class HeldTask : public ScriptTask {
+public:
+    explicit HeldTask(TextId description) : ScriptTask(description)
+    {
+        body = [this](ScriptTask&) {
+            m_inside = true;
+            while (!m_released)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            m_inside = false;
+        };
+    }
+    ~HeldTask() override
+    {
+        release();
+        while (m_inside)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    void release() { m_released = true; }
+
+private:
+    std::atomic<bool> m_released{false};
+    std::atomic<bool> m_inside{false};
 };
 
 // Waits a healthy printer never reaches, shortened; no status polls; an
