@@ -225,5 +225,8 @@ private:
 
     MSelectDlg m_mSelectDlg{this};
     MTypeMenu m_mTypeMenu{this};
+    // The threads are stopped and the scene released: a later close (a
+    // second Ctrl+C) has nothing left to do.
+    bool m_shutDown = false;
     // ---- end of start-up and close ----
 };

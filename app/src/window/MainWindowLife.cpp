@@ -76,19 +76,20 @@ void MainWindow::waitForTasks()
         return;
     // Painting and the task's progress go on; the user's input waits. A
     // receiver of one task's end may start the next, so until none runs.
-    // A close after an earlier one has stopped the thread has nothing to
-    // wait for: no end would ever come.
-    while (tasks->isBusy() && tasks->isRunning()) {
+    while (tasks->isBusy()) {
         QEventLoop loop;
         connect(tasks, &TaskMgr::taskStoped, &loop, &QEventLoop::quit);
-        connect(tasks, &QThread::finished, &loop, &QEventLoop::quit);
-        if (tasks->isBusy() && tasks->isRunning())
+        if (tasks->isBusy())
             loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (m_shutDown) {
+        QDialog::closeEvent(event);
+        return;
+    }
     if (!Singleton<TaskAbortMgr>::instance()->abortAll()) {
         event->ignore();
         return;
@@ -110,6 +111,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         graph->uninitialize();
     m_checkUpdateDlg.exitThread(100);
     saveHistory();
+    m_shutDown = true;
     QDialog::closeEvent(event);
 }
 

@@ -330,9 +330,15 @@ TEST_F(StartupGl, TheCloseWaitsForARunningTaskBeforeTheThreadsStop)
     constexpr int kChunks = 40;
     const QByteArray chunk(64 * 1024, 'q');
     std::atomic<int> written{0};
+    std::atomic<bool> inside{false};
+    std::atomic<bool> go{false};
     auto* task = new wintest::ScriptTask(TI_163_LOADING_FILE);
     tasks << task;
     task->body = [&](wintest::ScriptTask& t) {
+        // The writing starts with the close, so the close always finds it running.
+        inside = true;
+        while (!go)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly))
             return;
@@ -346,16 +352,25 @@ TEST_F(StartupGl, TheCloseWaitsForARunningTaskBeforeTheThreadsStop)
     };
     wintest::EventCounter paints(window->statusBar(), QEvent::Paint);
     ASSERT_TRUE(tasksMgr->doTask(task));
-    ASSERT_TRUE(waitFor([&] { return written.load() > 0; }, 5000));
-    // A second request while the first waits (Ctrl+C again) changes nothing.
+    ASSERT_TRUE(waitFor([&] { return inside.load(); }, 5000));
+    // A second request while the first waits (Ctrl+C again) changes nothing:
+    // sent at the task's first progress, which comes during the wait.
+    bool secondSent = false;
     bool secondChangedNothing = false;
-    QTimer::singleShot(50, window.get(), [&] {
-        window->close();
-        secondChangedNothing = window->isVisible() && written.load() < kChunks && tasksMgr->isRunning();
-    });
+    const QMetaObject::Connection second =
+        QObject::connect(tasksMgr, &TaskMgr::taskUpdated, window.get(), [&](TaskBase*, TaskStatus) {
+            if (secondSent)
+                return;
+            secondSent = true;
+            window->close();
+            secondChangedNothing = window->isVisible() && written.load() < kChunks && tasksMgr->isRunning();
+        });
     const int paintsBefore = paints.count;
     auto asked = noQuestion();
+    go = true;
     EXPECT_TRUE(window->close());
+    QObject::disconnect(second);
+    EXPECT_TRUE(secondSent);
     EXPECT_FALSE(asked->answered);
     apptest::clearModalAnswers();
     EXPECT_EQ(written.load(), kChunks) << "the close went on before the task ended";
@@ -440,6 +455,24 @@ TEST_F(StartupGl, CancellingTheSaveQuestionKeepsTheWindowAndItsThreads)
     EXPECT_TRUE(window->close());
     EXPECT_EQ(asked.size(), 2);
     EXPECT_TRUE(Singleton<TaskMgr>::instance()->isFinished());
+}
+
+// A close that comes after the window has closed and stopped its threads
+// (a late Ctrl+C) returns at once: no task end can come any more.
+TEST_F(StartupGl, ACloseAfterTheWindowClosedReturnsAtOnce)
+{
+    storeSettingsVersion("1.2.1");
+    makeWindow();
+    show();
+    auto asked = noQuestion();
+    ASSERT_TRUE(window->close());
+    TaskMgr* tasksMgr = Singleton<TaskMgr>::instance();
+    ASSERT_TRUE(waitFor([&] { return tasksMgr->isFinished(); }, 5000));
+    window->close();
+    EXPECT_FALSE(asked->answered);
+    EXPECT_TRUE(tasksMgr->isFinished());
+    EXPECT_FALSE(window->isVisible());
+    apptest::clearModalAnswers();
 }
 
 // A slice the user keeps when asked stays running, with the window open.
