@@ -118,7 +118,10 @@ Marks marksOf(const QString& text)
     for (auto it = placeholder.globalMatch(text); it.hasNext();)
         ++m.placeholders[size_t(it.next().captured(1).toInt())];
     m.breaks = text.count('\n');
-    static const QRegularExpression tag("<\\s*(/?)\\s*([A-Za-z][A-Za-z0-9]*)");
+    // HTML's tags only: "<different values>" is a plain text.
+    static const QRegularExpression tag("<\\s*(/?)\\s*(a|b|i|u|s|br|p|font|span|div|img|html|body|head|style|table|tr|"
+                                        "td|th|ul|ol|li|h[1-6]|center|strong|em|qt|nobr|pre|sub|sup|hr)\\b",
+                                        QRegularExpression::CaseInsensitiveOption);
     for (auto it = tag.globalMatch(text); it.hasNext();) {
         const auto match = it.next();
         m.tags << match.captured(1) + match.captured(2).toLower();
@@ -221,6 +224,9 @@ TEST(TranslationFiles, TranslationsKeepPlaceholdersBreaksTagsAndMnemonics)
         {"Crown & Bridge", "Krone & Br\u00fccke", true},
         {"Fish && Chips", "Fisch && Pommes", true},
         {"a&nbsp;b", "a b", true},
+        {"<different values>", "<verschiedene Werte>", true},
+        {"<br>Line", "<br/>Zeile", true},
+        {"<B>Bold</b>", "<b>Fett</B>", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(marksOf(c.source) == marksOf(c.translation), c.same) << c.source.toStdString();
