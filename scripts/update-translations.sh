@@ -2,13 +2,14 @@
 # Refreshes app/res/translations/language_<code>.ts from the sources.
 # Usage: scripts/update-translations.sh [code...]   (default: every language)
 #
-# lupdate collects every translate call of app/src (the text table, the extra
-# texts, the windows' tr()); translations already made are kept, texts no
-# longer in the sources are dropped, new ones come in unfinished. Qt's own
-# widget texts are taken from Debian's Qt catalogue of the language where it
-# has them. en_US holds the sources, so each of its texts is its own
-# translation. No line numbers are written, so two translators working on
-# different languages never touch the same file.
+# lupdate collects every translate call of app/src and app/tools (the text
+# table, the extra texts, the windows' tr(), the tour pictures' words);
+# translations already made are kept, texts no longer in the sources are
+# dropped, new ones come in unfinished. Qt's own widget texts are taken from
+# Debian's Qt catalogue of the language where it has them. en_US holds the
+# sources, so each of its texts is its own translation. No line numbers are
+# written, so two translators working on different languages never touch the
+# same file.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -47,7 +48,7 @@ for code in "${codes[@]}"; do
   fi
   # The similar-text guess would offer unrelated texts as translations.
   (cd "$ROOT" && "$LUPDATE" -silent -locations none -no-obsolete -disable-heuristic similartext \
-    -source-language en_US -target-language "$code" app/src -ts "$work")
+    -source-language en_US -target-language "$code" app/src app/tools -ts "$work")
   qt=$(qt_catalogue "$code")
   if [[ -n "$qt" && "$code" != en_US ]]; then
     "$LCONVERT" -i "$qt" -o "$tmp/qt.ts"

@@ -16,6 +16,13 @@
     </message>
 </context>
 <context>
+    <name>PrintDlgMgr</name>
+    <message>
+        <source>The file name holds a line break or another control character, which the printer cannot take. Please rename the file before printing.</source>
+        <translation>The file name holds a line break or another control character, which the printer cannot take. Please rename the file before printing.</translation>
+    </message>
+</context>
+<context>
     <name>QAbstractSpinBox</name>
     <message>
         <source>&amp;Step up</source>
@@ -2072,6 +2079,85 @@ which is set in the Expert Mode dialog box.</translation>
     <message>
         <source>&lt;a href=&quot;https://www.example.com/youku&quot;&gt;Quendralix</source>
         <translation>&lt;a href=&quot;https://www.example.com/youku&quot;&gt;Quendralix</translation>
+    </message>
+</context>
+<context>
+    <name>wizard</name>
+    <message>
+        <source>Edit your models</source>
+        <translation>Edit your models</translation>
+    </message>
+    <message>
+        <source>Turn, pan and zoom the view; the models stay put.</source>
+        <translation>Turn, pan and zoom the view; the models stay put.</translation>
+    </message>
+    <message>
+        <source>Drag a picked model over the plate, or type its position.</source>
+        <translation>Drag a picked model over the plate, or type its position.</translation>
+    </message>
+    <message>
+        <source>Turn a picked model, or lay one of its faces on the plate.</source>
+        <translation>Turn a picked model, or lay one of its faces on the plate.</translation>
+    </message>
+    <message>
+        <source>Make a picked model larger or smaller.</source>
+        <translation>Make a picked model larger or smaller.</translation>
+    </message>
+    <message>
+        <source>Cut a picked model in two with a plane.</source>
+        <translation>Cut a picked model in two with a plane.</translation>
+    </message>
+    <message>
+        <source>From model to print</source>
+        <translation>From model to print</translation>
+    </message>
+    <message>
+        <source>Put models, projects or sliced files on the plate.</source>
+        <translation>Put models, projects or sliced files on the plate.</translation>
+    </message>
+    <message>
+        <source>Add supports automatically or place them one by one.</source>
+        <translation>Add supports automatically or place them one by one.</translation>
+    </message>
+    <message>
+        <source>Slice the plate for your machine and send or save the job.</source>
+        <translation>Slice the plate for your machine and send or save the job.</translation>
+    </message>
+    <message>
+        <source>Next steps</source>
+        <translation>Next steps</translation>
+    </message>
+    <message>
+        <source>Menus</source>
+        <translation>Menus</translation>
+    </message>
+    <message>
+        <source>Slicing</source>
+        <translation>Slicing</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Printing</translation>
+    </message>
+    <message>
+        <source>This tour</source>
+        <translation>This tour</translation>
+    </message>
+    <message>
+        <source>Everything else is in the menus above the view: files, editing, printing, the view and help.</source>
+        <translation>Everything else is in the menus above the view: files, editing, printing, the view and help.</translation>
+    </message>
+    <message>
+        <source>Print opens the slice settings: check the machine, the resin and the layer height, then slice.</source>
+        <translation>Print opens the slice settings: check the machine, the resin and the layer height, then slice.</translation>
+    </message>
+    <message>
+        <source>Connect the printer from the Print menu to send the sliced job, or save the file and print it from a USB stick.</source>
+        <translation>Connect the printer from the Print menu to send the sliced job, or save the file and print it from a USB stick.</translation>
+    </message>
+    <message>
+        <source>You can take this tour again at any time: %1 &gt; %2.</source>
+        <translation>You can take this tour again at any time: %1 &gt; %2.</translation>
     </message>
 </context>
 </TS>

@@ -16,6 +16,13 @@
     </message>
 </context>
 <context>
+    <name>PrintDlgMgr</name>
+    <message>
+        <source>The file name holds a line break or another control character, which the printer cannot take. Please rename the file before printing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QAbstractSpinBox</name>
     <message>
         <source>&amp;Step up</source>
@@ -101,7 +108,7 @@ Press ESC to cancel</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">取消</translation>
     </message>
 </context>
 <context>
@@ -552,7 +559,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">全部選擇</translation>
     </message>
     <message>
         <source>Duplicate</source>
@@ -560,7 +567,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">刪除</translation>
     </message>
     <message>
         <source>Auto Layout All</source>
@@ -752,7 +759,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">返回</translation>
     </message>
     <message>
         <source>Add</source>
@@ -820,7 +827,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">移除</translation>
     </message>
     <message>
         <source>Save Configuration</source>
@@ -828,7 +835,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">取消</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -840,7 +847,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">確定</translation>
     </message>
     <message>
         <source>Rescan</source>
@@ -2054,6 +2061,85 @@ which is set in the Expert Mode dialog box.</source>
     </message>
     <message>
         <source>&lt;a href=&quot;https://www.example.com/youku&quot;&gt;Quendralix</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>wizard</name>
+    <message>
+        <source>Edit your models</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn, pan and zoom the view; the models stay put.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag a picked model over the plate, or type its position.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn a picked model, or lay one of its faces on the plate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make a picked model larger or smaller.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut a picked model in two with a plane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From model to print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put models, projects or sliced files on the plate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add supports automatically or place them one by one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice the plate for your machine and send or save the job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slicing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This tour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everything else is in the menus above the view: files, editing, printing, the view and help.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print opens the slice settings: check the machine, the resin and the layer height, then slice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect the printer from the Print menu to send the sliced job, or save the file and print it from a USB stick.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can take this tour again at any time: %1 &gt; %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
