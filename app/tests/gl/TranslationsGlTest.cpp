@@ -149,14 +149,20 @@ TEST(LanguagesGl, EachLanguageChosenInThePreferencesSpeaksIt)
         ASSERT_EQ(cfg->m_language, code);
         const QHash<Key, QString> tr = translationsOf(code);
 
-        // The table: every translated text as the file has it.
+        // The table: every text the file translates as the file has it. (A
+        // text the file leaves open may take the same words' translation of
+        // another context, as Qt's compiled files keep no context for a text
+        // translated alike everywhere.)
         int translated = 0;
         for (int id = 0; id < kTextCount; ++id) {
             const TextSource& s = kTextSources[id];
             const QString source = QString::fromUtf8(s.source);
-            const QString expected = s.context ? tr.value({s.context, source}, source) : source;
-            EXPECT_EQ(TextMgr::text(TextId(id)), expected) << id;
-            translated += expected != source;
+            if (!s.context) {
+                EXPECT_EQ(TextMgr::text(TextId(id)), source) << id;
+            } else if (tr.contains({s.context, source})) {
+                EXPECT_EQ(TextMgr::text(TextId(id)), tr.value({s.context, source})) << id;
+                translated += tr.value({s.context, source}) != source;
+            }
         }
         if (code == "en_US") {
             EXPECT_EQ(translated, 0);
