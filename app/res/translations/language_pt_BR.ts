@@ -5,21 +5,21 @@
     <name>CheckUpdateDlg</name>
     <message>
         <source>The update service is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço de atualização não está configurado.</translation>
     </message>
 </context>
 <context>
     <name>FeedbackDlg</name>
     <message>
         <source>Feedback is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>O envio de feedback não está configurado.</translation>
     </message>
 </context>
 <context>
     <name>PrintDlgMgr</name>
     <message>
         <source>The file name holds a line break or another control character, which the printer cannot take. Please rename the file before printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome do arquivo contém uma quebra de linha ou outro caractere de controle que a impressora não aceita. Renomeie o arquivo antes de imprimir.</translation>
     </message>
 </context>
 <context>
@@ -30,7 +30,7 @@
     </message>
     <message>
         <source>Step &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo &amp;abaixo</translation>
     </message>
     <message>
         <source>&amp;Select All</source>
@@ -82,7 +82,8 @@
     <message>
         <source>Cursor at %1, %2, color: %3
 Press ESC to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor em %1, %2, cor: %3
+Pressione ESC para cancelar</translation>
     </message>
     <message>
         <source>&amp;Add to Custom Colors</source>
@@ -90,7 +91,7 @@ Press ESC to cancel</source>
     </message>
     <message>
         <source>Pick Screen Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar cor da tela</translation>
     </message>
 </context>
 <context>
@@ -104,11 +105,11 @@ Press ESC to cancel</source>
     <name>QDialogButtonBox</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -203,7 +204,7 @@ Deseja excluí-lo mesmo assim?</translation>
     </message>
     <message>
         <source>Are sure you want to delete &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja excluir &apos;%1&apos;?</translation>
     </message>
     <message>
         <source>Could not delete directory.</source>
@@ -271,7 +272,7 @@ Deseja excluí-lo mesmo assim?</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*.*)</translation>
     </message>
 </context>
 <context>
@@ -366,1564 +367,1564 @@ Deseja excluí-lo mesmo assim?</translation>
     <name>TaskAbortMgr</name>
     <message>
         <source>The task has not stopped yet. Please wait a moment and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tarefa ainda não parou. Aguarde um momento e tente novamente.</translation>
     </message>
 </context>
 <context>
     <name>count</name>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Camadas</translation>
     </message>
 </context>
 <context>
     <name>cut</name>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direção</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição</translation>
     </message>
 </context>
 <context>
     <name>def</name>
     <message>
         <source>About Quendralix</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Quendralix</translation>
     </message>
     <message>
         <source>Quendralix</source>
-        <translation type="unfinished"></translation>
+        <translation>Quendralix</translation>
     </message>
     <message>
         <source>Connect Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar máquina</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar atualizações</translation>
     </message>
     <message>
         <source>Set Cut Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir plano de corte</translation>
     </message>
     <message>
         <source>Edit Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar suportes</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>File List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de arquivos</translation>
     </message>
     <message>
         <source>Hole Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções de furos</translation>
     </message>
     <message>
         <source>Extract Shell Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções de extração de casca</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informação</translation>
     </message>
     <message>
         <source>Set Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir posição</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferências</translation>
     </message>
     <message>
         <source>Set Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir rotação</translation>
     </message>
     <message>
         <source>Save New Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar novo material</translation>
     </message>
     <message>
         <source>Save New Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar novo perfil</translation>
     </message>
     <message>
         <source>Set Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir dimensões</translation>
     </message>
     <message>
         <source>Select a file for loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um arquivo para carregar</translation>
     </message>
     <message>
         <source>Select type of Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione o tipo de máquina</translation>
     </message>
     <message>
         <source>Select a path for saving file</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione onde salvar o arquivo</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Supports Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções de suportes</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback</translation>
     </message>
     <message>
         <source>Set View</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir vista</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Contact Us</source>
-        <translation type="unfinished"></translation>
+        <translation>Fale conosco</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xibir</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo projeto</translation>
     </message>
     <message>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar projeto</translation>
     </message>
     <message>
         <source>Load File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar arquivo...</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como...</translation>
     </message>
     <message>
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemplos</translation>
     </message>
     <message>
         <source>Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos recentes</translation>
     </message>
     <message>
         <source>Clear recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar arquivos recentes</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer</translation>
     </message>
     <message>
         <source>Empty Undo-Stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar histórico de desfazer</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished">Selecionar tudo</translation>
+        <translation>Selecionar tudo</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Excluir</translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Auto Layout All</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar tudo automaticamente</translation>
     </message>
     <message>
         <source>Mirror Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Espelhar modelos</translation>
     </message>
     <message>
         <source>Mirror X</source>
-        <translation type="unfinished"></translation>
+        <translation>Espelhar X</translation>
     </message>
     <message>
         <source>Mirror Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Espelhar Y</translation>
     </message>
     <message>
         <source>Mirror Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Espelhar Z</translation>
     </message>
     <message>
         <source>Repair Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar modelos</translation>
     </message>
     <message>
         <source>Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Suportes</translation>
     </message>
     <message>
         <source>Leading Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Furo de drenagem</translation>
     </message>
     <message>
         <source>Extract Shell</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrair casca</translation>
     </message>
     <message>
         <source>Multi-Stacking</source>
-        <translation type="unfinished"></translation>
+        <translation>Empilhamento múltiplo</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar</translation>
     </message>
     <message>
         <source>Machine Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de máquina</translation>
     </message>
     <message>
         <source>Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspectiva</translation>
     </message>
     <message>
         <source>Orthographic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortográfica</translation>
     </message>
     <message>
         <source>Home View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista inicial</translation>
     </message>
     <message>
         <source>Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista superior</translation>
     </message>
     <message>
         <source>Bottom View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista inferior</translation>
     </message>
     <message>
         <source>Left View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista esquerda</translation>
     </message>
     <message>
         <source>Right View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista direita</translation>
     </message>
     <message>
         <source>Front View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista frontal</translation>
     </message>
     <message>
         <source>Back View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista traseira</translation>
     </message>
     <message>
         <source>Show Model Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar contorno do modelo</translation>
     </message>
     <message>
         <source>Show Model Slice Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar contorno da fatia do modelo</translation>
     </message>
     <message>
         <source>Show Steep Overhang</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar saliências íngremes</translation>
     </message>
     <message>
         <source>Show Support Points Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar apenas pontos de suporte</translation>
     </message>
     <message>
         <source>Enable/Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar/Desativar</translation>
     </message>
     <message>
         <source>Set Overhang Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir limite de saliência</translation>
     </message>
     <message>
         <source>Help Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Conteúdo da ajuda</translation>
     </message>
     <message>
         <source>First Run Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistente de primeiro uso</translation>
     </message>
     <message>
         <source>Model Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhamento de modelos</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir</translation>
     </message>
     <message>
         <source>On Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Na plataforma</translation>
     </message>
     <message>
         <source>On Platform Separately</source>
-        <translation type="unfinished"></translation>
+        <translation>Individualmente na plataforma</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centralizar</translation>
     </message>
     <message>
         <source>Inches-&gt;mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Polegadas-&gt;mm</translation>
     </message>
     <message>
         <source>mm-&gt;Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>mm-&gt;Polegadas</translation>
     </message>
     <message>
         <source>Maximun</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo</translation>
     </message>
     <message>
         <source>Start Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar corte</translation>
     </message>
     <message>
         <source>Use Right Extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar extrusora direita</translation>
     </message>
     <message>
         <source>Use Left Extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar extrusora esquerda</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Abortar</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished">Voltar</translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Model Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção de modelo</translation>
     </message>
     <message>
         <source>Auto Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Suportes automáticos</translation>
     </message>
     <message>
         <source>Clear Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar suportes</translation>
     </message>
     <message>
         <source>Split Holes</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfurar furos</translation>
     </message>
     <message>
         <source>Clear Holes</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar furos</translation>
     </message>
     <message>
         <source>Layer Operators</source>
-        <translation type="unfinished"></translation>
+        <translation>Operações de camada</translation>
     </message>
     <message>
         <source>Brackets Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções de base</translation>
     </message>
     <message>
         <source>Clear Posts</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar pilares</translation>
     </message>
     <message>
         <source>Add/Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar/Excluir</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Repair model</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar o modelo</translation>
     </message>
     <message>
         <source>Delete model</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir o modelo</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorar</translation>
     </message>
     <message>
         <source>Save As New</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como novo</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished">Remover</translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Save Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar configuração</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar novamente</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar padrões</translation>
     </message>
     <message>
         <source>Skip This Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Pular esta versão</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>More Options &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais opções &gt;&gt;</translation>
     </message>
     <message>
         <source>Draw With Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenhar com o mouse</translation>
     </message>
     <message>
         <source>Plane X</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano X</translation>
     </message>
     <message>
         <source>Plane Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano Y</translation>
     </message>
     <message>
         <source>Plane Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano Z</translation>
     </message>
     <message>
         <source>Keep parts in place</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter as partes no lugar</translation>
     </message>
     <message>
         <source>Estimated Print Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de impressão estimado</translation>
     </message>
     <message>
         <source>Estimated Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Material estimado</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Horas</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos</translation>
     </message>
     <message>
         <source>Millilitre</source>
-        <translation type="unfinished"></translation>
+        <translation>Mililitros</translation>
     </message>
     <message>
         <source>Machine Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status da máquina</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronta</translation>
     </message>
     <message>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocupada</translation>
     </message>
     <message>
         <source>Preheat</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-aquecendo</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimindo</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausada</translation>
     </message>
     <message>
         <source>Homing</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltando à origem</translation>
     </message>
     <message>
         <source>Print Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso da impressão</translation>
     </message>
     <message>
         <source>Print Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Controles de impressão</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Cutting model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortando o modelo...</translation>
     </message>
     <message>
         <source>Spliting holes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfurando furos...</translation>
     </message>
     <message>
         <source>Generating support structures...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerando estruturas de suporte...</translation>
     </message>
     <message>
         <source>Preprocessing for adding supports...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando a adição de suportes...</translation>
     </message>
     <message>
         <source>Extracting shells of selected models...</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraindo cascas dos modelos selecionados...</translation>
     </message>
     <message>
         <source>Loading file</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando arquivo</translation>
     </message>
     <message>
         <source>Saving file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvando arquivo</translation>
     </message>
     <message>
         <source>Streaming printing file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferindo arquivo de impressão...</translation>
     </message>
     <message>
         <source>Slicing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatiando o modelo...</translation>
     </message>
     <message>
         <source>Repairing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparando o modelo...</translation>
     </message>
     <message>
         <source>Connect Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de conexão</translation>
     </message>
     <message>
         <source>Select Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar máquina</translation>
     </message>
     <message>
         <source>Select Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar porta serial</translation>
     </message>
     <message>
         <source>IP Address (port)</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço IP (porta)</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>I want to</source>
-        <translation type="unfinished"></translation>
+        <translation>Quero</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizar</translation>
     </message>
     <message>
         <source>Print When Slice Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir ao concluir o fatiamento</translation>
     </message>
     <message>
         <source>Material Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de material</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operação</translation>
     </message>
     <message>
         <source>Enter a name for the new material</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um nome para o novo material</translation>
     </message>
     <message>
         <source>Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura da camada</translation>
     </message>
     <message>
         <source>Exposure Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de exposição</translation>
     </message>
     <message>
         <source>Base Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de base</translation>
     </message>
     <message>
         <source>Attach Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Camadas de adesão</translation>
     </message>
     <message>
         <source>Attach Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de adesão</translation>
     </message>
     <message>
         <source>Gradual Time Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Camadas de transição</translation>
     </message>
     <message>
         <source>Size Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de tamanho</translation>
     </message>
     <message>
         <source>X Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste X</translation>
     </message>
     <message>
         <source>Y Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste Y</translation>
     </message>
     <message>
         <source>Outline Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensação de contorno</translation>
     </message>
     <message>
         <source>Infill</source>
-        <translation type="unfinished"></translation>
+        <translation>Preenchimento</translation>
     </message>
     <message>
         <source>Fill Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidade de preenchimento</translation>
     </message>
     <message>
         <source>Shell Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Espessura da casca</translation>
     </message>
     <message>
         <source>Infill Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Espessura do preenchimento</translation>
     </message>
     <message>
         <source>Hollow Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base oca</translation>
     </message>
     <message>
         <source>Light Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidade da luz</translation>
     </message>
     <message>
         <source>Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>Raft</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>Base Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de base</translation>
     </message>
     <message>
         <source>Bevel Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Borda chanfrada</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Retângulo</translation>
     </message>
     <message>
         <source>Projection of Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeção dos modelos</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Espessura</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Outros</translation>
     </message>
     <message>
         <source>Space Between Support And Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço entre suporte e modelo</translation>
     </message>
     <message>
         <source>Supports Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de suportes</translation>
     </message>
     <message>
         <source>Columnar</source>
-        <translation type="unfinished"></translation>
+        <translation>Colunar</translation>
     </message>
     <message>
         <source>Select Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar perfil</translation>
     </message>
     <message>
         <source>Enter a name for the new profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um nome para o novo perfil</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Overhang Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de saliência</translation>
     </message>
     <message>
         <source>Raise Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura de elevação</translation>
     </message>
     <message>
         <source>Cross Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexão cruzada</translation>
     </message>
     <message>
         <source>Y-shaped Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexão em Y</translation>
     </message>
     <message>
         <source>Post Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do pilar</translation>
     </message>
     <message>
         <source>Tip Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diâmetro da ponta</translation>
     </message>
     <message>
         <source>Tip Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo da ponta</translation>
     </message>
     <message>
         <source>Post Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diâmetro do pilar</translation>
     </message>
     <message>
         <source>Post Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaçamento dos pilares</translation>
     </message>
     <message>
         <source>Base Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diâmetro da base</translation>
     </message>
     <message>
         <source>Base Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura da base</translation>
     </message>
     <message>
         <source>Trunk Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do tronco</translation>
     </message>
     <message>
         <source>Trunk Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diâmetro do tronco</translation>
     </message>
     <message>
         <source>Trunk Base Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diâmetro da base do tronco</translation>
     </message>
     <message>
         <source>Trunk Base Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura da base do tronco</translation>
     </message>
     <message>
         <source>Enable Tip Ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar esfera na ponta</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar</translation>
     </message>
     <message>
         <source>Tip Ball Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diâmetro da esfera</translation>
     </message>
     <message>
         <source>Bottom Support Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Apenas suportes inferiores</translation>
     </message>
     <message>
         <source>Bottom Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Espessura inferior</translation>
     </message>
     <message>
         <source>Exterior Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Apenas exterior</translation>
     </message>
     <message>
         <source>&lt;different values&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;valores diferentes&gt;</translation>
     </message>
     <message>
         <source>Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Plataforma</translation>
     </message>
     <message>
         <source>Platform Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura da plataforma</translation>
     </message>
     <message>
         <source>Platform Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Espessura da plataforma</translation>
     </message>
     <message>
         <source>Platform Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato da plataforma</translation>
     </message>
     <message>
         <source>Hexgon Hollow</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexágono vazado</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Sólido</translation>
     </message>
     <message>
         <source>Post</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilar</translation>
     </message>
     <message>
         <source>Top Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diâmetro superior</translation>
     </message>
     <message>
         <source>Top Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura superior</translation>
     </message>
     <message>
         <source>Bottom Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diâmetro inferior</translation>
     </message>
     <message>
         <source>Bottom Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura inferior</translation>
     </message>
     <message>
         <source>Cylinder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilindro</translation>
     </message>
     <message>
         <source>Frustum</source>
-        <translation type="unfinished"></translation>
+        <translation>Tronco de cone</translation>
     </message>
     <message>
         <source>Cuboid</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuboide</translation>
     </message>
     <message>
         <source>Hole Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade do furo</translation>
     </message>
     <message>
         <source>Hole Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diâmetro do furo</translation>
     </message>
     <message>
         <source>Hole Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do furo</translation>
     </message>
     <message>
         <source>Restrict Hole Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Restringir direção do furo</translation>
     </message>
     <message>
         <source>Hole Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direção do furo</translation>
     </message>
     <message>
         <source>Not Restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem restrição</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>X-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eixo X</translation>
     </message>
     <message>
         <source>Y-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eixo Y</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisão</translation>
     </message>
     <message>
         <source>Add New Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar novo nível</translation>
     </message>
     <message>
         <source>Delete Current Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir nível atual</translation>
     </message>
     <message>
         <source>Copy Current Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar nível atual</translation>
     </message>
     <message>
         <source>Add/Delete Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar/excluir altura de camada</translation>
     </message>
     <message>
         <source>Add Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar altura de camada</translation>
     </message>
     <message>
         <source>Delete Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir altura de camada</translation>
     </message>
     <message>
         <source>Auto layout newly-imported model</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar automaticamente os modelos importados</translation>
     </message>
     <message>
         <source>Check for Updates after start up</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar atualizações ao iniciar</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho da fonte</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Média</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Pequena</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão</translation>
     </message>
     <message>
         <source>Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>bits</translation>
     </message>
     <message>
         <source>Free software under the GNU General Public License, version 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Software livre sob a Licença Pública Geral GNU, versão 3 ou posterior.</translation>
     </message>
     <message>
         <source>Change Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de alterações</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugestão</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema</translation>
     </message>
     <message>
         <source>Feedback Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Conteúdo do feedback</translation>
     </message>
     <message>
         <source>Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Anexos</translation>
     </message>
     <message>
         <source>Send log files</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar arquivos de log</translation>
     </message>
     <message>
         <source>Your Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu e-mail</translation>
     </message>
     <message>
         <source>Choose attached files</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher arquivos anexos</translation>
     </message>
     <message>
         <source>Sending feedback now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando feedback...</translation>
     </message>
     <message>
         <source>Checking network connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando a conexão de rede...</translation>
     </message>
     <message>
         <source>Quorane user support, at your service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suporte Quorane, a seu dispor.</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Site</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Telephone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefone</translation>
     </message>
     <message>
         <source>Facebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Facebook</translation>
     </message>
     <message>
         <source>Youtube</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube</translation>
     </message>
     <message>
         <source>Youku</source>
-        <translation type="unfinished"></translation>
+        <translation>Youku</translation>
     </message>
     <message>
         <source>Quorane 3D Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane Impressão 3D</translation>
     </message>
     <message>
         <source>Checking for Updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando atualizações...</translation>
     </message>
     <message>
         <source>Don&apos;t show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Não mostrar esta mensagem novamente</translation>
     </message>
     <message>
         <source>Please select the machine type first. You can change the machine type via [Print]-&gt;[Machine Type] on the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione primeiro o tipo de máquina. Você pode alterá-lo em [Imprimir]-&gt;[Tipo de máquina] na barra de menus.</translation>
     </message>
     <message>
         <source>No Models Selected, Select a Model to Edit It.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum modelo selecionado. Selecione um modelo para editá-lo.</translation>
     </message>
     <message>
         <source>Surface to Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Face na plataforma</translation>
     </message>
     <message>
         <source>Rotate Separately</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar separadamente</translation>
     </message>
     <message>
         <source>Space Between Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço entre modelos</translation>
     </message>
     <message>
         <source>Place taller models in the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocar os modelos mais altos no centro</translation>
     </message>
     <message>
         <source>Uniform Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala uniforme</translation>
     </message>
     <message>
         <source>Something went wrong during generating supports!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro ao gerar os suportes!</translation>
     </message>
     <message>
         <source>An error occurred while accessing the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro ao acessar o servidor.</translation>
     </message>
     <message>
         <source>Once cleared, you cannot undo or redo the previous steps. Are you sure to clear undo stack?</source>
-        <translation type="unfinished"></translation>
+        <translation>Depois de limpo, não será possível desfazer nem refazer as etapas anteriores. Tem certeza de que deseja limpar o histórico de desfazer?</translation>
     </message>
     <message>
         <source>Do you want to abort printing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja abortar a impressão?</translation>
     </message>
     <message>
         <source>Saving file task is in progress, do you want to abort it?</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo está sendo salvo. Deseja abortar?</translation>
     </message>
     <message>
         <source>Slice task is in progress, do you want to abort it?</source>
-        <translation type="unfinished"></translation>
+        <translation>O fatiamento está em andamento. Deseja abortá-lo?</translation>
     </message>
     <message>
         <source>Print task is in progress, do you want to abort it?</source>
-        <translation type="unfinished"></translation>
+        <translation>A impressão está em andamento. Deseja abortá-la?</translation>
     </message>
     <message>
         <source>Do you want to disconnect machine?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja desconectar a máquina?</translation>
     </message>
     <message>
         <source>If the model with supports or holes extracts shell successfully, the supports and holes will be removed. Are you sure you would do that?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se a casca de um modelo com suportes ou furos for extraída, os suportes e furos serão removidos. Tem certeza de que deseja fazer isso?</translation>
     </message>
     <message>
         <source>The file %1 already exists. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %1 já existe. Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>If the model with holes information is saved as %1, the part will be saved without the holes information. Are you sure you would do that?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se o modelo com furos for salvo como %1, ele será salvo sem as informações dos furos. Tem certeza de que deseja fazer isso?</translation>
     </message>
     <message>
         <source>If the model with supports is saved as %1, Quendralix will not able to distinguish between the original model and the support after being reloaded, which may decrease the printing quality. Are you sure you would do that?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se o modelo com suportes for salvo como %1, o Quendralix não conseguirá distinguir o modelo original dos suportes após recarregá-lo, o que pode reduzir a qualidade de impressão. Tem certeza de que deseja fazer isso?</translation>
     </message>
     <message>
         <source>Auto Supports will delete current supports, sure to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Os suportes automáticos excluirão os suportes atuais. Deseja continuar?</translation>
     </message>
     <message>
         <source>Are you Sure to remove material &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja remover o material &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Are you Sure to remove profile &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja remover o perfil &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Network error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de rede!</translation>
     </message>
     <message>
         <source>Connect failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na conexão!</translation>
     </message>
     <message>
         <source>Something went wrong during Cutting model!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro ao cortar o modelo!</translation>
     </message>
     <message>
         <source>The name length of %1 reaches the 36-byte limit, please shorten the length and reload the file before printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome de %1 atinge o limite de 36 bytes. Encurte-o e recarregue o arquivo antes de imprimir.</translation>
     </message>
     <message>
         <source>The file name is over 36 bytes to send to 3D printer by USB or Wi-Fi connection. shorten the name to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome do arquivo excede 36 bytes para envio à impressora 3D por USB ou Wi-Fi. Encurtá-lo para %1?</translation>
     </message>
     <message>
         <source>The printing file is out of the print range, the printer cannot print it. </source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de impressão está fora da área de impressão; a impressora não pode imprimi-lo.</translation>
     </message>
     <message>
         <source>Invalid material name entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de material inválido.</translation>
     </message>
     <message>
         <source>Invalid profile name entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de perfil inválido.</translation>
     </message>
     <message>
         <source>Load file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao carregar o arquivo</translation>
     </message>
     <message>
         <source>Not support open multiple files once a time, except that file type is STL or OBJ or 3MF or SLC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir vários arquivos de uma vez, exceto arquivos STL, OBJ, 3MF ou SLC.</translation>
     </message>
     <message>
         <source>Machine is busy, pending...</source>
-        <translation type="unfinished"></translation>
+        <translation>A máquina está ocupada, aguardando...</translation>
     </message>
     <message>
         <source>Somthing went wrong during Spliting Holes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro ao perfurar os furos!</translation>
     </message>
     <message>
         <source>A material with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe um material com este nome.</translation>
     </message>
     <message>
         <source>Errors has occured to the model. You can</source>
-        <translation type="unfinished"></translation>
+        <translation>O modelo contém erros. Você pode</translation>
     </message>
     <message>
         <source>Model is out of print maximum size after size adjusting , do you want to continue slicing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Após o ajuste de tamanho, o modelo excede o tamanho máximo de impressão. Deseja continuar o fatiamento?</translation>
     </message>
     <message>
         <source>This model is off the platform, do you want to put it on the platform?</source>
-        <translation type="unfinished"></translation>
+        <translation>Este modelo está fora da plataforma. Deseja colocá-lo na plataforma?</translation>
     </message>
     <message>
         <source>Models are off the platform, do you want to continue slicing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Há modelos fora da plataforma. Deseja continuar o fatiamento?</translation>
     </message>
     <message>
         <source>Over-heighted after adding raft, are you sure to continue slicing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Com o raft, a altura máxima é excedida. Deseja continuar o fatiamento?</translation>
     </message>
     <message>
         <source>No available cut plane. Draw a plane with your mouse first and then use the Cut function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum plano de corte disponível. Desenhe primeiro um plano com o mouse e depois use a função Cortar.</translation>
     </message>
     <message>
         <source>No machine available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma máquina disponível.</translation>
     </message>
     <message>
         <source>File missing or can&apos;t find any application to open the %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo ausente ou nenhum aplicativo encontrado para abrir o arquivo %1.</translation>
     </message>
     <message>
         <source>Out of memory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória insuficiente!</translation>
     </message>
     <message>
         <source>Out of memory! You can have a try by clicking [Edit]--[Clear Undo-Stack] to release memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória insuficiente! Tente [Editar]--[Limpar histórico de desfazer] para liberar memória.</translation>
     </message>
     <message>
         <source>A profile with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe um perfil com este nome.</translation>
     </message>
     <message>
         <source>Whether to delete the added support before supporting automatically?</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir os suportes adicionados antes de gerar os automáticos?</translation>
     </message>
     <message>
         <source>Save changes to this file before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar as alterações neste arquivo antes de fechar?</translation>
     </message>
     <message>
         <source>Save supports to this file now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar os suportes neste arquivo agora?</translation>
     </message>
     <message>
         <source>The model has been repaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>O modelo foi reparado.</translation>
     </message>
     <message>
         <source>An error occurs when preprocessing for adding supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro ao preparar a adição de suportes.</translation>
     </message>
     <message>
         <source>An error occurs when extracting shells of selected models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro ao extrair as cascas dos modelos selecionados.</translation>
     </message>
     <message>
         <source>Failed to remove file %1. Try again with a different file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao remover o arquivo %1. Tente novamente com outro nome de arquivo.</translation>
     </message>
     <message>
         <source>Something went wrong during repairing model!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro ao reparar o modelo!</translation>
     </message>
     <message>
         <source>Save file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar o arquivo</translation>
     </message>
     <message>
         <source>There&apos;s nothing in scene, load a model and click Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A cena está vazia. Carregue um modelo e clique em Imprimir novamente.</translation>
     </message>
     <message>
         <source>Something went wrong during sending printing file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro ao enviar o arquivo de impressão!</translation>
     </message>
     <message>
         <source>Something went wrong during slicing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro durante o fatiamento!</translation>
     </message>
     <message>
         <source>You are running the latest version of Quendralix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você está usando a versão mais recente do Quendralix.</translation>
     </message>
     <message>
         <source>A new version of Quendralix is available, would you like to download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma nova versão do Quendralix está disponível. Deseja baixá-la?</translation>
     </message>
     <message>
         <source>Support structures generation finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geração das estruturas de suporte concluída.</translation>
     </message>
     <message>
         <source>Last task is in progress, pending...</source>
-        <translation type="unfinished"></translation>
+        <translation>A tarefa anterior está em andamento, aguardando...</translation>
     </message>
     <message>
         <source>Printer&apos;s TF card is out of space.</source>
-        <translation type="unfinished"></translation>
+        <translation>O cartão TF da impressora está sem espaço.</translation>
     </message>
     <message>
         <source>Unknown error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro desconhecido!</translation>
     </message>
     <message>
         <source>The VGA card can only support old versions of OpenGL. You are suggested updating the driver so that it can support OpenGL 2.1 or above.</source>
-        <translation type="unfinished"></translation>
+        <translation>A placa de vídeo só suporta versões antigas do OpenGL. Recomenda-se atualizar o driver para que ele suporte OpenGL 2.1 ou superior.</translation>
     </message>
     <message>
         <source>Modle with supports cannot support function of Surface to Platform.</source>
-        <translation type="unfinished"></translation>
+        <translation>A função Face na plataforma não está disponível para um modelo com suportes.</translation>
     </message>
     <message>
         <source>Shell extraction succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Casca extraída com sucesso!</translation>
     </message>
     <message>
         <source>The parameter of &quot;Raise Height&quot; has been modified. The existing support needs to be deleted before supporting automatically. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>O parâmetro &quot;Altura de elevação&quot; foi alterado. Os suportes existentes precisam ser excluídos antes de gerar os automáticos. Deseja continuar?</translation>
     </message>
     <message>
         <source>Feedback title can not be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>O título do feedback não pode ficar em branco.</translation>
     </message>
     <message>
         <source>Feedback content can not be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>O conteúdo do feedback não pode ficar em branco.</translation>
     </message>
     <message>
         <source>Feedback title is too long, can not exceed %1 byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>O título do feedback é muito longo: não pode exceder %1 bytes.</translation>
     </message>
     <message>
         <source>Feedback content is too long, can not exceed %1 byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>O conteúdo do feedback é muito longo: não pode exceder %1 bytes.</translation>
     </message>
     <message>
         <source>Can not attach more than %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível anexar mais de %1 arquivos.</translation>
     </message>
     <message>
         <source>Size of attached file can not exceed %1M.</source>
-        <translation type="unfinished"></translation>
+        <translation>O tamanho dos anexos não pode exceder %1 MB.</translation>
     </message>
     <message>
         <source>Errors occurred while sending feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreram erros ao enviar o feedback.</translation>
     </message>
     <message>
         <source>Thank you for your valuable suggestion, we will make improvements according to your suggestion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrigado pela sua valiosa sugestão; vamos considerá-la em nossas melhorias.</translation>
     </message>
     <message>
         <source>Are you sure to terminate sending feedback?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja interromper o envio do feedback?</translation>
     </message>
     <message>
         <source>You can change the machine type via [Print]-&gt;[Machine Type] on the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode alterar o tipo de máquina em [Imprimir]-&gt;[Tipo de máquina] na barra de menus.</translation>
     </message>
     <message>
         <source>Double click surface to touch build platform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique duas vezes em uma face para apoiá-la na plataforma.</translation>
     </message>
     <message>
         <source>Select this option to make each model rotate about its center.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione esta opção para girar cada modelo em torno do próprio centro.</translation>
     </message>
 </context>
 <context>
     <name>gcode</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
 </context>
 <context>
     <name>material</name>
     <message>
         <source>Quorane Standard Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane Standard Cinza</translation>
     </message>
     <message>
         <source>Quorane Standard White</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane Standard Branco</translation>
     </message>
     <message>
         <source>Quorane Standard Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane Standard Transparente</translation>
     </message>
     <message>
         <source>Quorane Standard Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane Standard Vermelho</translation>
     </message>
     <message>
         <source>Quorane Standard Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane Standard Verde</translation>
     </message>
     <message>
         <source>Quorane Standard Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane Standard Preto</translation>
     </message>
     <message>
         <source>Quorane ABS-like Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane tipo ABS Cinza</translation>
     </message>
     <message>
         <source>Quorane Washable Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane Lavável em água Cinza</translation>
     </message>
     <message>
         <source>Quorane Washable White</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane Lavável em água Branco</translation>
     </message>
     <message>
         <source>Quorane Washable Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane Lavável em água Bege</translation>
     </message>
     <message>
         <source>[Custom Material]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Material personalizado]</translation>
     </message>
 </context>
 <context>
     <name>raft</name>
     <message>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Margem</translation>
     </message>
 </context>
 <context>
     <name>resolution</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>VOV1200 Dental Cast (Crown &amp; Bridge)</source>
-        <translation type="unfinished"></translation>
+        <translation>VOV1200 Fundição dental (coroa &amp; ponte)</translation>
     </message>
     <message>
         <source>VOV1200 Dental Cast (Partial frame)</source>
-        <translation type="unfinished"></translation>
+        <translation>VOV1200 Fundição dental (estrutura parcial)</translation>
     </message>
     <message>
         <source>Vazizavod Guide HR</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazizavod Guia HR</translation>
     </message>
     <message>
         <source>Vazizavod Tray HR</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazizavod Moldeira HR</translation>
     </message>
     <message>
         <source>Vazizavod Cast HR</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazizavod Fundição HR</translation>
     </message>
     <message>
         <source>Vazizavod Splint HR</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazizavod Placa HR</translation>
     </message>
     <message>
         <source>Vazizavod Temp 385</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazizavod Provisório 385</translation>
     </message>
     <message>
         <source>Vazizavod Mock up HR 385</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazizavod Mock-up HR 385</translation>
     </message>
 </context>
 <context>
@@ -1931,216 +1932,232 @@ Deseja excluí-lo mesmo assim?</translation>
     <message>
         <source>After finished cutting,the new model will be in their original position,
 won&apos;t be shifted automatically anymore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Após o corte, os novos modelos ficam na posição original
+e não são mais deslocados automaticamente.</translation>
     </message>
     <message>
         <source>Unsupported File Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de arquivo não suportado</translation>
     </message>
     <message>
         <source>Hold Ctrl key and click-drag mouse left to add Cross Connection or Inclined Support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha Ctrl pressionado e arraste com o botão esquerdo para adicionar uma conexão cruzada ou um suporte inclinado.</translation>
     </message>
     <message>
         <source>Press Ctrl button and mouse left to delete support in region selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione Ctrl e o botão esquerdo para excluir os suportes em uma área selecionada.</translation>
     </message>
     <message>
         <source>Click mouse left to select supports need editing (hold Ctrl to do multi selection),
 click mouse right to edit selected supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique com o botão esquerdo para selecionar os suportes a editar (Ctrl para seleção múltipla),
+clique com o botão direito para editar os suportes selecionados.</translation>
     </message>
     <message>
         <source>Only add Auto Supports or do Clear Supports to the selected model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar suportes automáticos ou limpar suportes apenas no modelo selecionado.</translation>
     </message>
     <message>
         <source>Used to ensure areas for generating supports on the model surface,
 when value is higher, smaller angles of model surface in vertical
 direction would not add supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Determina as áreas da superfície do modelo que recebem suportes.
+Quanto maior o valor, mais faces com pequeno ângulo em relação à vertical
+ficam sem suportes.</translation>
     </message>
     <message>
         <source>The diameter size of support and model contact part. The bigger
 diameter the stronger support, and the harder to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diâmetro da parte de contato entre suporte e modelo. Quanto maior
+o diâmetro, mais forte o suporte e mais difícil de remover.</translation>
     </message>
     <message>
         <source>The angle between tip slope and the vertical direction, a smaller
 angle makes a longer tip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo entre a inclinação da ponta e a vertical; um ângulo
+menor gera uma ponta mais longa.</translation>
     </message>
     <message>
         <source>The diameter of support post, the larger the diameter of supporting
 the stronger it will be, the more difficult to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diâmetro do pilar de suporte; quanto maior o diâmetro, mais
+forte o suporte e mais difícil de remover.</translation>
     </message>
     <message>
         <source>The diameter of the bottom post, the larger the base diameter the
 easier supports stick to the built plate, the more difficult to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diâmetro da base do pilar; quanto maior, melhor os suportes aderem
+à plataforma e mais difícil é removê-los.</translation>
     </message>
     <message>
         <source>The height of the support at the bottom of the bold part, the higher the
 base height, the stronger support bottom, the more difficult to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura da parte grossa na base do suporte; quanto mais alta a base,
+mais forte o pé do suporte e mais difícil de remover.</translation>
     </message>
     <message>
         <source>The spacing among posts, the smaller the value the closer the posts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaçamento entre os pilares; quanto menor o valor, mais próximos eles ficam.</translation>
     </message>
     <message>
         <source>Put the model to the entered Raise Height, then generate Auto Supports.
 0 means not changing model position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eleva o modelo à altura informada e depois gera os suportes automáticos.
+0 significa não alterar a posição do modelo.</translation>
     </message>
     <message>
         <source>Connect the adjacent supports with a slash to get a stronger and more stable effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liga os suportes vizinhos com uma barra diagonal para maior resistência e estabilidade.</translation>
     </message>
     <message>
         <source>Connect part of support points with two supports nearby, no more independent
 supports exist, thus reducing inner support and saving filament.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liga pontos de suporte a dois suportes próximos, sem suportes isolados,
+reduzindo os suportes internos e economizando material.</translation>
     </message>
     <message>
         <source>Add a sphere ball at the end of support where support has contact with
 model, making it more solid to connect support and model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adiciona uma esfera na ponta do suporte que toca o modelo,
+para uma ligação mais firme entre suporte e modelo.</translation>
     </message>
     <message>
         <source>Bigger size in ball diameter make it more solid to connect support and
 model but harder to remove the ball support after printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma esfera de diâmetro maior liga com mais firmeza suporte e modelo,
+mas é mais difícil de remover após a impressão.</translation>
     </message>
     <message>
         <source>Only generate supports automatically at the bottom of the model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gera suportes automáticos apenas na parte inferior do modelo.</translation>
     </message>
     <message>
         <source>Determine which parts of model belong to the bottom, in which thickness
 range will generate Auto Supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Determina quais partes do modelo pertencem à base: nesta faixa
+de espessura são gerados os suportes automáticos.</translation>
     </message>
     <message>
         <source>Generate supports which can contact with build plate only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gera apenas suportes que se apoiam na plataforma.</translation>
     </message>
     <message>
         <source>Setting variable layer height and ratio in specified Z-axis height, which all can be modified
 by right click the model layer height column and add or delete variable layer height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Define a altura de camada variável e a proporção em uma altura Z indicada; tudo pode ser alterado
+clicando com o botão direito na coluna de alturas de camada do modelo para adicionar ou excluir alturas variáveis.</translation>
     </message>
     <message>
         <source>Set the ratio of the variable layer height relative to the base layer height,
 which is set in the Expert Mode dialog box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporção da altura de camada variável em relação à altura de camada base,
+definida na caixa de diálogo do modo especialista.</translation>
     </message>
     <message>
         <source>Add setting of variable layer height and ratio in specified model height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adiciona uma altura de camada variável e a proporção na altura indicada do modelo.</translation>
     </message>
     <message>
         <source>Delete setting of variable layer height and ratio in specified model height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclui a altura de camada variável e a proporção na altura indicada do modelo.</translation>
     </message>
 </context>
 <context>
     <name>url</name>
     <message>
         <source>&lt;a href=&quot;https://www.example.com/&quot;&gt;www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;https://www.example.com/&quot;&gt;www.example.com</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;https://www.example.com/facebook&quot;&gt;Quendralix</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;https://www.example.com/facebook&quot;&gt;Quendralix</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;https://www.example.com/youtube&quot;&gt;Quendralix</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;https://www.example.com/youtube&quot;&gt;Quendralix</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;https://www.example.com/youku&quot;&gt;Quendralix</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;https://www.example.com/youku&quot;&gt;Quendralix</translation>
     </message>
 </context>
 <context>
     <name>wizard</name>
     <message>
         <source>Edit your models</source>
-        <translation type="unfinished"></translation>
+        <translation>Edite seus modelos</translation>
     </message>
     <message>
         <source>Turn, pan and zoom the view; the models stay put.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gire, mova e aproxime a vista; os modelos ficam no lugar.</translation>
     </message>
     <message>
         <source>Drag a picked model over the plate, or type its position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste um modelo selecionado pela plataforma ou digite a posição.</translation>
     </message>
     <message>
         <source>Turn a picked model, or lay one of its faces on the plate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gire um modelo selecionado ou apoie uma de suas faces na plataforma.</translation>
     </message>
     <message>
         <source>Make a picked model larger or smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumente ou reduza um modelo selecionado.</translation>
     </message>
     <message>
         <source>Cut a picked model in two with a plane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte um modelo selecionado em dois com um plano.</translation>
     </message>
     <message>
         <source>From model to print</source>
-        <translation type="unfinished"></translation>
+        <translation>Do modelo à impressão</translation>
     </message>
     <message>
         <source>Put models, projects or sliced files on the plate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque modelos, projetos ou arquivos fatiados na plataforma.</translation>
     </message>
     <message>
         <source>Add supports automatically or place them one by one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione suportes automaticamente ou posicione-os um a um.</translation>
     </message>
     <message>
         <source>Slice the plate for your machine and send or save the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatie a plataforma para sua máquina e envie ou salve o trabalho.</translation>
     </message>
     <message>
         <source>Next steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximos passos</translation>
     </message>
     <message>
         <source>Menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Menus</translation>
     </message>
     <message>
         <source>Slicing</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatiamento</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impressão</translation>
     </message>
     <message>
         <source>This tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Este tour</translation>
     </message>
     <message>
         <source>Everything else is in the menus above the view: files, editing, printing, the view and help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo o resto está nos menus acima da vista: arquivos, edição, impressão, exibição e ajuda.</translation>
     </message>
     <message>
         <source>Print opens the slice settings: check the machine, the resin and the layer height, then slice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir abre as configurações de fatiamento: confira a máquina, a resina e a altura da camada e depois fatie.</translation>
     </message>
     <message>
         <source>Connect the printer from the Print menu to send the sliced job, or save the file and print it from a USB stick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte a impressora pelo menu Imprimir para enviar o trabalho fatiado, ou salve o arquivo e imprima-o a partir de um pen drive.</translation>
     </message>
     <message>
         <source>You can take this tour again at any time: %1 &gt; %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode refazer este tour a qualquer momento: %1 &gt; %2.</translation>
     </message>
 </context>
 </TS>
