@@ -1,5 +1,7 @@
 # Helpers shared by the component CMakeLists.
 
+set(ZQ_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+
 # zq_add_tests(<target> <sources...> LIBS <libs...>)
 # Builds one GoogleTest program and registers its tests with CTest.
 # Labels come from the suite name: suites ending in "Gl" need an OpenGL
@@ -35,20 +37,51 @@ function(zq_glob_sources var)
   set(${var} ${result} PARENT_SCOPE)
 endfunction()
 
-# zq_add_translations(<target> <output-dir> <ts-files...>)
+# zq_add_translations(<target> <output-dir> [QT_CATALOGUES <dir>] <ts-files...>)
 # Compiles Qt translation sources with lrelease into <output-dir>/<name>.qm,
-# as part of the default build.
+# as part of the default build. With QT_CATALOGUES, each file named
+# <prefix>_<code>.ts also takes in Qt's own catalogue of its language from
+# <dir> (qtbase_<code>.qm, else qtbase_<language>.qm), so one translator
+# serves Qt's dialogs too; the file's own texts win where both translate.
 function(zq_add_translations target outdir)
+  cmake_parse_arguments(ARG "" "QT_CATALOGUES" "" ${ARGN})
   find_program(ZQ_LRELEASE NAMES lrelease HINTS /usr/lib/qt5/bin NO_DEFAULT_PATH)
   find_program(ZQ_LRELEASE NAMES lrelease-qt5 lrelease REQUIRED)
+  if(ARG_QT_CATALOGUES)
+    find_program(ZQ_LCONVERT NAMES lconvert HINTS /usr/lib/qt5/bin NO_DEFAULT_PATH)
+    find_program(ZQ_LCONVERT NAMES lconvert-qt5 lconvert REQUIRED)
+  endif()
   set(outputs)
-  foreach(ts ${ARGN})
+  foreach(ts ${ARG_UNPARSED_ARGUMENTS})
     get_filename_component(name ${ts} NAME_WE)
     set(qm ${outdir}/${name}.qm)
-    add_custom_command(OUTPUT ${qm}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${outdir}
-      COMMAND ${ZQ_LRELEASE} -silent ${ts} -qm ${qm}
-      DEPENDS ${ts} VERBATIM)
+    set(qt_qm)
+    if(ARG_QT_CATALOGUES AND name MATCHES "_([a-z]+)_([A-Z]+)$")
+      set(code ${CMAKE_MATCH_1}_${CMAKE_MATCH_2})
+      foreach(candidate qtbase_${code}.qm qtbase_${CMAKE_MATCH_1}.qm)
+        if(NOT qt_qm AND EXISTS ${ARG_QT_CATALOGUES}/${candidate})
+          set(qt_qm ${ARG_QT_CATALOGUES}/${candidate})
+        endif()
+      endforeach()
+      if(NOT qt_qm)
+        message(STATUS "No Qt catalogue for ${name} in ${ARG_QT_CATALOGUES}: Qt's dialogs keep their own texts beyond the file's")
+      endif()
+    endif()
+    if(qt_qm)
+      set(work ${CMAKE_CURRENT_BINARY_DIR}/${target})
+      add_custom_command(OUTPUT ${qm}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${outdir} ${work}
+        COMMAND ${ZQ_LRELEASE} -silent ${ts} -qm ${work}/${name}.own.qm
+        COMMAND ${CMAKE_COMMAND} -DLCONVERT=${ZQ_LCONVERT} -DCODE=${code} -DQT_QM=${qt_qm}
+          -DOWN_QM=${work}/${name}.own.qm -DWORK=${work}/${name} -DOUT=${qm}
+          -P ${ZQ_CMAKE_DIR}/MergeQtCatalogue.cmake
+        DEPENDS ${ts} ${qt_qm} ${ZQ_CMAKE_DIR}/MergeQtCatalogue.cmake VERBATIM)
+    else()
+      add_custom_command(OUTPUT ${qm}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${outdir}
+        COMMAND ${ZQ_LRELEASE} -silent ${ts} -qm ${qm}
+        DEPENDS ${ts} VERBATIM)
+    endif()
     list(APPEND outputs ${qm})
   endforeach()
   add_custom_target(${target} ALL DEPENDS ${outputs})

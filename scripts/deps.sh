@@ -12,6 +12,7 @@ packages=(
   libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  qttranslations5-l10n fonts-dejavu-core fonts-wqy-microhei
   openssl
 )
 # Extra packages a caller asks for (the fuzz script adds clang).

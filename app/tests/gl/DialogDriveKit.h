@@ -4,7 +4,10 @@
 // clicked where they are drawn, numbers typed over the shown ones; and a
 // stand-in for the main window that places the tool windows.
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -13,6 +16,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "WindowTestKit.h"
 
 namespace dlgdrive {
 
@@ -42,6 +49,33 @@ inline void typeInto(QDoubleSpinBox* box, const QString& text)
     box->setFocus();
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(box, text);
+}
+
+// Opens the box's list with a click and clicks the item with this text.
+inline void chooseItem(QWidget* dialog, const char* box, const QString& text)
+{
+    auto* combo = dialog->findChild<QComboBox*>(box);
+    ASSERT_TRUE(combo) << box;
+    const int row = combo->findText(text);
+    ASSERT_GE(row, 0) << text.toStdString();
+    // A list opened over the box takes no click for a double-click interval
+    // (so the opening click cannot pick); a short interval stands for the
+    // moment a person takes.
+    const int interval = QApplication::doubleClickInterval();
+    QApplication::setDoubleClickInterval(1);
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QAbstractItemView* list = combo->view();
+    ASSERT_TRUE(wintest::waitFor([&] { return list->isVisible(); }, 5000));
+    const QModelIndex index = combo->model()->index(row, 0);
+    list->scrollTo(index);
+    // The item's middle height, half-way across the visible list.
+    const QPoint at(list->viewport()->width() / 2, list->visualRect(index).center().y());
+    QTest::mouseMove(list->viewport(), at);
+    QTest::qWait(10);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QApplication::setDoubleClickInterval(interval);
+    ASSERT_TRUE(wintest::waitFor([&] { return !list->isVisible(); }, 5000));
+    EXPECT_EQ(combo->currentText(), text);
 }
 
 // The main window's parts the tool windows are placed by, standing in for

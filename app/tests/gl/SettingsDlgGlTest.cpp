@@ -23,6 +23,7 @@
 #include "AppTestEnv.h"
 #include "AppTestModal.h"
 #include "AutoLayoutDlg.h"
+#include "DialogDriveKit.h"
 #include "ConfigMgr.h"
 #include "KitTestKit.h"
 #include "PathMgr.h"
@@ -35,6 +36,7 @@
 
 using apptest::answerModal;
 using apptest::clickButton;
+using dlgdrive::chooseItem;
 using wintest::waitFor;
 
 namespace {
@@ -44,33 +46,6 @@ class PrefDlgProbe : public PrefDlg {
 public:
     QWidget* content() const { return m_centerWgt; }
 };
-
-// Opens the box's list with a click and clicks the item with this text.
-void chooseItem(QWidget* dialog, const char* box, const QString& text)
-{
-    auto* combo = dialog->findChild<QComboBox*>(box);
-    ASSERT_TRUE(combo) << box;
-    const int row = combo->findText(text);
-    ASSERT_GE(row, 0) << text.toStdString();
-    // A list opened over the box takes no click for a double-click interval
-    // (so the opening click cannot pick); a short interval stands for the
-    // moment a person takes.
-    const int interval = QApplication::doubleClickInterval();
-    QApplication::setDoubleClickInterval(1);
-    QTest::mouseClick(combo, Qt::LeftButton);
-    QAbstractItemView* list = combo->view();
-    ASSERT_TRUE(waitFor([&] { return list->isVisible(); }, 5000));
-    const QModelIndex index = combo->model()->index(row, 0);
-    list->scrollTo(index);
-    // The item's middle height, half-way across the visible list.
-    const QPoint at(list->viewport()->width() / 2, list->visualRect(index).center().y());
-    QTest::mouseMove(list->viewport(), at);
-    QTest::qWait(10);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QApplication::setDoubleClickInterval(interval);
-    ASSERT_TRUE(waitFor([&] { return !list->isVisible(); }, 5000));
-    EXPECT_EQ(combo->currentText(), text);
-}
 
 // A click on the box itself (the check box has no text beside it).
 void clickBox(QCheckBox* box)
