@@ -75,7 +75,7 @@
     <message>
         <source>Cursor at %1, %2, color: %3
 Press ESC to cancel</source>
-        <translation>カーソル位置 %1, %2、色: %3
+        <translation>カーソル位置 %1, %2、色:%3
 ESC キーでキャンセル</translation>
     </message>
     <message>
@@ -197,7 +197,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Are sure you want to delete &apos;%1&apos;?</source>
-        <translation>&apos;%1&apos; を削除してもよろしいですか?</translation>
+        <translation>&apos;%1&apos; を削除してもよろしいですか？</translation>
     </message>
     <message>
         <source>Could not delete directory.</source>
@@ -1529,7 +1529,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Something went wrong during generating supports!</source>
-        <translation>サポートの生成中に問題が発生しました!</translation>
+        <translation>サポートの生成中に問題が発生しました！</translation>
     </message>
     <message>
         <source>An error occurred while accessing the server.</source>
@@ -1537,67 +1537,67 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Once cleared, you cannot undo or redo the previous steps. Are you sure to clear undo stack?</source>
-        <translation>消去すると、これまでの操作を元に戻したりやり直したりできなくなります。元に戻す履歴を消去しますか?</translation>
+        <translation>消去すると、これまでの操作を元に戻したりやり直したりできなくなります。元に戻す履歴を消去しますか？</translation>
     </message>
     <message>
         <source>Do you want to abort printing?</source>
-        <translation>印刷を中止しますか?</translation>
+        <translation>印刷を中止しますか？</translation>
     </message>
     <message>
         <source>Saving file task is in progress, do you want to abort it?</source>
-        <translation>ファイルの保存中です。中止しますか?</translation>
+        <translation>ファイルの保存中です。中止しますか？</translation>
     </message>
     <message>
         <source>Slice task is in progress, do you want to abort it?</source>
-        <translation>スライス中です。中止しますか?</translation>
+        <translation>スライス中です。中止しますか？</translation>
     </message>
     <message>
         <source>Print task is in progress, do you want to abort it?</source>
-        <translation>印刷タスクの実行中です。中止しますか?</translation>
+        <translation>印刷タスクの実行中です。中止しますか？</translation>
     </message>
     <message>
         <source>Do you want to disconnect machine?</source>
-        <translation>プリンターとの接続を切りますか?</translation>
+        <translation>プリンターとの接続を切りますか？</translation>
     </message>
     <message>
         <source>If the model with supports or holes extracts shell successfully, the supports and holes will be removed. Are you sure you would do that?</source>
-        <translation>サポートや穴のあるモデルのシェルを抽出すると、サポートと穴は削除されます。実行してもよろしいですか?</translation>
+        <translation>サポートや穴のあるモデルのシェルを抽出すると、サポートと穴は削除されます。実行してもよろしいですか？</translation>
     </message>
     <message>
         <source>The file %1 already exists. Do you want to overwrite it?</source>
-        <translation>ファイル %1 は既に存在します。上書きしますか?</translation>
+        <translation>ファイル %1 は既に存在します。上書きしますか？</translation>
     </message>
     <message>
         <source>If the model with holes information is saved as %1, the part will be saved without the holes information. Are you sure you would do that?</source>
-        <translation>穴の情報を持つモデルを %1 として保存すると、穴の情報は保存されません。実行してもよろしいですか?</translation>
+        <translation>穴の情報を持つモデルを %1 として保存すると、穴の情報は保存されません。実行してもよろしいですか？</translation>
     </message>
     <message>
         <source>If the model with supports is saved as %1, Quendralix will not able to distinguish between the original model and the support after being reloaded, which may decrease the printing quality. Are you sure you would do that?</source>
-        <translation>サポート付きのモデルを %1 として保存すると、再読み込み後に Quendralix は元のモデルとサポートを区別できず、印刷品質が下がることがあります。実行してもよろしいですか?</translation>
+        <translation>サポート付きのモデルを %1 として保存すると、再読み込み後に Quendralix は元のモデルとサポートを区別できず、印刷品質が下がることがあります。実行してもよろしいですか？</translation>
     </message>
     <message>
         <source>Auto Supports will delete current supports, sure to continue?</source>
-        <translation>自動サポートは現在のサポートを削除します。続行しますか?</translation>
+        <translation>自動サポートは現在のサポートを削除します。続行しますか？</translation>
     </message>
     <message>
         <source>Are you Sure to remove material &quot;%1&quot;?</source>
-        <translation>材料 &quot;%1&quot; を削除してもよろしいですか?</translation>
+        <translation>材料 &quot;%1&quot; を削除してもよろしいですか？</translation>
     </message>
     <message>
         <source>Are you Sure to remove profile &quot;%1&quot;?</source>
-        <translation>プロファイル &quot;%1&quot; を削除してもよろしいですか?</translation>
+        <translation>プロファイル &quot;%1&quot; を削除してもよろしいですか？</translation>
     </message>
     <message>
         <source>Network error!</source>
-        <translation>ネットワークエラー!</translation>
+        <translation>ネットワークエラー！</translation>
     </message>
     <message>
         <source>Connect failed!</source>
-        <translation>接続に失敗しました!</translation>
+        <translation>接続に失敗しました！</translation>
     </message>
     <message>
         <source>Something went wrong during Cutting model!</source>
-        <translation>モデルの切断中に問題が発生しました!</translation>
+        <translation>モデルの切断中に問題が発生しました！</translation>
     </message>
     <message>
         <source>The name length of %1 reaches the 36-byte limit, please shorten the length and reload the file before printing.</source>
@@ -1605,7 +1605,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>The file name is over 36 bytes to send to 3D printer by USB or Wi-Fi connection. shorten the name to %1?</source>
-        <translation>ファイル名が USB または Wi-Fi で 3D プリンターに送れる 36 バイトを超えています。名前を %1 に短くしますか?</translation>
+        <translation>ファイル名が USB または Wi-Fi で 3D プリンターに送れる 36 バイトを超えています。名前を %1 に短くしますか？</translation>
     </message>
     <message>
         <source>The printing file is out of the print range, the printer cannot print it. </source>
@@ -1633,7 +1633,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Somthing went wrong during Spliting Holes!</source>
-        <translation>穴あけ中に問題が発生しました!</translation>
+        <translation>穴あけ中に問題が発生しました！</translation>
     </message>
     <message>
         <source>A material with this name already exists.</source>
@@ -1645,19 +1645,19 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Model is out of print maximum size after size adjusting , do you want to continue slicing?</source>
-        <translation>寸法補正後のモデルが最大印刷サイズを超えています。スライスを続行しますか?</translation>
+        <translation>寸法補正後のモデルが最大印刷サイズを超えています。スライスを続行しますか？</translation>
     </message>
     <message>
         <source>This model is off the platform, do you want to put it on the platform?</source>
-        <translation>このモデルは台から離れています。台に置きますか?</translation>
+        <translation>このモデルは台から離れています。台に置きますか？</translation>
     </message>
     <message>
         <source>Models are off the platform, do you want to continue slicing?</source>
-        <translation>モデルが台から離れています。スライスを続行しますか?</translation>
+        <translation>モデルが台から離れています。スライスを続行しますか？</translation>
     </message>
     <message>
         <source>Over-heighted after adding raft, are you sure to continue slicing?</source>
-        <translation>ラフトを加えると高さを超えます。スライスを続行しますか?</translation>
+        <translation>ラフトを加えると高さを超えます。スライスを続行しますか？</translation>
     </message>
     <message>
         <source>No available cut plane. Draw a plane with your mouse first and then use the Cut function.</source>
@@ -1673,11 +1673,11 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Out of memory!</source>
-        <translation>メモリが不足しています!</translation>
+        <translation>メモリが不足しています！</translation>
     </message>
     <message>
         <source>Out of memory! You can have a try by clicking [Edit]--[Clear Undo-Stack] to release memory.</source>
-        <translation>メモリが不足しています! [編集]--[元に戻す履歴を消去] でメモリを解放してみてください。</translation>
+        <translation>メモリが不足しています！[編集]--[元に戻す履歴を消去] でメモリを解放してみてください。</translation>
     </message>
     <message>
         <source>A profile with this name already exists.</source>
@@ -1685,15 +1685,15 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Whether to delete the added support before supporting automatically?</source>
-        <translation>自動サポートの前に、追加済みのサポートを削除しますか?</translation>
+        <translation>自動サポートの前に、追加済みのサポートを削除しますか？</translation>
     </message>
     <message>
         <source>Save changes to this file before closing?</source>
-        <translation>閉じる前にこのファイルへの変更を保存しますか?</translation>
+        <translation>閉じる前にこのファイルへの変更を保存しますか？</translation>
     </message>
     <message>
         <source>Save supports to this file now?</source>
-        <translation>サポートを今このファイルに保存しますか?</translation>
+        <translation>サポートを今このファイルに保存しますか？</translation>
     </message>
     <message>
         <source>The model has been repaired.</source>
@@ -1713,7 +1713,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Something went wrong during repairing model!</source>
-        <translation>モデルの修復中に問題が発生しました!</translation>
+        <translation>モデルの修復中に問題が発生しました！</translation>
     </message>
     <message>
         <source>Save file failed</source>
@@ -1725,11 +1725,11 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Something went wrong during sending printing file!</source>
-        <translation>印刷ファイルの送信中に問題が発生しました!</translation>
+        <translation>印刷ファイルの送信中に問題が発生しました！</translation>
     </message>
     <message>
         <source>Something went wrong during slicing!</source>
-        <translation>スライス中に問題が発生しました!</translation>
+        <translation>スライス中に問題が発生しました！</translation>
     </message>
     <message>
         <source>You are running the latest version of Quendralix.</source>
@@ -1737,7 +1737,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>A new version of Quendralix is available, would you like to download?</source>
-        <translation>Quendralix の新しいバージョンがあります。ダウンロードしますか?</translation>
+        <translation>Quendralix の新しいバージョンがあります。ダウンロードしますか？</translation>
     </message>
     <message>
         <source>Support structures generation finished.</source>
@@ -1753,7 +1753,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Unknown error!</source>
-        <translation>不明なエラー!</translation>
+        <translation>不明なエラー！</translation>
     </message>
     <message>
         <source>The VGA card can only support old versions of OpenGL. You are suggested updating the driver so that it can support OpenGL 2.1 or above.</source>
@@ -1765,11 +1765,11 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Shell extraction succeed!</source>
-        <translation>シェルの抽出に成功しました!</translation>
+        <translation>シェルの抽出に成功しました！</translation>
     </message>
     <message>
         <source>The parameter of &quot;Raise Height&quot; has been modified. The existing support needs to be deleted before supporting automatically. Do you want to continue?</source>
-        <translation>&quot;持ち上げる高さ&quot; が変更されました。自動サポートの前に既存のサポートを削除する必要があります。続行しますか?</translation>
+        <translation>&quot;持ち上げる高さ&quot; が変更されました。自動サポートの前に既存のサポートを削除する必要があります。続行しますか？</translation>
     </message>
     <message>
         <source>Feedback title can not be blank.</source>
@@ -1805,7 +1805,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Are you sure to terminate sending feedback?</source>
-        <translation>フィードバックの送信を中止しますか?</translation>
+        <translation>フィードバックの送信を中止しますか？</translation>
     </message>
     <message>
         <source>You can change the machine type via [Print]-&gt;[Machine Type] on the menu bar.</source>

@@ -75,7 +75,7 @@
     <message>
         <source>Cursor at %1, %2, color: %3
 Press ESC to cancel</source>
-        <translation>光标位于 %1, %2,颜色:%3
+        <translation>光标位于 %1, %2,颜色：%3
 按 ESC 取消</translation>
     </message>
     <message>
@@ -197,7 +197,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Are sure you want to delete &apos;%1&apos;?</source>
-        <translation>确定要删除“%1”吗?</translation>
+        <translation>确定要删除“%1”吗？</translation>
     </message>
     <message>
         <source>Could not delete directory.</source>
@@ -360,7 +360,7 @@ Do you want to delete it anyway?</source>
     <name>TaskAbortMgr</name>
     <message>
         <source>The task has not stopped yet. Please wait a moment and try again.</source>
-        <translation>任务尚未停止,请稍候再试。</translation>
+        <translation>任务尚未停止，请稍候再试。</translation>
     </message>
 </context>
 <context>
@@ -1461,7 +1461,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Quorane user support, at your service.</source>
-        <translation>Quorane 用户支持,竭诚为您服务。</translation>
+        <translation>Quorane 用户支持，竭诚为您服务。</translation>
     </message>
     <message>
         <source>Website</source>
@@ -1505,7 +1505,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>No Models Selected, Select a Model to Edit It.</source>
-        <translation>未选择模型,请选择要编辑的模型。</translation>
+        <translation>未选择模型，请选择要编辑的模型。</translation>
     </message>
     <message>
         <source>Surface to Platform</source>
@@ -1529,7 +1529,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Something went wrong during generating supports!</source>
-        <translation>生成支撑时出错!</translation>
+        <translation>生成支撑时出错！</translation>
     </message>
     <message>
         <source>An error occurred while accessing the server.</source>
@@ -1537,79 +1537,79 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Once cleared, you cannot undo or redo the previous steps. Are you sure to clear undo stack?</source>
-        <translation>清空后将无法撤销或重做之前的操作。确定要清空撤销记录吗?</translation>
+        <translation>清空后将无法撤销或重做之前的操作。确定要清空撤销记录吗？</translation>
     </message>
     <message>
         <source>Do you want to abort printing?</source>
-        <translation>要中止打印吗?</translation>
+        <translation>要中止打印吗？</translation>
     </message>
     <message>
         <source>Saving file task is in progress, do you want to abort it?</source>
-        <translation>正在保存文件,要中止吗?</translation>
+        <translation>正在保存文件，要中止吗？</translation>
     </message>
     <message>
         <source>Slice task is in progress, do you want to abort it?</source>
-        <translation>正在切片,要中止吗?</translation>
+        <translation>正在切片，要中止吗？</translation>
     </message>
     <message>
         <source>Print task is in progress, do you want to abort it?</source>
-        <translation>正在执行打印任务,要中止吗?</translation>
+        <translation>正在执行打印任务，要中止吗？</translation>
     </message>
     <message>
         <source>Do you want to disconnect machine?</source>
-        <translation>要断开与打印机的连接吗?</translation>
+        <translation>要断开与打印机的连接吗？</translation>
     </message>
     <message>
         <source>If the model with supports or holes extracts shell successfully, the supports and holes will be removed. Are you sure you would do that?</source>
-        <translation>带支撑或孔的模型抽壳成功后,支撑和孔将被移除。确定要这样做吗?</translation>
+        <translation>带支撑或孔的模型抽壳成功后，支撑和孔将被移除。确定要这样做吗？</translation>
     </message>
     <message>
         <source>The file %1 already exists. Do you want to overwrite it?</source>
-        <translation>文件 %1 已存在。要覆盖吗?</translation>
+        <translation>文件 %1 已存在。要覆盖吗？</translation>
     </message>
     <message>
         <source>If the model with holes information is saved as %1, the part will be saved without the holes information. Are you sure you would do that?</source>
-        <translation>带孔信息的模型保存为 %1 时,将不保存孔信息。确定要这样做吗?</translation>
+        <translation>带孔信息的模型保存为 %1 时，将不保存孔信息。确定要这样做吗？</translation>
     </message>
     <message>
         <source>If the model with supports is saved as %1, Quendralix will not able to distinguish between the original model and the support after being reloaded, which may decrease the printing quality. Are you sure you would do that?</source>
-        <translation>带支撑的模型保存为 %1 后,重新载入时 Quendralix 将无法区分原模型和支撑,可能降低打印质量。确定要这样做吗?</translation>
+        <translation>带支撑的模型保存为 %1 后，重新载入时 Quendralix 将无法区分原模型和支撑，可能降低打印质量。确定要这样做吗？</translation>
     </message>
     <message>
         <source>Auto Supports will delete current supports, sure to continue?</source>
-        <translation>自动支撑将删除当前支撑,确定继续吗?</translation>
+        <translation>自动支撑将删除当前支撑，确定继续吗？</translation>
     </message>
     <message>
         <source>Are you Sure to remove material &quot;%1&quot;?</source>
-        <translation>确定要移除材料“%1”吗?</translation>
+        <translation>确定要移除材料“%1”吗？</translation>
     </message>
     <message>
         <source>Are you Sure to remove profile &quot;%1&quot;?</source>
-        <translation>确定要移除配置“%1”吗?</translation>
+        <translation>确定要移除配置“%1”吗？</translation>
     </message>
     <message>
         <source>Network error!</source>
-        <translation>网络错误!</translation>
+        <translation>网络错误！</translation>
     </message>
     <message>
         <source>Connect failed!</source>
-        <translation>连接失败!</translation>
+        <translation>连接失败！</translation>
     </message>
     <message>
         <source>Something went wrong during Cutting model!</source>
-        <translation>切割模型时出错!</translation>
+        <translation>切割模型时出错！</translation>
     </message>
     <message>
         <source>The name length of %1 reaches the 36-byte limit, please shorten the length and reload the file before printing.</source>
-        <translation>%1 的名称长度达到 36 字节上限,请缩短名称并重新载入文件后再打印。</translation>
+        <translation>%1 的名称长度达到 36 字节上限，请缩短名称并重新载入文件后再打印。</translation>
     </message>
     <message>
         <source>The file name is over 36 bytes to send to 3D printer by USB or Wi-Fi connection. shorten the name to %1?</source>
-        <translation>文件名超过了通过 USB 或 Wi-Fi 发送到 3D 打印机的 36 字节上限。将名称缩短为 %1 吗?</translation>
+        <translation>文件名超过了通过 USB 或 Wi-Fi 发送到 3D 打印机的 36 字节上限。将名称缩短为 %1 吗？</translation>
     </message>
     <message>
         <source>The printing file is out of the print range, the printer cannot print it. </source>
-        <translation>打印文件超出打印范围,打印机无法打印。 </translation>
+        <translation>打印文件超出打印范围，打印机无法打印。 </translation>
     </message>
     <message>
         <source>Invalid material name entered.</source>
@@ -1625,15 +1625,15 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Not support open multiple files once a time, except that file type is STL or OBJ or 3MF or SLC.</source>
-        <translation>除 STL、OBJ、3MF、SLC 文件外,不支持一次打开多个文件。</translation>
+        <translation>除 STL、OBJ、3MF、SLC 文件外，不支持一次打开多个文件。</translation>
     </message>
     <message>
         <source>Machine is busy, pending...</source>
-        <translation>打印机忙,等待中...</translation>
+        <translation>打印机忙，等待中...</translation>
     </message>
     <message>
         <source>Somthing went wrong during Spliting Holes!</source>
-        <translation>打孔时出错!</translation>
+        <translation>打孔时出错！</translation>
     </message>
     <message>
         <source>A material with this name already exists.</source>
@@ -1645,23 +1645,23 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Model is out of print maximum size after size adjusting , do you want to continue slicing?</source>
-        <translation>尺寸补偿后模型超出最大打印尺寸,要继续切片吗?</translation>
+        <translation>尺寸补偿后模型超出最大打印尺寸，要继续切片吗？</translation>
     </message>
     <message>
         <source>This model is off the platform, do you want to put it on the platform?</source>
-        <translation>此模型离开了平台,要把它放到平台上吗?</translation>
+        <translation>此模型离开了平台，要把它放到平台上吗？</translation>
     </message>
     <message>
         <source>Models are off the platform, do you want to continue slicing?</source>
-        <translation>有模型离开了平台,要继续切片吗?</translation>
+        <translation>有模型离开了平台，要继续切片吗？</translation>
     </message>
     <message>
         <source>Over-heighted after adding raft, are you sure to continue slicing?</source>
-        <translation>添加底座后超出高度,确定继续切片吗?</translation>
+        <translation>添加底座后超出高度，确定继续切片吗？</translation>
     </message>
     <message>
         <source>No available cut plane. Draw a plane with your mouse first and then use the Cut function.</source>
-        <translation>没有可用的切割平面。请先用鼠标绘制平面,再使用切割功能。</translation>
+        <translation>没有可用的切割平面。请先用鼠标绘制平面，再使用切割功能。</translation>
     </message>
     <message>
         <source>No machine available.</source>
@@ -1669,15 +1669,15 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>File missing or can&apos;t find any application to open the %1 file.</source>
-        <translation>文件丢失,或找不到可打开 %1 文件的应用程序。</translation>
+        <translation>文件丢失，或找不到可打开 %1 文件的应用程序。</translation>
     </message>
     <message>
         <source>Out of memory!</source>
-        <translation>内存不足!</translation>
+        <translation>内存不足！</translation>
     </message>
     <message>
         <source>Out of memory! You can have a try by clicking [Edit]--[Clear Undo-Stack] to release memory.</source>
-        <translation>内存不足!可尝试点击 [编辑]--[清空撤销记录] 释放内存。</translation>
+        <translation>内存不足！可尝试点击 [编辑]--[清空撤销记录] 释放内存。</translation>
     </message>
     <message>
         <source>A profile with this name already exists.</source>
@@ -1685,15 +1685,15 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Whether to delete the added support before supporting automatically?</source>
-        <translation>自动支撑前是否删除已添加的支撑?</translation>
+        <translation>自动支撑前是否删除已添加的支撑？</translation>
     </message>
     <message>
         <source>Save changes to this file before closing?</source>
-        <translation>关闭前保存对此文件的更改吗?</translation>
+        <translation>关闭前保存对此文件的更改吗？</translation>
     </message>
     <message>
         <source>Save supports to this file now?</source>
-        <translation>现在将支撑保存到此文件吗?</translation>
+        <translation>现在将支撑保存到此文件吗？</translation>
     </message>
     <message>
         <source>The model has been repaired.</source>
@@ -1713,7 +1713,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Something went wrong during repairing model!</source>
-        <translation>修复模型时出错!</translation>
+        <translation>修复模型时出错！</translation>
     </message>
     <message>
         <source>Save file failed</source>
@@ -1721,15 +1721,15 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>There&apos;s nothing in scene, load a model and click Print again.</source>
-        <translation>场景中没有模型,请载入模型后再点击打印。</translation>
+        <translation>场景中没有模型，请载入模型后再点击打印。</translation>
     </message>
     <message>
         <source>Something went wrong during sending printing file!</source>
-        <translation>发送打印文件时出错!</translation>
+        <translation>发送打印文件时出错！</translation>
     </message>
     <message>
         <source>Something went wrong during slicing!</source>
-        <translation>切片时出错!</translation>
+        <translation>切片时出错！</translation>
     </message>
     <message>
         <source>You are running the latest version of Quendralix.</source>
@@ -1737,7 +1737,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>A new version of Quendralix is available, would you like to download?</source>
-        <translation>Quendralix 有新版本,要下载吗?</translation>
+        <translation>Quendralix 有新版本，要下载吗？</translation>
     </message>
     <message>
         <source>Support structures generation finished.</source>
@@ -1745,7 +1745,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Last task is in progress, pending...</source>
-        <translation>上一个任务正在进行,等待中...</translation>
+        <translation>上一个任务正在进行，等待中...</translation>
     </message>
     <message>
         <source>Printer&apos;s TF card is out of space.</source>
@@ -1753,11 +1753,11 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Unknown error!</source>
-        <translation>未知错误!</translation>
+        <translation>未知错误！</translation>
     </message>
     <message>
         <source>The VGA card can only support old versions of OpenGL. You are suggested updating the driver so that it can support OpenGL 2.1 or above.</source>
-        <translation>显卡仅支持旧版 OpenGL。建议更新驱动,使其支持 OpenGL 2.1 或更高版本。</translation>
+        <translation>显卡仅支持旧版 OpenGL。建议更新驱动，使其支持 OpenGL 2.1 或更高版本。</translation>
     </message>
     <message>
         <source>Modle with supports cannot support function of Surface to Platform.</source>
@@ -1765,11 +1765,11 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Shell extraction succeed!</source>
-        <translation>抽壳成功!</translation>
+        <translation>抽壳成功！</translation>
     </message>
     <message>
         <source>The parameter of &quot;Raise Height&quot; has been modified. The existing support needs to be deleted before supporting automatically. Do you want to continue?</source>
-        <translation>“抬升高度”参数已修改。自动支撑前需要删除现有支撑。要继续吗?</translation>
+        <translation>“抬升高度”参数已修改。自动支撑前需要删除现有支撑。要继续吗？</translation>
     </message>
     <message>
         <source>Feedback title can not be blank.</source>
@@ -1781,11 +1781,11 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Feedback title is too long, can not exceed %1 byte.</source>
-        <translation>反馈标题过长,不能超过 %1 字节。</translation>
+        <translation>反馈标题过长，不能超过 %1 字节。</translation>
     </message>
     <message>
         <source>Feedback content is too long, can not exceed %1 byte.</source>
-        <translation>反馈内容过长,不能超过 %1 字节。</translation>
+        <translation>反馈内容过长，不能超过 %1 字节。</translation>
     </message>
     <message>
         <source>Can not attach more than %1 file.</source>
@@ -1801,11 +1801,11 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Thank you for your valuable suggestion, we will make improvements according to your suggestion.</source>
-        <translation>感谢您的宝贵建议,我们会据此改进。</translation>
+        <translation>感谢您的宝贵建议，我们会据此改进。</translation>
     </message>
     <message>
         <source>Are you sure to terminate sending feedback?</source>
-        <translation>确定要终止发送反馈吗?</translation>
+        <translation>确定要终止发送反馈吗？</translation>
     </message>
     <message>
         <source>You can change the machine type via [Print]-&gt;[Machine Type] on the menu bar.</source>
@@ -1925,7 +1925,7 @@ Do you want to delete it anyway?</source>
     <message>
         <source>After finished cutting,the new model will be in their original position,
 won&apos;t be shifted automatically anymore.</source>
-        <translation>切割完成后,新模型留在原来的位置,
+        <translation>切割完成后，新模型留在原来的位置，
 不再自动移开。</translation>
     </message>
     <message>
@@ -1934,11 +1934,11 @@ won&apos;t be shifted automatically anymore.</source>
     </message>
     <message>
         <source>Hold Ctrl key and click-drag mouse left to add Cross Connection or Inclined Support.</source>
-        <translation>按住 Ctrl 键并按住左键拖动,可添加交叉连接或斜支撑。</translation>
+        <translation>按住 Ctrl 键并按住左键拖动，可添加交叉连接或斜支撑。</translation>
     </message>
     <message>
         <source>Press Ctrl button and mouse left to delete support in region selection.</source>
-        <translation>按住 Ctrl 键并用左键框选,可删除区域内的支撑。</translation>
+        <translation>按住 Ctrl 键并用左键框选，可删除区域内的支撑。</translation>
     </message>
     <message>
         <source>Click mouse left to select supports need editing (hold Ctrl to do multi selection),
@@ -1954,43 +1954,43 @@ click mouse right to edit selected supports.</source>
         <source>Used to ensure areas for generating supports on the model surface,
 when value is higher, smaller angles of model surface in vertical
 direction would not add supports.</source>
-        <translation>用于确定模型表面需要生成支撑的区域,
-数值越大,与竖直方向夹角较小的模型表面
+        <translation>用于确定模型表面需要生成支撑的区域，
+数值越大，与竖直方向夹角较小的模型表面
 将不添加支撑。</translation>
     </message>
     <message>
         <source>The diameter size of support and model contact part. The bigger
 diameter the stronger support, and the harder to remove.</source>
         <translation>支撑与模型接触部分的直径。直径越大
-支撑越牢固,也越难去除。</translation>
+支撑越牢固，也越难去除。</translation>
     </message>
     <message>
         <source>The angle between tip slope and the vertical direction, a smaller
 angle makes a longer tip.</source>
-        <translation>触点斜面与竖直方向的夹角,角度越小
+        <translation>触点斜面与竖直方向的夹角，角度越小
 触点越长。</translation>
     </message>
     <message>
         <source>The diameter of support post, the larger the diameter of supporting
 the stronger it will be, the more difficult to remove.</source>
-        <translation>支柱的直径,直径越大支撑
-越牢固,也越难去除。</translation>
+        <translation>支柱的直径，直径越大支撑
+越牢固，也越难去除。</translation>
     </message>
     <message>
         <source>The diameter of the bottom post, the larger the base diameter the
 easier supports stick to the built plate, the more difficult to remove.</source>
-        <translation>底部支柱的直径,底座直径越大
-支撑越容易粘在平台上,也越难去除。</translation>
+        <translation>底部支柱的直径，底座直径越大
+支撑越容易粘在平台上，也越难去除。</translation>
     </message>
     <message>
         <source>The height of the support at the bottom of the bold part, the higher the
 base height, the stronger support bottom, the more difficult to remove.</source>
-        <translation>支撑底部加粗部分的高度,底座越高
-支撑底部越牢固,也越难去除。</translation>
+        <translation>支撑底部加粗部分的高度，底座越高
+支撑底部越牢固，也越难去除。</translation>
     </message>
     <message>
         <source>The spacing among posts, the smaller the value the closer the posts.</source>
-        <translation>支柱之间的间距,数值越小支柱越密。</translation>
+        <translation>支柱之间的间距，数值越小支柱越密。</translation>
     </message>
     <message>
         <source>Put the model to the entered Raise Height, then generate Auto Supports.
@@ -2000,24 +2000,24 @@ base height, the stronger support bottom, the more difficult to remove.</source>
     </message>
     <message>
         <source>Connect the adjacent supports with a slash to get a stronger and more stable effect.</source>
-        <translation>用斜杆连接相邻支撑,使其更牢固、更稳定。</translation>
+        <translation>用斜杆连接相邻支撑，使其更牢固、更稳定。</translation>
     </message>
     <message>
         <source>Connect part of support points with two supports nearby, no more independent
 supports exist, thus reducing inner support and saving filament.</source>
-        <translation>将部分支撑点与附近的两根支撑相连,不再有独立的
-支撑,从而减少内部支撑并节省材料。</translation>
+        <translation>将部分支撑点与附近的两根支撑相连，不再有独立的
+支撑，从而减少内部支撑并节省材料。</translation>
     </message>
     <message>
         <source>Add a sphere ball at the end of support where support has contact with
 model, making it more solid to connect support and model.</source>
-        <translation>在支撑与模型接触的末端加一个球,
+        <translation>在支撑与模型接触的末端加一个球，
 使支撑与模型连接更牢固。</translation>
     </message>
     <message>
         <source>Bigger size in ball diameter make it more solid to connect support and
 model but harder to remove the ball support after printing.</source>
-        <translation>球的直径越大,支撑与模型连接越牢固,
+        <translation>球的直径越大，支撑与模型连接越牢固，
 但打印后越难去除带球的支撑。</translation>
     </message>
     <message>
@@ -2027,7 +2027,7 @@ model but harder to remove the ball support after printing.</source>
     <message>
         <source>Determine which parts of model belong to the bottom, in which thickness
 range will generate Auto Supports.</source>
-        <translation>确定模型哪些部分属于底部,在此厚度
+        <translation>确定模型哪些部分属于底部，在此厚度
 范围内生成自动支撑。</translation>
     </message>
     <message>
@@ -2037,13 +2037,13 @@ range will generate Auto Supports.</source>
     <message>
         <source>Setting variable layer height and ratio in specified Z-axis height, which all can be modified
 by right click the model layer height column and add or delete variable layer height.</source>
-        <translation>在指定的 Z 轴高度设置可变层厚及其比例,均可通过右键单击
+        <translation>在指定的 Z 轴高度设置可变层厚及其比例，均可通过右键单击
 模型层厚柱并添加或删除可变层厚来修改。</translation>
     </message>
     <message>
         <source>Set the ratio of the variable layer height relative to the base layer height,
 which is set in the Expert Mode dialog box.</source>
-        <translation>设置可变层厚相对于基础层厚的比例,
+        <translation>设置可变层厚相对于基础层厚的比例，
 基础层厚在专家模式对话框中设置。</translation>
     </message>
     <message>
