@@ -421,7 +421,7 @@ Přesto chcete soubor smazat?</translation>
     </message>
     <message>
         <source>Extract Shell Options</source>
-        <translation>Možnosti vydutí</translation>
+        <translation>Možnosti skořepiny</translation>
     </message>
     <message>
         <source>Information</source>
@@ -597,7 +597,7 @@ Přesto chcete soubor smazat?</translation>
     </message>
     <message>
         <source>Extract Shell</source>
-        <translation>Vydutí</translation>
+        <translation>Skořepina</translation>
     </message>
     <message>
         <source>Multi-Stacking</source>
@@ -829,7 +829,7 @@ Přesto chcete soubor smazat?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -961,7 +961,7 @@ Přesto chcete soubor smazat?</translation>
     </message>
     <message>
         <source>Extracting shells of selected models...</source>
-        <translation>Vydutí vybraných modelů...</translation>
+        <translation>Vytvářím skořepinu vybraných modelů...</translation>
     </message>
     <message>
         <source>Loading file</source>
@@ -1561,7 +1561,7 @@ Přesto chcete soubor smazat?</translation>
     </message>
     <message>
         <source>If the model with supports or holes extracts shell successfully, the supports and holes will be removed. Are you sure you would do that?</source>
-        <translation>Po úspěšném vydutí modelu s podporami nebo otvory budou podpory a otvory odstraněny. Opravdu to chcete udělat?</translation>
+        <translation>Po úspěšném vytvoření skořepiny modelu s podporami nebo otvory budou podpory a otvory odstraněny. Opravdu to chcete udělat?</translation>
     </message>
     <message>
         <source>The file %1 already exists. Do you want to overwrite it?</source>
@@ -1705,7 +1705,7 @@ Přesto chcete soubor smazat?</translation>
     </message>
     <message>
         <source>An error occurs when extracting shells of selected models.</source>
-        <translation>Při vydutí vybraných modelů došlo k chybě.</translation>
+        <translation>Při vytváření skořepiny vybraných modelů došlo k chybě.</translation>
     </message>
     <message>
         <source>Failed to remove file %1. Try again with a different file name.</source>
@@ -1765,7 +1765,7 @@ Přesto chcete soubor smazat?</translation>
     </message>
     <message>
         <source>Shell extraction succeed!</source>
-        <translation>Vydutí proběhlo úspěšně!</translation>
+        <translation>Skořepina úspěšně vytvořena!</translation>
     </message>
     <message>
         <source>The parameter of &quot;Raise Height&quot; has been modified. The existing support needs to be deleted before supporting automatically. Do you want to continue?</source>
