@@ -12,7 +12,8 @@
 #include "OverlayMenu.h"
 #include "UiStateMgr.h"
 
-WizardMenu::WizardMenu(QMenuBar* menuBar, OverlayMenu* overlay) : QStackedWidget(nullptr), m_menuBar(menuBar), m_overlay(overlay)
+WizardMenu::WizardMenu(QMenuBar* menuBar, OverlayMenu* overlay)
+    : QStackedWidget(nullptr), m_menuBar(menuBar), m_overlay(overlay)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowOpacity(0.99);

@@ -454,7 +454,8 @@ TEST_F(WizardWindowGl, FontClassesScaleThePicturesAndTheButtons)
             WizardWgt* w = wizard->pageWgt(page);
             const QSize file = QImage(builtPicture(page, "en_US")).size() - QSize(0, page == 3 ? 17 : 0);
             EXPECT_EQ(w->imgSize(), file);
-            EXPECT_EQ(w->size(), QSize(int(std::lround(file.width() * c.scale)), int(std::lround(file.height() * c.scale))));
+            EXPECT_EQ(w->size(), QSize(int(std::lround(file.width() * c.scale)),
+                                       int(std::lround(file.height() * c.scale))));
             EXPECT_TRUE(painted(w) == expected(builtPicture(page, "en_US"), page == 3 ? 17 : 0, w->size()));
             EXPECT_EQ(w->closeBtn()->size(), QSize(c.close, c.close));
             const int topMargin = page == 1 ? c.side : page == 2 ? c.page2Margin : c.page3Margin;
@@ -558,7 +559,8 @@ TEST_F(WizardGl, EveryShippedLanguageHasItsPictures)
             ASSERT_FALSE(img.isNull()) << builtPicture(page, code).toStdString();
             // For people to look at beside the window's screenshots.
             QDir().mkpath(apptest::screensDir());
-            EXPECT_TRUE(img.save(QString("%1/WizardGl.picture-%2_%3.png").arg(apptest::screensDir()).arg(page).arg(code)));
+            const QString name = QString("WizardGl.picture-%1_%2.png").arg(page).arg(code);
+            EXPECT_TRUE(img.save(apptest::screensDir() + "/" + name));
             EXPECT_TRUE(img.hasAlphaChannel());
             // A light card, what lies around it see-through.
             EXPECT_EQ(qAlpha(img.pixel(0, 0)), 0);
