@@ -66,6 +66,20 @@ QString builtPicture(int page, const QString& code)
     return QString("%1/data/wizard/%2_%3.png").arg(ZQ_BIN_DIR).arg(page).arg(code);
 }
 
+// A program folder of the test's own whose data folder holds the built
+// pictures (only those: the build's folder also holds the boolean module,
+// which the scene would load).
+QString appWithBuiltPictures()
+{
+    const QString app = apptest::testTemp() + "/app";
+    const QString wizard = app + "/data/wizard";
+    QDir().mkpath(wizard);
+    const QDir built(QString(ZQ_BIN_DIR) + "/data/wizard");
+    for (const QString& f : built.entryList({"*.png"}))
+        QFile::copy(built.filePath(f), wizard + "/" + f);
+    return app;
+}
+
 // What a page widget paints itself (its buttons left out), on transparency.
 QImage painted(QWidget* w)
 {
@@ -153,9 +167,9 @@ protected:
 
     // The window of the program's folder `appDir`; `settings` false leaves
     // the home without a settings file (a first run).
-    void open(const QString& appDir = ZQ_BIN_DIR, bool settings = true)
+    void open(QString appDir = QString(), bool settings = true)
     {
-        PathMgr::setAppDir(appDir);
+        PathMgr::setAppDir(appDir.isEmpty() ? appWithBuiltPictures() : appDir);
         if (settings)
             wintest::storeCurrentSettings();
         window = std::make_unique<MainWindow>();
@@ -242,7 +256,7 @@ protected:
 
 TEST_F(WizardWindowGl, AFirstRunLeadsFromTheMachineChoiceThroughThePagesToTheAdvertisements)
 {
-    open(ZQ_BIN_DIR, false);
+    open(QString(), false);
     // The new settings' font class decides the box's reach and the offsets.
     const bool small = ui()->getFontSize() == FS_SMALL;
     const int d = small ? 8 : 12;
@@ -580,7 +594,7 @@ TEST_F(WizardGl, EveryShippedLanguageHasItsPictures)
 
 TEST_F(WizardGl, Page3IsCut17RowsShorterThanItsFile)
 {
-    PathMgr::setAppDir(ZQ_BIN_DIR);
+    PathMgr::setAppDir(appWithBuiltPictures());
     Singleton<UiStateMgr>::instance()->setFontSize(FS_SMALL, nullptr);
     const QImage file(builtPicture(3, "en_US"));
     ASSERT_FALSE(file.isNull());
