@@ -412,7 +412,7 @@ void MainWindow::setupLayout()
     outer->addLayout(inner);
     outer->addWidget(&m_statusBar);
     m_view.graphicsScene()->addWidget(&m_overlayMenu);
-    // later: the wizard goes into the 3D view's scene
+    m_view.graphicsScene()->addWidget(&m_wizardMenu);
     setGeometry(Singleton<ConfigMgr>::instance()->m_windowRect);
 }
 
@@ -465,7 +465,7 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     m_overlayMenu.resize(m_view.size());
-    // later: the wizard takes the 3D view's size
+    m_wizardMenu.resize(m_view.size());
 }
 
 QAction* MainWindow::action(int textId) const

@@ -28,6 +28,7 @@
 #include "StatusBar.h"
 #include "TaskBase.h"
 #include "TitleBar.h"
+#include "WizardMenu.h"
 
 class QAction;
 class QActionGroup;
@@ -132,7 +133,11 @@ private:
     OverlayMenu m_overlayMenu; // 3: in the view's scene, as large as the view
     QMenuBar* m_menuBar; // 4: adopted by the layout
     StatusBar m_statusBar; // 5
-    // 6: later: the first-run wizard (WizardMenu)
+public:
+    WizardMenu* wizardMenu() { return &m_wizardMenu; }
+
+private:
+    WizardMenu m_wizardMenu{m_menuBar, &m_overlayMenu}; // 6: in the view's scene, above the overlay
     AutoLayoutDlg m_autoLayoutDlg; // 7
     FeedbackDlg m_feedbackDlg; // 8
     CheckUpdateDlg m_checkUpdateDlg; // 9

@@ -288,7 +288,7 @@ void MainWindow::onSlice()
 void MainWindow::onHelp()
 {
     if (sender() == m_wizardAct) {
-        // later: the wizard's first page
+        m_wizardMenu.setCurrentIndex(1);
         return;
     }
     const QString path = Utils::matchLanFile(Singleton<PathMgr>::instance()->m_docDir,
