@@ -61,11 +61,12 @@ int handleCentreY(QSlider* s)
     return s->mapToParent(handle.center()).y();
 }
 
-// Types into the layer field as a person does: all selected, the keys, Return.
+// Types into the layer field as a person does: all erased, the keys, Return.
 void typeLayer(QLineEdit* edit, const QString& keys, bool confirm = true)
 {
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, keys);
     if (confirm)
         QTest::keyClick(edit, Qt::Key_Return);

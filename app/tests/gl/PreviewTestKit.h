@@ -8,11 +8,15 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <QDir>
 #include <QFile>
 #include <QGLWidget>
+#include <QGraphicsProxyWidget>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
@@ -157,6 +161,42 @@ protected:
         ASSERT_TRUE(Singleton<LoadDlgMgr>::instance()->loadFile(path));
         ASSERT_TRUE(log.waitStopped());
         wintest::settle();
+    }
+
+    // A left click where the widget of the overlay lies in the 3D view, as
+    // the user's mouse reaches it: through the view and its scene.
+    void click(QWidget* w)
+    {
+        const QPointF scenePos =
+            overlay->graphicsProxyWidget()->mapToScene(w->mapTo(overlay, w->rect().center()));
+        const QPoint pos = window->view()->mapFromScene(scenePos);
+        QWidget* vp = window->view()->viewport();
+        for (auto [type, button, buttons] :
+             {std::make_tuple(QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::NoButton)),
+              std::make_tuple(QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)),
+              std::make_tuple(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton))}) {
+            QMouseEvent e(type, pos, vp->mapToGlobal(pos), button, buttons, Qt::NoModifier);
+            QApplication::sendEvent(vp, &e);
+        }
+        wintest::settle();
+    }
+
+    // The whole window with the 3D picture, which the screen's grab of an
+    // OpenGL window under the test display leaves out.
+    void shootWindow(const QString& name)
+    {
+        QWidget* vp = window->view()->viewport();
+        vp->repaint();
+        wintest::settle();
+        QPixmap shot = window->screen()->grabWindow(window->winId());
+        {
+            QPainter p(&shot);
+            p.drawImage(vp->mapTo(window.get(), QPoint(0, 0)), window->view()->glWidget()->grabFrameBuffer());
+        }
+        const QString dir = apptest::screensDir();
+        QDir().mkpath(dir);
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        EXPECT_TRUE(shot.save(QString("%1/%2.%3-%4.png").arg(dir, test->test_suite_name(), test->name(), name)));
     }
 
     std::unique_ptr<MainWindow> window;
