@@ -13,6 +13,7 @@
 #include "MainWndPtr.h"
 #include "MsgDlg.h"
 #include "NoEscFilter.h"
+#include "PrintDlgMgr.h"
 #include "TaskMgr.h"
 #include "TextMgr.h"
 #include "UiStateMgr.h"
@@ -123,5 +124,5 @@ void GinfoDlg::onPrint()
         MsgDlg::warning(MainWndPtr::s_ptr, TextMgr::text(TI_328_THE_PRINTING_FILE_IS));
         return;
     }
-    // later: PrintDlgMgr::startPrint with graph->getProjectName()
+    Singleton<PrintDlgMgr>::instance()->startPrint(graph->getProjectName());
 }

@@ -1,37 +1,68 @@
 // Sliced files from the real slicing program, opened as the slice sequence
 // opens them (through the load flow) in the whole main window: the layer
-// viewer on a sliced-layer file and the preview panels on a print container.
+// viewer on a sliced-layer file and the preview panels on a print container;
+// the preview's Print button against the simulated printer on loopback, the
+// connection dialog and the message boxes answered as a user would.
 
 #include <memory>
 
 #include <QFileInfo>
 
+#include "ComMgr.h"
+#include "ComDatMgr.h"
+#include "ConnectMgr.h"
 #include "GinfoDlg.h"
 #include "GlayerWgt.h"
 #include "ImgViewDlg.h"
 #include "PreviewTestKit.h"
+#include "PrintFlowKit.h"
+#include "PrinterSimulator.h"
 #include "RunnerTestKit.h"
 #include "TaskSlice.h"
 #include "TestMeshes.h"
 #include "ZlgParser.h"
 
 using apptest::answerModal;
+using apptest::clickButton;
+using comtest::PrinterSimulator;
 using previewtest::PreviewWindowGl;
 using previewtest::tasks;
 using previewtest::ui;
 using wintest::settle;
 using wintest::waitFor;
 
-#ifdef ZQSLICER_DLP
 namespace {
+
+bool uploadBegun(PrinterSimulator& sim)
+{
+    for (const std::string& c : sim.commands())
+        if (c.rfind("~M28", 0) == 0)
+            return true;
+    return false;
+}
 
 class PreviewPrintE2E : public PreviewWindowGl {
 protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(sim.start());
+        PreviewWindowGl::SetUp();
+        Singleton<ComMgr>::instance()->setTiming(wintest::printerTiming());
+    }
     void TearDown() override
     {
         PreviewWindowGl::TearDown();
-        delete sliceTask; // after the task thread has ended
+        // After the task thread has ended.
+        delete sliceTask;
+        held.reset();
+        // The printer's threads go before the printer they may talk to.
+        Singleton<ConnectMgr>::resetInstance();
+        Singleton<ComDatMgr>::resetInstance();
+        Singleton<TaskMgr>::resetInstance();
+        Singleton<ComMgr>::resetInstance();
     }
+
+    GinfoDlg* info() { return overlay->findChild<GinfoDlg*>(); }
 
     // A 10 mm cube loaded as the user loads it, sliced by the real program
     // into `name` in the test's folder.
@@ -58,10 +89,83 @@ protected:
     }
 
     TaskSlice* sliceTask = nullptr;
+    std::unique_ptr<wintest::HeldTask> held;
+    PrinterSimulator sim;
 };
 
 } // namespace
 
+// Print in the preview on a Wi-Fi printer: the connection dialog, then the
+// previewed file uploaded byte for byte and the print started; while another
+// task runs, Print only says so.
+TEST_F(PreviewPrintE2E, PrintSendsThePreviewedFile)
+{
+    ui()->setMachineId(DM_SEMBROT, nullptr);
+    const QString path = previewtest::writeSvgx("plate.svgx", 40, 12, 8, 0.05);
+    ASSERT_FALSE(path.isEmpty());
+    open(path);
+    ASSERT_EQ(ui()->getUiMode(), UM_PREVIEW);
+    ASSERT_TRUE(info()->printBtn()->isEnabled());
+
+    // Busy: the message and nothing else.
+    {
+        held = std::make_unique<wintest::HeldTask>(TI_163_LOADING_FILE);
+        wintest::TaskLog heldLog(tasks());
+        ASSERT_TRUE(tasks()->doTask(held.get()));
+        ASSERT_TRUE(waitFor([] { return tasks()->isBusy(); }));
+        auto busy = answerModal(clickButton(TextMgr::text(TI_126_OK)));
+        click(info()->printBtn());
+        ASSERT_TRUE(waitFor([&] { return busy->answered; }));
+        EXPECT_TRUE(busy->labels.contains(TextMgr::text(TI_362_LAST_TASK_IS_IN)))
+            << busy->labels.join(" | ").toStdString();
+        EXPECT_FALSE(Singleton<ComMgr>::instance()->isConnect()) << "no connection asked for";
+        held->release();
+        ASSERT_TRUE(heldLog.waitStopped());
+    }
+
+    wintest::TaskLog log(tasks());
+    auto connect = answerModal(printflow::typeAddressAndConnect(sim.port()));
+    click(info()->printBtn());
+    ASSERT_TRUE(waitFor([&] { return connect->answered; }));
+    ASSERT_TRUE(log.waitStopped(1, 60000));
+    EXPECT_TRUE(log.events.contains("finished")) << log.events.join(", ").toStdString();
+    const auto files = sim.files();
+    ASSERT_EQ(files.count("0:/user/plate.svgx"), 1u);
+    EXPECT_TRUE(QByteArray::fromStdString(files.at("0:/user/plate.svgx")) == printflow::fileBytes(path))
+        << "stored bytes differ";
+    EXPECT_EQ(sim.print_state(), PrinterSimulator::kPrinting);
+    EXPECT_EQ(sim.printing_file(), "0:/user/plate.svgx");
+}
+
+// A file that fits the machine it was previewed on but not the machine
+// switched to: warning 328 after the connection, nothing uploaded.
+TEST_F(PreviewPrintE2E, FileBeyondThePrintRangeIsNotSent)
+{
+    ui()->setMachineId(DM_SEMBROT_89, nullptr);
+    const QString path = previewtest::writeSvgx("wide.svgx", 10, 75, 50, 0.1);
+    open(path);
+    ASSERT_EQ(ui()->getUiMode(), UM_PREVIEW);
+    ASSERT_TRUE(mgr->isGcodeInFrame()) << "150 x 100 mm fits 192 x 120";
+    ui()->setMachineId(DM_SEMBROT, nullptr);
+    settle();
+    ASSERT_FALSE(mgr->isGcodeInFrame()) << "but not 130 x 76";
+    ASSERT_TRUE(info()->printBtn()->isEnabled());
+
+    auto connect = answerModal(printflow::typeAddressAndConnect(sim.port()));
+    auto warning = answerModal(clickButton(TextMgr::text(TI_126_OK)));
+    click(info()->printBtn());
+    ASSERT_TRUE(waitFor([&] { return warning->answered; }));
+    EXPECT_TRUE(connect->answered);
+    const QString text = TextMgr::text(TI_328_THE_PRINTING_FILE_IS);
+    EXPECT_TRUE(text.endsWith(' '));
+    EXPECT_TRUE(warning->labels.contains(text)) << warning->labels.join(" | ").toStdString();
+    settle();
+    EXPECT_FALSE(tasks()->isBusy());
+    EXPECT_FALSE(uploadBegun(sim));
+    EXPECT_TRUE(sim.files().empty());
+}
+
+#ifdef ZQSLICER_DLP
 // The sliced-layer file of a cube: the viewer's title from the file's
 // header, its last layer with the time and height of the file's own record.
 TEST_F(PreviewPrintE2E, EngineLayerFileOpensInTheViewer)
