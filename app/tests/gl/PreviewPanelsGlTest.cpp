@@ -11,6 +11,7 @@
 #include "GinfoDlg.h"
 #include "GlayerWgt.h"
 #include "GraphSingleton.h"
+#include "KitTestKit.h"
 #include "MStatusDlg.h"
 #include "PreviewTestKit.h"
 #include "Scene.h"
@@ -244,5 +245,47 @@ TEST_F(PreviewPanelsGl, WidthsFollowTheFontSize)
         settle();
         EXPECT_EQ(layers()->countLbl()->maximumWidth(), c.label) << c.size;
         EXPECT_EQ(layers()->layerEdit()->width(), c.field) << c.size;
+    }
+}
+
+class PreviewLanguageGl : public PreviewPanelsGl {
+protected:
+    void SetUp() override
+    {
+        kittest::installTestTranslations(); // the tests' German texts
+        appDir = apptest::testTemp() + "/app";
+        PreviewPanelsGl::SetUp();
+    }
+};
+
+// A language change gives both panels their texts in the new language.
+TEST_F(PreviewLanguageGl, PanelsFollowTheLanguage)
+{
+    open(previewtest::writeSvgx("part.svgx", 30));
+    ASSERT_EQ(ui()->getUiMode(), UM_PREVIEW);
+    const struct {
+        const char* code;
+        const char *time, *material, *print, *back, *count, *minutes, *ml;
+    } languages[] = {
+        {"de_DE", "Geschätzte Druckzeit", "Geschätztes Material", "Drucken", "Zurück", "30 Schichten", "Minuten",
+         "Milliliter"},
+        {"en_US", "Estimated Print Time", "Estimated Material", "Print", "Back", "30 Layers", "Minutes", "Millilitre"},
+    };
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.code);
+        kittest::switchLanguage(l.code);
+        settle();
+        const QList<QLabel*> labels = info()->findChildren<QLabel*>();
+        QStringList texts;
+        for (QLabel* label : labels)
+            texts << label->text();
+        EXPECT_TRUE(texts.contains(TextMgr::get_append_colon(TI_140_ESTIMATED_PRINT_TIME)));
+        EXPECT_TRUE(texts.filter(QString::fromUtf8(l.time)).size() == 1) << texts.join(" | ").toStdString();
+        EXPECT_TRUE(texts.filter(QString::fromUtf8(l.material)).size() == 1) << texts.join(" | ").toStdString();
+        EXPECT_EQ(info()->printBtn()->text(), QString::fromUtf8(l.print));
+        EXPECT_EQ(info()->backBtn()->text(), QString::fromUtf8(l.back));
+        EXPECT_EQ(layers()->countLbl()->text(), QString::fromUtf8(l.count));
+        EXPECT_TRUE(info()->timeLbl()->text().endsWith(QString::fromUtf8(l.minutes))) << qPrintable(info()->timeLbl()->text());
+        EXPECT_TRUE(info()->materialLbl()->text().endsWith(QString::fromUtf8(l.ml)));
     }
 }

@@ -123,7 +123,7 @@ class PreviewWindowGl : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        PathMgr::setAppDir(QString(ZQ_BIN_DIR));
+        PathMgr::setAppDir(appDir);
         wintest::storeCurrentSettings(); // no machine question at the first show
         window = std::make_unique<MainWindow>();
         ASSERT_TRUE(window->view()->glWidget()->isValid());
@@ -199,6 +199,8 @@ protected:
         EXPECT_TRUE(shot.save(QString("%1/%2.%3-%4.png").arg(dir, test->test_suite_name(), test->name(), name)));
     }
 
+    // The program's folder: the boolean module's, unless a test needs another.
+    QString appDir = QString(ZQ_BIN_DIR);
     std::unique_ptr<MainWindow> window;
     OverlayMenu* overlay = nullptr;
     GraphMgr* mgr = nullptr;
