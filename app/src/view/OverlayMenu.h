@@ -16,6 +16,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include "GinfoDlg.h"
+#include "GlayerWgt.h"
 #include "HideHeightWgt.h"
 #include "ImgPushBtn.h"
 #include "LHeightColorWgt.h"
@@ -166,7 +168,8 @@ private:
     ImgPushBtn m_clearHoleBtn;
     MakeHoleMenu m_makeHoleMenu;
     MakeHoleOptDlg m_makeHoleOptDlg;
-    // later: the sliced-file preview panels (GinfoDlg, GlayerWgt)
+    GinfoDlg m_ginfoDlg;
+    GlayerWgt m_glayerWgt;
     QLabel m_layerOpLbl;
     ImgPushBtn m_layerOpBtn;
     QLabel m_bracketOptLbl;
