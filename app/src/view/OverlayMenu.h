@@ -16,9 +16,9 @@
 #include <QRect>
 #include <QWidget>
 
+#include "HideHeightWgt.h"
 #include "GinfoDlg.h"
 #include "GlayerWgt.h"
-#include "HideHeightWgt.h"
 #include "ImgPushBtn.h"
 #include "LHeightColorWgt.h"
 #include "LHeightEditWgt.h"
