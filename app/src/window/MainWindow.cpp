@@ -51,6 +51,7 @@ MainWindow::MainWindow()
       m_connectDlg(this),
       m_fileListDlg(this),
       m_prefDlg(this),
+      m_sliceDlg(this),
       m_adDlg(this),
       m_fileMenu(QStringLiteral("&File"), this),
       m_editMenu(this),

@@ -26,6 +26,7 @@
 #include "Menu.h"
 #include "OverlayMenu.h"
 #include "PrefDlg.h"
+#include "SliceDlgDLP.h"
 #include "StatusBar.h"
 #include "TaskBase.h"
 #include "TitleBar.h"
@@ -84,6 +85,7 @@ public:
     ConnectDlg* connectDlg() { return &m_connectDlg; }
     FileListDlg* fileListDlg() { return &m_fileListDlg; }
     PrefDlg* prefDlg() { return &m_prefDlg; }
+    SliceDlgDLP* sliceDlg() { return &m_sliceDlg; }
     AdDlg* adDlg() { return &m_adDlg; }
 
 public slots:
@@ -147,7 +149,7 @@ private:
     FileListDlg m_fileListDlg; // 12
     // 13: later: the machine type dialog (MSelectDlg)
     PrefDlg m_prefDlg; // 14
-    // 15: later: the slice dialog (SliceDlgDLP)
+    SliceDlgDLP m_sliceDlg; // 15
     // 16: later: the support save question (UiStateDlg)
     // 17: later: the overhang settings dialog (OverhangPrefDlg)
     // 18: later: the shell extraction settings dialog (ExtractShellDlg)

@@ -282,7 +282,7 @@ void MainWindow::onSlice()
         MsgDlg::information(MainWndPtr::s_ptr, TextMgr::text(TI_362_LAST_TASK_IS_IN));
         return;
     }
-    // later: the slice dialog
+    m_sliceDlg.exec();
 }
 
 void MainWindow::onHelp()
