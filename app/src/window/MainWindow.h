@@ -28,6 +28,7 @@
 #include "StatusBar.h"
 #include "TaskBase.h"
 #include "TitleBar.h"
+#include "UiStateDlg.h"
 
 class QAction;
 class QActionGroup;
@@ -142,7 +143,7 @@ private:
     // 13: later: the machine type dialog (MSelectDlg)
     PrefDlg m_prefDlg; // 14
     // 15: later: the slice dialog (SliceDlgDLP)
-    // 16: later: the support save question (UiStateDlg)
+    UiStateDlg m_uiStateDlg; // 16
     // 17: later: the overhang settings dialog (OverhangPrefDlg)
     // 18: later: the shell extraction settings dialog (ExtractShellDlg)
     AdDlg m_adDlg; // 19
