@@ -7,7 +7,6 @@
 // on leaving the supports, and the layer height mode.
 
 #include <atomic>
-#include <iostream>
 #include <chrono>
 #include <cmath>
 #include <map>
@@ -162,22 +161,28 @@ protected:
         const QPointF scenePos = overlay->graphicsProxyWidget()->mapToScene(w->mapTo(overlay, p));
         return window->view()->viewport()->mapTo(window.get(), window->view()->mapFromScene(scenePos));
     }
-    // A right click's menu request where the user's mouse is; whether a
-    // menu showed (it is closed at once).
+    // A right click where the user's mouse is (the press, then the menu
+    // request the display sends with it); whether a menu showed (it is
+    // closed at once).
     bool contextMenuAt(QPoint pos)
     {
         QWidget* vp = window->view()->viewport();
-        bool shown = false, looked = false;
-        QTimer::singleShot(50, [&] {
-            if (QWidget* popup = QApplication::activePopupWidget()) {
-                shown = true;
-                popup->close();
-            }
-            looked = true;
+        bool shown = false;
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::allWidgets())
+                if (w->inherits("QMenu") && w->isVisible()) {
+                    shown = true;
+                    w->close();
+                }
         });
+        watch.start();
+        send(QEvent::MouseButtonPress, pos, Qt::RightButton, Qt::RightButton);
         QContextMenuEvent e(QContextMenuEvent::Mouse, pos, vp->mapToGlobal(pos));
         QApplication::sendEvent(vp, &e);
-        EXPECT_TRUE(waitFor([&] { return looked; }));
+        send(QEvent::MouseButtonRelease, pos, Qt::RightButton, Qt::NoButton);
+        watch.stop();
         settle();
         return shown;
     }
@@ -1002,7 +1007,6 @@ TEST_F(OverlayMenuGl, LayerHeightModeColoursTheModels)
         return shot.pixelColor(viewCorner + viewPixel(zqmesh::Vector3((box.min.x + box.max.x) / 2, box.min.y, z)));
     };
     const QColor half = onFront(20), foot = onFront(1);
-    std::cerr << "DBG " << (viewCorner + viewPixel(zqmesh::Vector3((box.min.x + box.max.x) / 2, box.min.y, 20))).x() << "," << (viewCorner + viewPixel(zqmesh::Vector3((box.min.x + box.max.x) / 2, box.min.y, 20))).y() << " " << box.min.y << " " << box.max.z << std::endl;
     EXPECT_GT(half.red() + half.green(), 2 * half.blue()) << "yellow at half height";
     EXPECT_GT(foot.blue(), foot.red()) << "blue at the foot";
     EXPECT_FALSE(apptest::saveScreenGrab(window.get(), "coloured").isEmpty());
