@@ -124,7 +124,6 @@ void BM_SplitModelHoles(benchmark::State& state)
             parts = out[0].size() - 1;
             // Back to the sphere with its holes; the results go with the history.
             history->undo();
-            history->undo();
             history->clearAllCommand();
         }
         if (!aloneFirst && !timeAlone()) {

@@ -72,6 +72,8 @@ OverlayMenu::OverlayMenu(QWidget* parent)
       m_bracketOptBtn(48, 48, ":/menu-supportOpt", ":/menu-supportOptPress", ":/menu-supportOptHover",
                       ":/menu-supportOptDisable"),
       m_clearPostBtn(48, 48, ":/menu-clear", ":/menu-clearPress", ":/menu-clearHover", ":/menu-clearDisable"),
+      m_bracketOptDlg(MainWndPtr::s_ptr),
+      m_stackLayerDlg(MainWndPtr::s_ptr),
       m_addDelBtn(48, 48, ":/menu-addDel", ":/menu-addDelPress", ":/menu-addDelHover", ":/menu-addDelDisable"),
       m_doneBtn(48, 48, ":/menu-ok", ":/menu-okPress", ":/menu-okHover", ":/menu-okHoverDisable")
 {
@@ -355,8 +357,8 @@ void OverlayMenu::connectEvent()
     connect(&m_holeOptBtn, &ImgPushBtn::clicked, &m_makeHoleOptDlg, &MakeHoleOptDlg::exec);
     connect(&m_splitHoleBtn, &ImgPushBtn::clicked, this, &OverlayMenu::onMakeHole);
     connect(&m_clearHoleBtn, &ImgPushBtn::clicked, this, [] { graphMgr()->removeModelHoles(true); });
-    // later: Layer Operators shows the layer operator dialog (not modal),
-    // Brackets Options runs the bracket options dialog
+    connect(&m_layerOpBtn, &ImgPushBtn::clicked, &m_stackLayerDlg, &StackLayerDlg::show);
+    connect(&m_bracketOptBtn, &ImgPushBtn::clicked, &m_bracketOptDlg, &BracketOptDlg::exec);
     connect(&m_clearPostBtn, &ImgPushBtn::clicked, this, [] { graphMgr()->clearBracketSupport(); });
     connect(&m_addDelBtn, &ImgPushBtn::clicked, this, [this] { m_lHeightEditWgt.editLayerHegiht(); });
     connect(&m_doneBtn, &ImgPushBtn::clicked, this, [this] { uiState()->setUiMode(UM_EDIT_MODEL, this); });
@@ -523,7 +525,8 @@ void OverlayMenu::onUiModeChanged(int mode)
     m_lHeightEditWgt.setVisible(lHeightMode);
     m_lHeightEditWgt.setEnabled(lHeightMode);
     m_lHeightEditWgt.resetModelPreview(lHeightMode);
-    // later: a shown layer operator dialog closes outside mode 4
+    if (!stackMode && m_stackLayerDlg.isVisible())
+        m_stackLayerDlg.close();
 }
 
 void OverlayMenu::onTaskStarted(TaskBase*)

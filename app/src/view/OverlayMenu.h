@@ -16,6 +16,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include "BracketOptDlg.h"
 #include "HideHeightWgt.h"
 #include "GinfoDlg.h"
 #include "GlayerWgt.h"
@@ -25,6 +26,7 @@
 #include "MStatusDlg.h"
 #include "MakeHoleMenu.h"
 #include "MakeHoleOptDlg.h"
+#include "StackLayerDlg.h"
 #include "StackMenu.h"
 #include "SupportMenu.h"
 #include "SupportOptDlgDLP.h"
@@ -90,6 +92,8 @@ public:
     SupportMenu* supportMenu() { return &m_supportMenu; }
     MakeHoleMenu* makeHoleMenu() { return &m_makeHoleMenu; }
     StackMenu* stackMenu() { return &m_stackMenu; }
+    BracketOptDlg* bracketOptDlg() { return &m_bracketOptDlg; }
+    StackLayerDlg* stackLayerDlg() { return &m_stackLayerDlg; }
     HideHeightWgt* hideHeightWgt() { return &m_hideHeightWgt; }
     SupportOptDlgDLP* supportOptDlg() { return &m_supportOptDlg; }
     MakeHoleOptDlg* makeHoleOptDlg() { return &m_makeHoleOptDlg; }
@@ -177,7 +181,9 @@ private:
     QLabel m_clearPostLbl;
     ImgPushBtn m_clearPostBtn;
     StackMenu m_stackMenu;
-    // later: the bracket options and layer operator dialogs (BracketOptDlg, StackLayerDlg)
+    BracketOptDlg m_bracketOptDlg;
+    // Not modal: stays open beside the view while the user clicks columns.
+    StackLayerDlg m_stackLayerDlg;
     QLabel m_addDelLbl;
     ImgPushBtn m_addDelBtn;
     QLabel m_doneLbl;

@@ -31,6 +31,7 @@
 #include "TaskBase.h"
 #include "TitleBar.h"
 #include "WizardMenu.h"
+#include "UiStateDlg.h"
 
 class QAction;
 class QActionGroup;
@@ -150,7 +151,7 @@ private:
     // 13: later: the machine type dialog (MSelectDlg)
     PrefDlg m_prefDlg; // 14
     SliceDlgDLP m_sliceDlg; // 15
-    // 16: later: the support save question (UiStateDlg)
+    UiStateDlg m_uiStateDlg; // 16
     // 17: later: the overhang settings dialog (OverhangPrefDlg)
     // 18: later: the shell extraction settings dialog (ExtractShellDlg)
     AdDlg m_adDlg; // 19

@@ -29,6 +29,20 @@ inline void clickTab(QWidget* dialog, int tab)
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
 }
 
+// The entry with this text chosen with the arrow keys, as from the keyboard.
+inline bool chooseEntry(QComboBox* box, const QString& text)
+{
+    const int row = box ? box->findText(text) : -1;
+    if (row < 0)
+        return false;
+    box->setFocus();
+    if (box->currentIndex() < 0)
+        QTest::keyClick(box, Qt::Key_Home);
+    for (int i = 0; i <= box->count() && box->currentIndex() != row; ++i)
+        QTest::keyClick(box, box->currentIndex() < row ? Qt::Key_Down : Qt::Key_Up);
+    return box->currentIndex() == row;
+}
+
 // A click on the box's mark.
 inline void clickBox(QCheckBox* box)
 {

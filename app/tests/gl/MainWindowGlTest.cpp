@@ -539,8 +539,11 @@ TEST_F(MainWindowGl, SupportModeDeletesPickedSupportsOnlyInDeleteMode)
     }
 
     // Back to editing: Mirror Z is off while the picked model carries supports.
+    // The window first offers to save the new supports; not now.
+    auto saveQuestion = answerModal(clickButton(TextMgr::text(TI_269_NO)));
     ui->setUiMode(UM_EDIT_MODEL, nullptr);
     wintest::settle();
+    EXPECT_TRUE(saveQuestion->answered);
     mgr->pickAll();
     wintest::settle();
     ASSERT_GT(mgr->getPickedModelSupportCnt(), 0);

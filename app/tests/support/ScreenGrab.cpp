@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QGLWidget>
+#include <QPainter>
 #include <QDir>
 #include <QPixmap>
 #include <QScreen>
@@ -42,6 +43,20 @@ QImage grabScreen(QWidget* widget)
         // The back buffer keeps the frame just drawn (the swap copies it).
         gl->repaint();
         return gl->grabFrameBuffer().convertToFormat(QImage::Format_RGB32);
+    }
+    const QList<QGLWidget*> inner = widget->findChildren<QGLWidget*>();
+    if (!inner.isEmpty()) {
+        // A window around a 3D view: its widgets rendered, each shown OpenGL
+        // picture read from its buffer into its place.
+        QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QPainter painter(&image);
+        for (QGLWidget* gl : inner) {
+            if (!gl->isVisible())
+                continue;
+            gl->repaint();
+            painter.drawImage(gl->mapTo(widget, QPoint(0, 0)), gl->grabFrameBuffer());
+        }
+        return image;
     }
     QScreen* screen = widget->screen();
     if (!screen)

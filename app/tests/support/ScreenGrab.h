@@ -5,8 +5,9 @@
 // what OpenGL drew into a viewport. A widget that is (or shows through its
 // viewport) a QGLWidget is read from the buffer OpenGL drew into, after a
 // repaint: CTest runs Gl tests side by side on one X display, where another
-// test's window may lie over this one on the screen. Any other widget is read
-// from the screen. Needs a real display (the X server of the Gl suites); the
+// test's window may lie over this one on the screen. A widget holding such a
+// view (the main window) is rendered, with each view's buffer drawn in its
+// place. Any other widget is read from the screen. Needs a real display (the X server of the Gl suites); the
 // widget must be shown and exposed.
 
 #include <QImage>

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "CommandGroup.h"
 #include "CommandManager.h"
 #include "DataCache.h"
 #include "EditManagerImpl.h"
@@ -378,8 +379,12 @@ void EditManagerImpl::replaceSplitedHoleModels(const ModelPtrs& models, std::vec
             placed.push_back(m);
     for (const ModelPtrs& list : made) placed.push_back(list.front());
 
-    record(new ReplaceHoleModelCommand(all, replaced));
-    layoutSplitedHoles(made, all, placed);
+    // One undo step: undoing only the places would leave the parts inside
+    // the drilled model.
+    auto* group = new CommandGroup;
+    group->add(new ReplaceHoleModelCommand(all, replaced));
+    group->add(placeSplitedHoles(made, all, placed));
+    record(group);
 }
 
 bool EditManagerImpl::layoutSplitedHoles(const std::vector<ModelPtrs>& lists, const ModelPtrs& all,
@@ -387,6 +392,15 @@ bool EditManagerImpl::layoutSplitedHoles(const std::vector<ModelPtrs>& lists, co
 {
     if (lists.empty())
         return false;
+    record(placeSplitedHoles(lists, all, placed));
+    return true;
+}
+
+Command* EditManagerImpl::placeSplitedHoles(const std::vector<ModelPtrs>& lists, const ModelPtrs& all,
+                                            ModelPtrs& placed)
+{
+    if (lists.empty())
+        return nullptr;
     std::vector<zqmesh::Vector3> collected;
     const ModelLayout layout(0.0f, 0.0f);
     for (const ModelPtrs& list : lists) {
@@ -402,8 +416,7 @@ bool EditManagerImpl::layoutSplitedHoles(const std::vector<ModelPtrs>& lists, co
     }
     auto* command = new ReplaceTranslationCommand(all, collected);
     command->setCacheFlag(true);
-    record(command);
-    return true;
+    return command;
 }
 
 } // namespace graph

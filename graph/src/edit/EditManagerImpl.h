@@ -185,6 +185,9 @@ class EditManagerImpl : public EditManager {
     // list, beside each other) and records the translations as one step;
     // false for no list.
     bool layoutSplitedHoles(const std::vector<ModelPtrs>& lists, const ModelPtrs& all, ModelPtrs& placed);
+    // The placing of layoutSplitedHoles, done now; the command that records
+    // it is returned unrecorded (null for no list).
+    Command* placeSplitedHoles(const std::vector<ModelPtrs>& lists, const ModelPtrs& all, ModelPtrs& placed);
     int getPickedSlcModelCount() override;
 
     // Model editing with at least one model picked.

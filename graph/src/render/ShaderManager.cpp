@@ -264,14 +264,29 @@ ShaderManager::~ShaderManager()
     delete m_gradualColor;
 }
 
+void ShaderManager::renewPrograms()
+{
+    for (QGLShaderProgram** p : {&m_gridFloor, &m_colorOnFloor, &m_floorClip, &m_gradualColor}) {
+        delete *p;
+        *p = new QGLShaderProgram;
+    }
+}
+
 bool ShaderManager::initialize()
 {
     std::printf("Begin Initialize Shader!\n");
     m_initialize = false;
-    if (!QOpenGLContext::currentContext()) {
+    QOpenGLContext* current = QOpenGLContext::currentContext();
+    if (!current) {
         std::printf("Fail To Initialize Shader: No OpenGL Context!\n");
         return false;
     }
+    // A program lives in the context group it was built in: a window of a
+    // new group (its context made after the old one went) builds its own.
+    if (m_programsBuilt && (!m_programContext || !QOpenGLContext::areSharing(m_programContext, current)))
+        renewPrograms();
+    m_programContext = current;
+    m_programsBuilt = true;
 
     struct Uniform {
         int* location;

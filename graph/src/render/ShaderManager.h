@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QOpenGLContext>
+#include <QPointer>
 #include <QString>
 
 #include "GraphDefs.h"
@@ -64,6 +66,9 @@ public:
 
 private:
     bool bindOrReport(QGLShaderProgram& program, const char* name);
+    // The four programs made anew, for a context outside the group the old
+    // ones were built in.
+    void renewPrograms();
 
     bool m_initialize = false;
     // GridFloor
@@ -100,6 +105,9 @@ private:
     QGLShaderProgram* m_colorOnFloor;
     QGLShaderProgram* m_floorClip;
     QGLShaderProgram* m_gradualColor;
+    // Where the programs were built last (null once that context is gone).
+    QPointer<QOpenGLContext> m_programContext;
+    bool m_programsBuilt = false;
 
     float m_zoom = 1.0f;
     ProjectionMode m_projectionMode = PROJ_PERSPECTIVE;

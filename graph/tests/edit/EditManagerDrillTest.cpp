@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CommandGroup.h"
 #include "CommandTestScenes.h"
 #include "DataCache.h"
 #include "EditManagerImpl.h"
@@ -172,7 +173,7 @@ TEST_F(EditManagerDrillGl, AThroughHoleGivesTheDrilledCubeAndItsPlug)
     EXPECT_EQ(1u, cube->holes().size()) << "the source is not changed";
 }
 
-TEST_F(EditManagerDrillGl, PuttingTheResultInPlacesThePartsAndUndoesInTwoSteps)
+TEST_F(EditManagerDrillGl, PuttingTheResultInPlacesThePartsAsOneUndoStep)
 {
     HolePtr hole;
     ModelPtr cube = drilledCube(hole);
@@ -197,8 +198,8 @@ TEST_F(EditManagerDrillGl, PuttingTheResultInPlacesThePartsAndUndoesInTwoSteps)
             EXPECT_FALSE(overlap(now[i]->aabb(), now[k]->aabb())) << i << " and " << k;
     expectSame(out[0][0]->aabb(), cubeBox, 1e-3f, "the largest stays where it was");
     graph::CommandStack* stack = stackOf(graph::RENDER_HOLE);
-    EXPECT_EQ(2, stepCount(stack));
-    EXPECT_EQ(nameOf<graph::ReplaceTranslationCommand>(), newestStep(stack));
+    EXPECT_EQ(1, stepCount(stack));
+    EXPECT_EQ(nameOf<graph::CommandGroup>(), newestStep(stack));
 
     // What leaving the mode would record: the results with their places.
     cache()->setSceneModels(now);
@@ -211,9 +212,10 @@ TEST_F(EditManagerDrillGl, PuttingTheResultInPlacesThePartsAndUndoesInTwoSteps)
     ASSERT_EQ(2u, moves.size());
     EXPECT_EQ(out[0][1]->translation(), moves[1]);
 
+    // One undo takes the places and the exchange back together.
     ASSERT_TRUE(edit.undo());
     EXPECT_EQ(Vector3::zero, out[0][1]->translation());
-    ASSERT_TRUE(edit.undo());
+    EXPECT_FALSE(stack->canUndo());
     const ModelPtrs back = s->getModel(true);
     EXPECT_EQ((std::set<ModelPtr>{cube, other}), std::set<ModelPtr>(back.begin(), back.end()));
     EXPECT_EQ(graph::HolePtrs{hole}, cube->holes());

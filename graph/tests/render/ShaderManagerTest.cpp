@@ -153,6 +153,37 @@ TEST_F(ShaderGl, EveryProgramBuildsWithAllItsUniforms)
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+// Programs built in a context that is gone, or of another group (a window
+// closed before the next one opened), are built anew for the current one:
+// each use then binds, and no GL error is left.
+TEST_F(ShaderGl, ANewContextGroupGetsProgramsOfItsOwn)
+{
+    ShaderManager manager;
+    ASSERT_TRUE(manager.initialize());
+    const auto usable = [&manager] {
+        const bool grid = manager.useGridFloorShader(10);
+        manager.unuseGridFloorShader();
+        const bool gradual = manager.useGradualShader(Matrix4::identity, 0, 10);
+        manager.unuseGradualShader();
+        return grid && gradual && glGetError() == static_cast<GLenum>(GL_NO_ERROR);
+    };
+    EXPECT_TRUE(usable());
+    for (const char* step : {"a live context of its own", "after that context went"}) {
+        SCOPED_TRACE(step);
+        testkit::GlTestContext own(64, 64, testkit::GlTestContext::Sharing::Own);
+        ASSERT_TRUE(own.isValid()) << own.error().toStdString();
+        ASSERT_TRUE(own.makeCurrent());
+        testing::internal::CaptureStdout();
+        const bool built = manager.initialize();
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(built) << out;
+        EXPECT_TRUE(usable());
+    }
+    ASSERT_TRUE(gl->makeCurrent());
+    EXPECT_TRUE(manager.initialize());
+    EXPECT_TRUE(usable());
+}
+
 TEST_F(ShaderGl, FloorBandIsThinnerThanFiveMicrons)
 {
     struct Case {
