@@ -50,10 +50,9 @@ EditMenu::EditMenu()
 {
     m_tools = {
         {&m_viewBtn, &m_viewLbl, &m_viewSpacer, &m_viewDlg, MEM_VIEW, 0, 5},
-        // later: the move, rotate and scale panels in place of the nulls
-        {&m_moveBtn, &m_moveLbl, &m_moveSpacer, nullptr, MEM_MOVE, 1, 4},
-        {&m_rotateBtn, &m_rotateLbl, &m_rotateSpacer, nullptr, MEM_ROTATE, 2, 3},
-        {&m_scaleBtn, &m_scaleLbl, &m_scaleSpacer, nullptr, MEM_SCALE, 3, 2},
+        {&m_moveBtn, &m_moveLbl, &m_moveSpacer, &m_moveDlg, MEM_MOVE, 1, 4},
+        {&m_rotateBtn, &m_rotateLbl, &m_rotateSpacer, &m_rotateDlg, MEM_ROTATE, 2, 3},
+        {&m_scaleBtn, &m_scaleLbl, &m_scaleSpacer, &m_scaleDlg, MEM_SCALE, 3, 2},
         // later: the cut panel (&m_cutDlg) in place of the null
         {&m_cutBtn, &m_cutLbl, &m_cutSpacer, nullptr, MEM_CUT, 4, 1},
     };

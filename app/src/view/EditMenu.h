@@ -17,6 +17,9 @@
 
 #include "ExpandBtnGrp.h"
 #include "ImgExpandBtn.h"
+#include "MoveDlg.h"
+#include "RotateDlg.h"
+#include "ScaleDlg.h"
 #include "ViewDlg.h"
 
 class EditDlg;
@@ -43,6 +46,9 @@ public:
     ImgExpandBtn* cutBtn() { return &m_cutBtn; }
     QLabel* captionOf(const ImgExpandBtn* btn);
     ViewDlg* viewDlg() { return &m_viewDlg; }
+    MoveDlg* moveDlg() { return &m_moveDlg; }
+    RotateDlg* rotateDlg() { return &m_rotateDlg; }
+    ScaleDlg* scaleDlg() { return &m_scaleDlg; }
     // The panel of a button; null while that panel does not exist yet.
     EditDlg* panelOf(const ImgExpandBtn* btn);
     // The panel the column holds, or null.
@@ -103,7 +109,9 @@ private:
     QSpacerItem* m_cutSpacer = nullptr;
     ExpandBtnGrp m_btnGrp;
     ViewDlg m_viewDlg;
-    // later: the move, rotate and scale panels (MoveDlg, RotateDlg, ScaleDlg)
+    MoveDlg m_moveDlg;
+    RotateDlg m_rotateDlg;
+    ScaleDlg m_scaleDlg;
     // later: the cut panel (CutDlg)
     QVBoxLayout* m_dlgLayout = nullptr;
     int m_lastEditMode = 5;

@@ -141,7 +141,9 @@ TEST_F(EditMenuGl, ToolsFollowThePickedModel)
 // panel; the close button closes and keeps the tool.
 TEST_F(EditMenuGl, ClicksSelectOpenSwitchAndClosePanels)
 {
-    ASSERT_TRUE(loadBox("box.stl", 20, 20, 10));
+    const ModelPtr box = loadBox("box.stl", 20, 20, 10);
+    ASSERT_TRUE(box);
+    pick(box); // the panels show their fields
     QWidget* column = menu->parentWidget();
     ASSERT_EQ(column, overlay);
 

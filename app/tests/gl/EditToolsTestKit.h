@@ -183,9 +183,10 @@ protected:
                 added.push_back(m);
         return added;
     }
+    // A box standing in the middle of the plate.
     ModelPtr loadBox(const QString& name, float x, float y, float z)
     {
-        const ModelPtrs added = load({writeStl(name, testkit::box({0, 0, 0}, {x, y, z}))});
+        const ModelPtrs added = load({writeStl(name, testkit::box({-x / 2, -y / 2, 0}, {x / 2, y / 2, z}))});
         return added.size() == 1 ? added.front() : nullptr;
     }
     // A ball of radius 8 mm: its lower half needs supports.
