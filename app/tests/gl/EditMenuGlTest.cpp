@@ -378,7 +378,10 @@ TEST_F(EditMenuGl, TasksAndOtherModesFallBackToView)
     ASSERT_TRUE(prep.waitStopped());
     settle();
     QSignalSpy spy(ui(), &UiStateMgr::modelEditModeChanged);
+    // The supports are unsaved: leaving asks whether to save them now.
+    auto keep = apptest::answerModal(apptest::clickButton(TextMgr::text(TI_269_NO)));
     click(overlay->backBtn());
+    ASSERT_TRUE(waitFor([&] { return keep->answered; }));
     settle();
     ASSERT_EQ(ui()->getUiMode(), UM_EDIT_MODEL);
     EXPECT_TRUE(menu->isVisible());

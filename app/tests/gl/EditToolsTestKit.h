@@ -39,6 +39,7 @@
 #include "SupportSlnMgr.h"
 #include "TaskGenSupport.h"
 #include "TaskMgr.h"
+#include "TextMgr.h"
 #include "TestMeshes.h"
 #include "UiStateMgr.h"
 #include "WindowTestKit.h"
@@ -243,7 +244,11 @@ protected:
         ASSERT_TRUE(log.waitStopped());
         ASSERT_TRUE(waitFor([&] { return done->answered; }));
         settle();
+        // Leaving the supports unsaved asks whether to save them now.
+        auto keep = apptest::answerModal(apptest::clickButton(TextMgr::text(TI_269_NO)));
         ui()->setUiMode(UM_EDIT_MODEL, nullptr);
+        ASSERT_TRUE(waitFor([&] { return keep->answered; }));
+        EXPECT_TRUE(keep->labels.contains(TextMgr::text(TI_349_SAVE_SUPPORTS_TO_THIS)));
         settle();
         ASSERT_FALSE(log.events.join(" ").contains("errored")) << log.events.join(" ").toStdString();
         ASSERT_TRUE(done->labels.contains("Support structures generation finished."));

@@ -401,9 +401,19 @@ TEST_F(OverlayMenuGl, ModelModeButtonsFollowTheScene)
     EXPECT_TRUE(overlay->supportBtn()->isEnabled());
     EXPECT_TRUE(overlay->printBtn()->isEnabled());
 
+    // Print opens the slice dialog over the window; Cancel leaves it.
+    const auto cancelSlice = [] {
+        return answerModal([](QWidget* d) {
+            EXPECT_STREQ(d->metaObject()->className(), "SliceDlgDLP");
+            if (auto* dlg = qobject_cast<QDialog*>(d))
+                dlg->reject();
+        });
+    };
     QSignalSpy printed(overlay, &OverlayMenu::printClicked);
+    auto slice = cancelSlice();
     click(overlay->printBtn());
     EXPECT_EQ(printed.count(), 1);
+    EXPECT_TRUE(slice->answered);
 
     // A click on the transparent background reaches the view and picks the
     // cube; a click on a button stays with the button: the pick stays.
@@ -414,9 +424,11 @@ TEST_F(OverlayMenuGl, ModelModeButtonsFollowTheScene)
     EXPECT_EQ(overlay->childAt(onCube), nullptr) << "nothing of the overlay lies over the cube";
     clickView(onCube);
     EXPECT_TRUE(cube->isPicked()) << "the background lets the click through";
+    slice = cancelSlice();
     clickView(inView(overlay->printBtn()));
     EXPECT_TRUE(cube->isPicked()) << "the view saw no click on the button";
     EXPECT_EQ(printed.count(), 2);
+    EXPECT_TRUE(slice->answered);
 
     enterSupportMode();
     EXPECT_FALSE(overlay->loadBtn()->isVisible());

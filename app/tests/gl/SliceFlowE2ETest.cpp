@@ -102,6 +102,19 @@ ModalAction clickPlain(const QString& label)
     };
 }
 
+// The layer viewer, which opens over the window once a sliced-layer file
+// has been loaded for its preview.
+ModalAction closeViewer()
+{
+    return [](QWidget* dialog) {
+        EXPECT_STREQ(dialog->metaObject()->className(), "ImgViewDlg");
+        if (auto* d = qobject_cast<QDialog*>(dialog))
+            d->reject();
+        else
+            dialog->close();
+    };
+}
+
 // Types text as a keyboard with an input method does: characters outside
 // ASCII come as key events carrying their text.
 void typeText(QWidget* widget, const QString& text)
@@ -524,6 +537,10 @@ TEST_F(SliceFlowE2E, SlicesACubeAndOpensItsPreview)
             clickOk(dlg);
         }));
         auto name = answers.add(saveAs(out));
+        const bool layerFile = QString(c.file).endsWith(".zlg");
+        std::shared_ptr<ModalSeen> viewer;
+        if (layerFile)
+            viewer = answers.add(closeViewer());
         if (c.overlayButton)
             clickOverlayPrint();
         else
@@ -549,7 +566,8 @@ TEST_F(SliceFlowE2E, SlicesACubeAndOpensItsPreview)
         EXPECT_FALSE(Singleton<SliceDlgAid>::instance()->waiting());
         wintest::settle();
         ASSERT_TRUE(QFileInfo(out).size() > 0);
-        if (QString(c.file).endsWith(".zlg")) {
+        if (layerFile) {
+            EXPECT_TRUE(waitFor([&] { return viewer->answered; })) << "the layer viewer opened";
             zqmesh::ZlgData data;
             ASSERT_EQ(zqmesh::ZlgParser::loadZlg(QFile::encodeName(out).toStdString(), data), 0);
             EXPECT_EQ(long(data.layers.size()), std::lround(10.0 / shown.config.layerHeight));
@@ -644,6 +662,8 @@ TEST_F(SliceFlowE2E, PrintAfterPreviewWaitsForTheLoadAndAFailedLoadDropsIt)
         std::shared_ptr<ModalSeen> loadError;
         if (spoiled)
             loadError = answers.add(clickButton(text(TI_126_OK)));
+        else
+            answers.add(closeViewer());
         pressCtrlP();
         ASSERT_TRUE(dialog->answered);
         ASSERT_TRUE(name->answered);
@@ -921,6 +941,9 @@ TEST_F(SliceFlowE2E, DialogButtonsAndABusyTaskThread)
     EXPECT_FALSE(saveAfterSave);
     EXPECT_FALSE(sliceDlg()->isVisible());
     EXPECT_EQ(sliceDlg()->result(), QDialog::Rejected);
+    // The answers see the dialog hidden before it opens again, so they take
+    // it for a new one.
+    wintest::settle();
 
     bool previewAgain = previewAtOpen;
     auto second = answers.add(inSliceDialog([&](SliceDlgDLP* dlg) {
