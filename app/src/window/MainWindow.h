@@ -17,6 +17,7 @@
 #include "AutoLayoutDlg.h"
 #include "CheckUpdateDlg.h"
 #include "ConnectDlg.h"
+#include "ExtractShellDlg.h"
 #include "FeedbackDlg.h"
 #include "FileListDlg.h"
 #include "GraphicsView.h"
@@ -24,6 +25,7 @@
 #include "MTypeMenu.h"
 #include "Menu.h"
 #include "OverlayMenu.h"
+#include "OverhangPrefDlg.h"
 #include "PrefDlg.h"
 #include "StatusBar.h"
 #include "TaskBase.h"
@@ -83,6 +85,8 @@ public:
     FileListDlg* fileListDlg() { return &m_fileListDlg; }
     PrefDlg* prefDlg() { return &m_prefDlg; }
     AdDlg* adDlg() { return &m_adDlg; }
+    OverhangPrefDlg* overhangPrefDlg() { return &m_overhangPrefDlg; }
+    ExtractShellDlg* extractShellDlg() { return &m_extractShellDlg; }
 
 public slots:
     void onNewProj();
@@ -143,8 +147,8 @@ private:
     PrefDlg m_prefDlg; // 14
     // 15: later: the slice dialog (SliceDlgDLP)
     // 16: later: the support save question (UiStateDlg)
-    // 17: later: the overhang settings dialog (OverhangPrefDlg)
-    // 18: later: the shell extraction settings dialog (ExtractShellDlg)
+    OverhangPrefDlg m_overhangPrefDlg; // 17: gives the view the stored angle
+    ExtractShellDlg m_extractShellDlg; // 18
     AdDlg m_adDlg; // 19
     // 20: later: the sliced-file viewer (ImgViewDlg)
     Menu m_fileMenu; // 21
