@@ -2030,4 +2030,83 @@ which is set in the Expert Mode dialog box.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>wizard</name>
+    <message>
+        <source>Edit your models</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag a picked model over the plate, or type its position.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn a picked model, or lay one of its faces on the plate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make a picked model larger or smaller.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut a picked model in two with a plane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From model to print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put models, projects or sliced files on the plate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add supports automatically or place them one by one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice the plate for your machine and send or save the job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slicing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This tour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everything else is in the menus above the view: files, editing, printing, the view and help.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print opens the slice settings: check the machine, the resin and the layer height, then slice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect the printer from the Print menu to send the sliced job, or save the file and print it from a USB stick.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can take this tour again at any time: %1 &gt; %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn, pan and zoom the view; the models stay put.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -41,8 +41,11 @@ void TaskStartPrint::run()
     // printer thread arrive queued, in order, and execStoped comes last, also
     // for a command dropped unrun when the connection ends.
     auto* cmd = new ComStartPrint(m_file, &TaskStartPrint::updateCall, this);
-    QObject::connect(cmd, &ComStartPrint::execAborted, this, &TaskStartPrint::onAborted);
-    QObject::connect(cmd, &ComStartPrint::execErrored, this, &TaskStartPrint::onErrored);
+    // The loop, not the task, receives them: it lives on the thread running
+    // this task, while the task object may belong to an earlier task thread
+    // object (one task lives for the whole program), where they would be lost.
+    QObject::connect(cmd, &ComStartPrint::execAborted, &loop, [this] { onAborted(); });
+    QObject::connect(cmd, &ComStartPrint::execErrored, &loop, [this](QString text) { onErrored(text); });
     QObject::connect(cmd, &ComStartPrint::execStoped, &loop, &QEventLoop::quit);
     // Refused (no printer): the command has already reported from its
     // destructor, here on this thread.
