@@ -21,6 +21,7 @@
 #include "FeedbackDlg.h"
 #include "FileListDlg.h"
 #include "GraphicsView.h"
+#include "ImgViewDlg.h"
 #include "MSelectDlg.h"
 #include "MTypeMenu.h"
 #include "Menu.h"
@@ -150,7 +151,7 @@ private:
     OverhangPrefDlg m_overhangPrefDlg; // 17: gives the view the stored angle
     ExtractShellDlg m_extractShellDlg; // 18
     AdDlg m_adDlg; // 19
-    // 20: later: the sliced-file viewer (ImgViewDlg)
+    ImgViewDlg m_imgViewDlg{this}; // 20: opens itself for each sliced-layer file read
     Menu m_fileMenu; // 21
     Menu m_editMenu; // 22
     Menu m_printMenu; // 23
