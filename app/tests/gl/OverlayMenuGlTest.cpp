@@ -361,9 +361,13 @@ TEST_F(OverlayMenuGl, ModelModeButtonsFollowTheScene)
     EXPECT_TRUE(overlay->supportBtn()->isEnabled());
     EXPECT_TRUE(overlay->printBtn()->isEnabled());
 
+    // Print opens the slice dialog, closed here with Cancel.
     QSignalSpy printed(overlay, &OverlayMenu::printClicked);
+    auto slice = answerModal(clickButton("Cancel"));
     click(overlay->printBtn());
     EXPECT_EQ(printed.count(), 1);
+    ASSERT_TRUE(slice->answered);
+    EXPECT_EQ(slice->title, "Print");
 
     // A click on the transparent background reaches the view and picks the
     // cube; a click on a button stays with the button: the pick stays.
@@ -374,9 +378,11 @@ TEST_F(OverlayMenuGl, ModelModeButtonsFollowTheScene)
     EXPECT_EQ(overlay->childAt(onCube), nullptr) << "nothing of the overlay lies over the cube";
     clickView(onCube);
     EXPECT_TRUE(cube->isPicked()) << "the background lets the click through";
+    auto sliceAgain = answerModal(clickButton("Cancel"));
     clickView(inView(overlay->printBtn()));
     EXPECT_TRUE(cube->isPicked()) << "the view saw no click on the button";
     EXPECT_EQ(printed.count(), 2);
+    EXPECT_TRUE(sliceAgain->answered);
 
     enterSupportMode();
     EXPECT_FALSE(overlay->loadBtn()->isVisible());
