@@ -20,6 +20,7 @@
 #include "FeedbackDlg.h"
 #include "FileListDlg.h"
 #include "GraphicsView.h"
+#include "ImgViewDlg.h"
 #include "MSelectDlg.h"
 #include "MTypeMenu.h"
 #include "Menu.h"
@@ -148,7 +149,7 @@ private:
     // 17: later: the overhang settings dialog (OverhangPrefDlg)
     // 18: later: the shell extraction settings dialog (ExtractShellDlg)
     AdDlg m_adDlg; // 19
-    // 20: later: the sliced-file viewer (ImgViewDlg)
+    ImgViewDlg m_imgViewDlg{this}; // 20: opens itself for each sliced-layer file read
     Menu m_fileMenu; // 21
     Menu m_editMenu; // 22
     Menu m_printMenu; // 23
