@@ -524,6 +524,10 @@ TEST_F(SliceFlowE2E, SlicesACubeAndOpensItsPreview)
             clickOk(dlg);
         }));
         auto name = answers.add(saveAs(out));
+        // A sliced-layer file opens in the layer viewer, closed here.
+        std::shared_ptr<ModalSeen> viewer;
+        if (!c.overlayButton)
+            viewer = answers.add([](QWidget* d) { d->close(); });
         if (c.overlayButton)
             clickOverlayPrint();
         else
@@ -558,6 +562,8 @@ TEST_F(SliceFlowE2E, SlicesACubeAndOpensItsPreview)
             EXPECT_EQ(previewAt(bytes, data.header.smallPreviewOffset), QSize(200, 125));
             EXPECT_EQ(previewAt(bytes, data.header.previewOffset), QSize(400, 300));
             EXPECT_EQ(Singleton<UiStateMgr>::instance()->getUiMode(), UM_EDIT_MODEL);
+            ASSERT_TRUE(waitFor([&] { return viewer->answered; }));
+            EXPECT_TRUE(viewer->title.startsWith("out.zlg")) << viewer->title.toStdString();
         } else {
             EXPECT_TRUE(waitFor([] { return Singleton<UiStateMgr>::instance()->getUiMode() == UM_PREVIEW; }));
         }
@@ -644,6 +650,8 @@ TEST_F(SliceFlowE2E, PrintAfterPreviewWaitsForTheLoadAndAFailedLoadDropsIt)
         std::shared_ptr<ModalSeen> loadError;
         if (spoiled)
             loadError = answers.add(clickButton(text(TI_126_OK)));
+        else
+            answers.add([](QWidget* d) { d->close(); }); // the layer viewer of the loaded file
         pressCtrlP();
         ASSERT_TRUE(dialog->answered);
         ASSERT_TRUE(name->answered);
