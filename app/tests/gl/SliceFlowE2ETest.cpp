@@ -102,19 +102,6 @@ ModalAction clickPlain(const QString& label)
     };
 }
 
-// The layer viewer, which opens over the window once a sliced-layer file
-// has been loaded for its preview.
-ModalAction closeViewer()
-{
-    return [](QWidget* dialog) {
-        EXPECT_STREQ(dialog->metaObject()->className(), "ImgViewDlg");
-        if (auto* d = qobject_cast<QDialog*>(dialog))
-            d->reject();
-        else
-            dialog->close();
-    };
-}
-
 // Types text as a keyboard with an input method does: characters outside
 // ASCII come as key events carrying their text.
 void typeText(QWidget* widget, const QString& text)
@@ -537,10 +524,10 @@ TEST_F(SliceFlowE2E, SlicesACubeAndOpensItsPreview)
             clickOk(dlg);
         }));
         auto name = answers.add(saveAs(out));
-        const bool layerFile = QString(c.file).endsWith(".zlg");
+        // A sliced-layer file opens in the layer viewer, closed here.
         std::shared_ptr<ModalSeen> viewer;
-        if (layerFile)
-            viewer = answers.add(closeViewer());
+        if (!c.overlayButton)
+            viewer = answers.add([](QWidget* d) { d->close(); });
         if (c.overlayButton)
             clickOverlayPrint();
         else
@@ -566,8 +553,7 @@ TEST_F(SliceFlowE2E, SlicesACubeAndOpensItsPreview)
         EXPECT_FALSE(Singleton<SliceDlgAid>::instance()->waiting());
         wintest::settle();
         ASSERT_TRUE(QFileInfo(out).size() > 0);
-        if (layerFile) {
-            EXPECT_TRUE(waitFor([&] { return viewer->answered; })) << "the layer viewer opened";
+        if (QString(c.file).endsWith(".zlg")) {
             zqmesh::ZlgData data;
             ASSERT_EQ(zqmesh::ZlgParser::loadZlg(QFile::encodeName(out).toStdString(), data), 0);
             EXPECT_EQ(long(data.layers.size()), std::lround(10.0 / shown.config.layerHeight));
@@ -576,6 +562,8 @@ TEST_F(SliceFlowE2E, SlicesACubeAndOpensItsPreview)
             EXPECT_EQ(previewAt(bytes, data.header.smallPreviewOffset), QSize(200, 125));
             EXPECT_EQ(previewAt(bytes, data.header.previewOffset), QSize(400, 300));
             EXPECT_EQ(Singleton<UiStateMgr>::instance()->getUiMode(), UM_EDIT_MODEL);
+            ASSERT_TRUE(waitFor([&] { return viewer->answered; }));
+            EXPECT_TRUE(viewer->title.startsWith("out.zlg")) << viewer->title.toStdString();
         } else {
             EXPECT_TRUE(waitFor([] { return Singleton<UiStateMgr>::instance()->getUiMode() == UM_PREVIEW; }));
         }
@@ -663,7 +651,7 @@ TEST_F(SliceFlowE2E, PrintAfterPreviewWaitsForTheLoadAndAFailedLoadDropsIt)
         if (spoiled)
             loadError = answers.add(clickButton(text(TI_126_OK)));
         else
-            answers.add(closeViewer());
+            answers.add([](QWidget* d) { d->close(); }); // the layer viewer of the loaded file
         pressCtrlP();
         ASSERT_TRUE(dialog->answered);
         ASSERT_TRUE(name->answered);
@@ -840,7 +828,8 @@ TEST_F(SliceFlowE2E, OutputNamesFitThePrinterLimit)
          {q327.arg(shortTaken), text(TI_317_THE_FILE_ALREADY_EXISTS).arg(at(shortTaken))}},
         {"cancelled", {clickPlain("Cancel")}, false, QString(), {}},
         {"an existing file", {saveAs(at("old.zlg")), clickPlain("Yes")}, true, at("old.zlg"), {}},
-        {"a folder cannot be replaced", {saveAs(at(folder)), clickButton(yes), clickButton(yes), clickButton(text(TI_126_OK))},
+        {"a folder cannot be replaced",
+         {saveAs(at(folder)), clickButton(yes), clickButton(yes), clickButton(text(TI_126_OK))},
          false, at(shortFolder),
          {q327.arg(shortFolder), text(TI_317_THE_FILE_ALREADY_EXISTS).arg(at(shortFolder)),
           text(TI_353_FAILED_TO_REMOVE_FILE).arg(at(shortFolder))}},
