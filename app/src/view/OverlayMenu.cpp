@@ -78,13 +78,16 @@ OverlayMenu::OverlayMenu(QWidget* parent)
     // Every widget is the overlay's from the start: one that no layout of the
     // current mode holds must stay a hidden child, never a window of its own.
     for (QWidget* w : std::initializer_list<QWidget*>{
-             &m_loadLbl, &m_loadBtn, &m_supportLbl, &m_supportBtn, &m_printLbl, &m_printBtn, &m_supportOptLbl,
+             &m_loadLbl, &m_loadBtn, &m_supportLbl, &m_supportBtn, &m_printLbl, &m_printBtn, &m_editMenu, &m_supportOptLbl,
              &m_supportOptBtn, &m_autoSupportLbl, &m_autoSupportBtn, &m_clearSupportLbl, &m_clearSupportBtn,
              &m_backLbl, &m_backBtn, &m_supportMenu, &m_hideHeightWgt, &m_holeOptLbl, &m_holeOptBtn,
              &m_splitHoleLbl, &m_splitHoleBtn, &m_clearHoleLbl, &m_clearHoleBtn, &m_makeHoleMenu, &m_layerOpLbl,
              &m_layerOpBtn, &m_bracketOptLbl, &m_bracketOptBtn, &m_clearPostLbl, &m_clearPostBtn, &m_stackMenu,
              &m_addDelLbl, &m_addDelBtn, &m_doneLbl, &m_doneBtn, &m_lHeightColorWgt, &m_lHeightEditWgt,
              &m_mStatusDlg})
+        w->setParent(this);
+    // The preview panels are dialogs: as the overlay's children they are panels, not windows.
+    for (QWidget* w : std::initializer_list<QWidget*>{&m_ginfoDlg, &m_glayerWgt})
         w->setParent(this);
     translate();
     setupLayout();
@@ -225,8 +228,7 @@ QBoxLayout* OverlayMenu::newTopRow(std::initializer_list<ImgPushBtn*> btns, int 
 void OverlayMenu::setupNormalLayout()
 {
     m_layout->addLayout(newTopRow({&m_loadBtn, &m_supportBtn, &m_printBtn}));
-    // later: the model edit menu in the left column
-    addLowerRow(nullptr);
+    addLowerRow(&m_editMenu);
 }
 
 // Under the top row: a mode's menu at the left, a third of the way down, and
@@ -254,10 +256,10 @@ void OverlayMenu::setupGcodeLayout()
 {
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 16, 0);
-    // later: the layer slider (GlayerWgt) at the left
+    row->addWidget(&m_glayerWgt);
     row->addStretch(1);
     auto* right = new QVBoxLayout;
-    // later: the sliced-file information (GinfoDlg) at the top
+    right->addWidget(&m_ginfoDlg);
     right->addStretch(1);
     auto* status = new QHBoxLayout;
     status->setContentsMargins(0, 0, 2, 2);
@@ -324,8 +326,7 @@ void OverlayMenu::setupLHeightLayout()
 
 QRect OverlayMenu::getLeftBtnsRect() const
 {
-    // later: the edit menu's buttons (EditMenu::getBtnsRect) moved by pos()
-    return QRect();
+    return m_editMenu.getBtnsRect().translated(pos());
 }
 
 QRect OverlayMenu::getTopBtnsRect() const
@@ -469,14 +470,19 @@ void OverlayMenu::onUiModeChanged(int mode)
     const bool stackMode = mode == UM_BRACKET;
     const bool lHeightMode = mode != UM_EDIT_MODEL && mode != UM_PREVIEW && !supportMode && !holeMode && !stackMode;
 
-    // later: the sliced-file preview panels, visible and enabled in mode 1
+    const bool previewMode = mode == UM_PREVIEW;
+    for (QWidget* w : std::initializer_list<QWidget*>{&m_ginfoDlg, &m_glayerWgt}) {
+        w->setVisible(previewMode);
+        w->setEnabled(previewMode);
+    }
     setBtnVisible(m_loadBtn, modelMode);
     setBtnEnabled(m_loadBtn, modelMode);
     setBtnVisible(m_supportBtn, modelMode);
     setBtnEnabled(m_supportBtn, modelMode && hasModel);
     setBtnVisible(m_printBtn, modelMode);
     setBtnEnabled(m_printBtn, modelMode && (graph->getBracketLayerCount() > 1 || hasModel));
-    // later: the edit menu, visible and enabled in mode 0
+    m_editMenu.setVisible(modelMode);
+    m_editMenu.setEnabled(modelMode);
 
     setBtnVisible(m_supportOptBtn, supportMode);
     setBtnEnabled(m_supportOptBtn, supportMode);

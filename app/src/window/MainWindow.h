@@ -17,13 +17,16 @@
 #include "AutoLayoutDlg.h"
 #include "CheckUpdateDlg.h"
 #include "ConnectDlg.h"
+#include "ExtractShellDlg.h"
 #include "FeedbackDlg.h"
 #include "FileListDlg.h"
 #include "GraphicsView.h"
+#include "ImgViewDlg.h"
 #include "MSelectDlg.h"
 #include "MTypeMenu.h"
 #include "Menu.h"
 #include "OverlayMenu.h"
+#include "OverhangPrefDlg.h"
 #include "PrefDlg.h"
 #include "StatusBar.h"
 #include "TaskBase.h"
@@ -84,6 +87,8 @@ public:
     FileListDlg* fileListDlg() { return &m_fileListDlg; }
     PrefDlg* prefDlg() { return &m_prefDlg; }
     AdDlg* adDlg() { return &m_adDlg; }
+    OverhangPrefDlg* overhangPrefDlg() { return &m_overhangPrefDlg; }
+    ExtractShellDlg* extractShellDlg() { return &m_extractShellDlg; }
 
 public slots:
     void onNewProj();
@@ -148,10 +153,10 @@ private:
     PrefDlg m_prefDlg; // 14
     // 15: later: the slice dialog (SliceDlgDLP)
     // 16: later: the support save question (UiStateDlg)
-    // 17: later: the overhang settings dialog (OverhangPrefDlg)
-    // 18: later: the shell extraction settings dialog (ExtractShellDlg)
+    OverhangPrefDlg m_overhangPrefDlg; // 17: gives the view the stored angle
+    ExtractShellDlg m_extractShellDlg; // 18
     AdDlg m_adDlg; // 19
-    // 20: later: the sliced-file viewer (ImgViewDlg)
+    ImgViewDlg m_imgViewDlg{this}; // 20: opens itself for each sliced-layer file read
     Menu m_fileMenu; // 21
     Menu m_editMenu; // 22
     Menu m_printMenu; // 23
