@@ -330,7 +330,11 @@ TEST_F(ExtractShellGl, SupportsAndHolesAskFirst)
         ASSERT_TRUE(run.waitStopped());
     }
     ASSERT_TRUE(waitFor([&] { return generated->answered; }));
+    // Leaving the supports unsaved asks whether to save them now.
+    auto keep = answerModal(clickButton(TextMgr::text(TI_269_NO)));
     ui->setUiMode(UM_EDIT_MODEL, nullptr);
+    ASSERT_TRUE(waitFor([&] { return keep->answered; }));
+    EXPECT_TRUE(keep->labels.contains(TextMgr::text(TI_349_SAVE_SUPPORTS_TO_THIS)));
     settle();
     act(TI_50_SELECT_ALL)->trigger();
     settle();
