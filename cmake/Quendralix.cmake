@@ -6,17 +6,19 @@ set(ZQ_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 # Builds one GoogleTest program and registers its tests with CTest.
 # Labels come from the suite name: suites ending in "Gl" need an OpenGL
 # context (label gl), suites ending in "E2E" run built programs (label e2e),
-# all others are plain unit tests. Suites ending in "WindowGl" drive the whole
-# main window with keys and menus; those need the display's focus, which other
-# test programs on the same display would take, so they run one at a time.
+# all others are plain unit tests. Suites ending in "WindowGl", and the
+# start-up and overlay suites, drive the whole main window with keys and
+# menus; those need the display's focus, which other test programs on the
+# same display would take, so they run one at a time.
+set(ZQ_SERIAL_GL "*WindowGl.*:StartupGl.*:OverlayMenuGl.*")
 function(zq_add_tests target)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   add_executable(${target} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest GTest::gtest_main)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "*Gl.*-*WindowGl.*"
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "*Gl.*-${ZQ_SERIAL_GL}"
     PROPERTIES LABELS gl DISCOVERY_TIMEOUT 60)
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "*WindowGl.*"
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "${ZQ_SERIAL_GL}"
     PROPERTIES LABELS gl RUN_SERIAL TRUE DISCOVERY_TIMEOUT 60)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "*E2E.*"
     PROPERTIES LABELS e2e DISCOVERY_TIMEOUT 60)

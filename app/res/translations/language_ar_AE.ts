@@ -5,21 +5,21 @@
     <name>CheckUpdateDlg</name>
     <message>
         <source>The update service is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>خدمة التحديث غير مهيأة.</translation>
     </message>
 </context>
 <context>
     <name>FeedbackDlg</name>
     <message>
         <source>Feedback is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>خدمة الملاحظات غير مهيأة.</translation>
     </message>
 </context>
 <context>
     <name>PrintDlgMgr</name>
     <message>
         <source>The file name holds a line break or another control character, which the printer cannot take. Please rename the file before printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي اسم الملف على فاصل أسطر أو محرف تحكم آخر لا تقبله الطابعة. يرجى إعادة تسمية الملف قبل الطباعة.</translation>
     </message>
 </context>
 <context>
@@ -82,7 +82,8 @@
     <message>
         <source>Cursor at %1, %2, color: %3
 Press ESC to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>المؤشر عند %1، %2، اللون: %3
+اضغط ESC للإلغاء</translation>
     </message>
     <message>
         <source>&amp;Add to Custom Colors</source>
@@ -90,7 +91,7 @@ Press ESC to cancel</source>
     </message>
     <message>
         <source>Pick Screen Color</source>
-        <translation type="unfinished"></translation>
+        <translation>التقاط لون من الشاشة</translation>
     </message>
 </context>
 <context>
@@ -104,11 +105,11 @@ Press ESC to cancel</source>
     <name>QDialogButtonBox</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">ألغِ</translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
@@ -203,7 +204,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Are sure you want to delete &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد حذف &apos;%1&apos;؟</translation>
     </message>
     <message>
         <source>Could not delete directory.</source>
@@ -271,7 +272,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الملفات (*.*)</translation>
     </message>
 </context>
 <context>
@@ -366,1564 +367,1564 @@ Do you want to delete it anyway?</source>
     <name>TaskAbortMgr</name>
     <message>
         <source>The task has not stopped yet. Please wait a moment and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تتوقف المهمة بعد. يرجى الانتظار قليلًا ثم المحاولة مرة أخرى.</translation>
     </message>
 </context>
 <context>
     <name>count</name>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>طبقات</translation>
     </message>
 </context>
 <context>
     <name>cut</name>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتجاه</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>الموضع</translation>
     </message>
 </context>
 <context>
     <name>def</name>
     <message>
         <source>About Quendralix</source>
-        <translation type="unfinished"></translation>
+        <translation>حول Quendralix</translation>
     </message>
     <message>
         <source>Quendralix</source>
-        <translation type="unfinished"></translation>
+        <translation>Quendralix</translation>
     </message>
     <message>
         <source>Connect Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصال بالطابعة</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن تحديثات</translation>
     </message>
     <message>
         <source>Set Cut Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى القطع</translation>
     </message>
     <message>
         <source>Edit Support</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير الدعامات</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>File List</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة الملفات</translation>
     </message>
     <message>
         <source>Hole Options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات الثقوب</translation>
     </message>
     <message>
         <source>Extract Shell Options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات التفريغ</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات</translation>
     </message>
     <message>
         <source>Set Position</source>
-        <translation type="unfinished"></translation>
+        <translation>الموضع</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>التفضيلات</translation>
     </message>
     <message>
         <source>Set Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>التدوير</translation>
     </message>
     <message>
         <source>Save New Material</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ مادة جديدة</translation>
     </message>
     <message>
         <source>Save New Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ ملف إعدادات جديد</translation>
     </message>
     <message>
         <source>Set Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>الأبعاد</translation>
     </message>
     <message>
         <source>Select a file for loading</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر ملفًا لتحميله</translation>
     </message>
     <message>
         <source>Select type of Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر نوع الطابعة</translation>
     </message>
     <message>
         <source>Select a path for saving file</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مكان الحفظ</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة</translation>
     </message>
     <message>
         <source>Supports Options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات الدعامات</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظات</translation>
     </message>
     <message>
         <source>Set View</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
     <message>
         <source>Contact Us</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصل بنا</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ملف</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تحرير</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;طباعة</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;عرض</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>م&amp;ساعدة</translation>
     </message>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>مشروع جديد</translation>
     </message>
     <message>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ المشروع</translation>
     </message>
     <message>
         <source>Load File...</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل ملف...</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ باسم...</translation>
     </message>
     <message>
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>أمثلة</translation>
     </message>
     <message>
         <source>Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>الملفات الأخيرة</translation>
     </message>
     <message>
         <source>Clear recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح الملفات الأخيرة</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>تراجع</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة</translation>
     </message>
     <message>
         <source>Empty Undo-Stack</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح سجل التراجع</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished">حدّد الكلّ</translation>
+        <translation>تحديد الكل</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>تكرار</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">احذف</translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Auto Layout All</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتيب الكل تلقائيًا</translation>
     </message>
     <message>
         <source>Mirror Models</source>
-        <translation type="unfinished"></translation>
+        <translation>عكس النماذج</translation>
     </message>
     <message>
         <source>Mirror X</source>
-        <translation type="unfinished"></translation>
+        <translation>عكس X</translation>
     </message>
     <message>
         <source>Mirror Y</source>
-        <translation type="unfinished"></translation>
+        <translation>عكس Y</translation>
     </message>
     <message>
         <source>Mirror Z</source>
-        <translation type="unfinished"></translation>
+        <translation>عكس Z</translation>
     </message>
     <message>
         <source>Repair Models</source>
-        <translation type="unfinished"></translation>
+        <translation>إصلاح النماذج</translation>
     </message>
     <message>
         <source>Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>الدعامات</translation>
     </message>
     <message>
         <source>Leading Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>ثقب التصريف</translation>
     </message>
     <message>
         <source>Extract Shell</source>
-        <translation type="unfinished"></translation>
+        <translation>تفريغ</translation>
     </message>
     <message>
         <source>Multi-Stacking</source>
-        <translation type="unfinished"></translation>
+        <translation>تكديس متعدد</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>قطع الاتصال</translation>
     </message>
     <message>
         <source>Machine Type</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع الطابعة</translation>
     </message>
     <message>
         <source>Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>منظوري</translation>
     </message>
     <message>
         <source>Orthographic</source>
-        <translation type="unfinished"></translation>
+        <translation>متعامد</translation>
     </message>
     <message>
         <source>Home View</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض الافتراضي</translation>
     </message>
     <message>
         <source>Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>من الأعلى</translation>
     </message>
     <message>
         <source>Bottom View</source>
-        <translation type="unfinished"></translation>
+        <translation>من الأسفل</translation>
     </message>
     <message>
         <source>Left View</source>
-        <translation type="unfinished"></translation>
+        <translation>من اليسار</translation>
     </message>
     <message>
         <source>Right View</source>
-        <translation type="unfinished"></translation>
+        <translation>من اليمين</translation>
     </message>
     <message>
         <source>Front View</source>
-        <translation type="unfinished"></translation>
+        <translation>من الأمام</translation>
     </message>
     <message>
         <source>Back View</source>
-        <translation type="unfinished"></translation>
+        <translation>من الخلف</translation>
     </message>
     <message>
         <source>Show Model Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار حدود النموذج</translation>
     </message>
     <message>
         <source>Show Model Slice Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار حدود الشريحة</translation>
     </message>
     <message>
         <source>Show Steep Overhang</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار البروزات الحادة</translation>
     </message>
     <message>
         <source>Show Support Points Only</source>
-        <translation type="unfinished"></translation>
+        <translation>نقاط الدعم فقط</translation>
     </message>
     <message>
         <source>Enable/Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل/تعطيل</translation>
     </message>
     <message>
         <source>Set Overhang Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>عتبة البروز</translation>
     </message>
     <message>
         <source>Help Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>محتويات المساعدة</translation>
     </message>
     <message>
         <source>First Run Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>جولة البداية</translation>
     </message>
     <message>
         <source>Model Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>مشاركة النماذج</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>تحجيم</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>قطع</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط</translation>
     </message>
     <message>
         <source>On Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>على المنصة</translation>
     </message>
     <message>
         <source>On Platform Separately</source>
-        <translation type="unfinished"></translation>
+        <translation>كل على المنصة</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>توسيط</translation>
     </message>
     <message>
         <source>Inches-&gt;mm</source>
-        <translation type="unfinished"></translation>
+        <translation>بوصة-&gt;مم</translation>
     </message>
     <message>
         <source>mm-&gt;Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>مم-&gt;بوصة</translation>
     </message>
     <message>
         <source>Maximun</source>
-        <translation type="unfinished"></translation>
+        <translation>الحد الأقصى</translation>
     </message>
     <message>
         <source>Start Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ القطع</translation>
     </message>
     <message>
         <source>Use Right Extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>الباثق الأيمن</translation>
     </message>
     <message>
         <source>Use Left Extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>الباثق الأيسر</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished">ارجع</translation>
+        <translation>رجوع</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير</translation>
     </message>
     <message>
         <source>Model Select</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار نموذج</translation>
     </message>
     <message>
         <source>Auto Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>دعامات تلقائية</translation>
     </message>
     <message>
         <source>Clear Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح الدعامات</translation>
     </message>
     <message>
         <source>Split Holes</source>
-        <translation type="unfinished"></translation>
+        <translation>حفر الثقوب</translation>
     </message>
     <message>
         <source>Clear Holes</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح الثقوب</translation>
     </message>
     <message>
         <source>Layer Operators</source>
-        <translation type="unfinished"></translation>
+        <translation>عمليات الطبقات</translation>
     </message>
     <message>
         <source>Brackets Options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات الأعمدة</translation>
     </message>
     <message>
         <source>Clear Posts</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح الأعمدة</translation>
     </message>
     <message>
         <source>Add/Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة/حذف</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>Repair model</source>
-        <translation type="unfinished"></translation>
+        <translation>إصلاح النموذج</translation>
     </message>
     <message>
         <source>Delete model</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف النموذج</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاهل</translation>
     </message>
     <message>
         <source>Save As New</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ كجديد</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished">أزل</translation>
+        <translation>إزالة</translation>
     </message>
     <message>
         <source>Save Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الإعدادات</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">ألغِ</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">حسنًا</translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة البحث</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة الافتراضي</translation>
     </message>
     <message>
         <source>Skip This Version</source>
-        <translation type="unfinished"></translation>
+        <translation>تخطي هذا الإصدار</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال</translation>
     </message>
     <message>
         <source>More Options &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات أكثر &gt;&gt;</translation>
     </message>
     <message>
         <source>Draw With Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>الرسم بالفأرة</translation>
     </message>
     <message>
         <source>Plane X</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى X</translation>
     </message>
     <message>
         <source>Plane Y</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى Y</translation>
     </message>
     <message>
         <source>Plane Z</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى Z</translation>
     </message>
     <message>
         <source>Keep parts in place</source>
-        <translation type="unfinished"></translation>
+        <translation>إبقاء الأجزاء في مكانها</translation>
     </message>
     <message>
         <source>Estimated Print Time</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت الطباعة المقدر</translation>
     </message>
     <message>
         <source>Estimated Material</source>
-        <translation type="unfinished"></translation>
+        <translation>المادة المقدرة</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>ساعة</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>دقيقة</translation>
     </message>
     <message>
         <source>Millilitre</source>
-        <translation type="unfinished"></translation>
+        <translation>مل</translation>
     </message>
     <message>
         <source>Machine Status</source>
-        <translation type="unfinished"></translation>
+        <translation>حالة الطابعة</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>جاهزة</translation>
     </message>
     <message>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>مشغولة</translation>
     </message>
     <message>
         <source>Preheat</source>
-        <translation type="unfinished"></translation>
+        <translation>تسخين مسبق</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>الطباعة</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>متوقفة مؤقتًا</translation>
     </message>
     <message>
         <source>Homing</source>
-        <translation type="unfinished"></translation>
+        <translation>العودة للأصل</translation>
     </message>
     <message>
         <source>Print Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>تقدم الطباعة</translation>
     </message>
     <message>
         <source>Print Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>التحكم بالطباعة</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف مؤقت</translation>
     </message>
     <message>
         <source>Cutting model...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ قطع النموذج...</translation>
     </message>
     <message>
         <source>Spliting holes...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ حفر الثقوب...</translation>
     </message>
     <message>
         <source>Generating support structures...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إنشاء الدعامات...</translation>
     </message>
     <message>
         <source>Preprocessing for adding supports...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحضير لإضافة الدعامات...</translation>
     </message>
     <message>
         <source>Extracting shells of selected models...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تفريغ النماذج المحددة...</translation>
     </message>
     <message>
         <source>Loading file</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحميل الملف</translation>
     </message>
     <message>
         <source>Saving file</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ حفظ الملف</translation>
     </message>
     <message>
         <source>Streaming printing file...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إرسال ملف الطباعة...</translation>
     </message>
     <message>
         <source>Slicing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تشريح النموذج...</translation>
     </message>
     <message>
         <source>Repairing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إصلاح النموذج...</translation>
     </message>
     <message>
         <source>Connect Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>طريقة الاتصال</translation>
     </message>
     <message>
         <source>Select Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر الطابعة</translation>
     </message>
     <message>
         <source>Select Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر المنفذ التسلسلي</translation>
     </message>
     <message>
         <source>IP Address (port)</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان IP (المنفذ)</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>إيثرنت</translation>
     </message>
     <message>
         <source>I want to</source>
-        <translation type="unfinished"></translation>
+        <translation>أريد أن</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة</translation>
     </message>
     <message>
         <source>Print When Slice Done</source>
-        <translation type="unfinished"></translation>
+        <translation>الطباعة بعد التشريح</translation>
     </message>
     <message>
         <source>Material Type</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع المادة</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>العملية</translation>
     </message>
     <message>
         <source>Enter a name for the new material</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل اسمًا للمادة الجديدة</translation>
     </message>
     <message>
         <source>Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>ارتفاع الطبقة</translation>
     </message>
     <message>
         <source>Exposure Time</source>
-        <translation type="unfinished"></translation>
+        <translation>زمن التعريض</translation>
     </message>
     <message>
         <source>Base Time</source>
-        <translation type="unfinished"></translation>
+        <translation>زمن القاعدة</translation>
     </message>
     <message>
         <source>Attach Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>طبقات الالتصاق</translation>
     </message>
     <message>
         <source>Attach Time</source>
-        <translation type="unfinished"></translation>
+        <translation>زمن الالتصاق</translation>
     </message>
     <message>
         <source>Gradual Time Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>طبقات التدرج</translation>
     </message>
     <message>
         <source>Size Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل المقاس</translation>
     </message>
     <message>
         <source>X Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل X</translation>
     </message>
     <message>
         <source>Y Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل Y</translation>
     </message>
     <message>
         <source>Outline Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>تعويض الحدود</translation>
     </message>
     <message>
         <source>Infill</source>
-        <translation type="unfinished"></translation>
+        <translation>الحشو</translation>
     </message>
     <message>
         <source>Fill Density</source>
-        <translation type="unfinished"></translation>
+        <translation>كثافة الحشو</translation>
     </message>
     <message>
         <source>Shell Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>سماكة الجدار</translation>
     </message>
     <message>
         <source>Infill Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>سماكة الحشو</translation>
     </message>
     <message>
         <source>Hollow Base</source>
-        <translation type="unfinished"></translation>
+        <translation>قاعدة مجوفة</translation>
     </message>
     <message>
         <source>Light Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>شدة الضوء</translation>
     </message>
     <message>
         <source>Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>القاعدة</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>الوضع</translation>
     </message>
     <message>
         <source>Base Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع القاعدة</translation>
     </message>
     <message>
         <source>Bevel Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>حافة مشطوفة</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>الشكل</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>مستطيل</translation>
     </message>
     <message>
         <source>Projection of Models</source>
-        <translation type="unfinished"></translation>
+        <translation>إسقاط النماذج</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>السماكة</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>أخرى</translation>
     </message>
     <message>
         <source>Space Between Support And Model</source>
-        <translation type="unfinished"></translation>
+        <translation>المسافة بين الدعامة والنموذج</translation>
     </message>
     <message>
         <source>Supports Type</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع الدعامات</translation>
     </message>
     <message>
         <source>Columnar</source>
-        <translation type="unfinished"></translation>
+        <translation>عمودية</translation>
     </message>
     <message>
         <source>Select Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر ملف الإعدادات</translation>
     </message>
     <message>
         <source>Enter a name for the new profile</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل اسمًا لملف الإعدادات الجديد</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>عام</translation>
     </message>
     <message>
         <source>Overhang Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>عتبة البروز</translation>
     </message>
     <message>
         <source>Raise Height</source>
-        <translation type="unfinished"></translation>
+        <translation>ارتفاع الرفع</translation>
     </message>
     <message>
         <source>Cross Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>وصل متقاطع</translation>
     </message>
     <message>
         <source>Y-shaped Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>وصل على شكل Y</translation>
     </message>
     <message>
         <source>Post Size</source>
-        <translation type="unfinished"></translation>
+        <translation>مقاس العمود</translation>
     </message>
     <message>
         <source>Tip Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>قطر الرأس</translation>
     </message>
     <message>
         <source>Tip Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>زاوية الرأس</translation>
     </message>
     <message>
         <source>Post Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>قطر العمود</translation>
     </message>
     <message>
         <source>Post Space</source>
-        <translation type="unfinished"></translation>
+        <translation>تباعد الأعمدة</translation>
     </message>
     <message>
         <source>Base Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>قطر القاعدة</translation>
     </message>
     <message>
         <source>Base Height</source>
-        <translation type="unfinished"></translation>
+        <translation>ارتفاع القاعدة</translation>
     </message>
     <message>
         <source>Trunk Size</source>
-        <translation type="unfinished"></translation>
+        <translation>مقاس الجذع</translation>
     </message>
     <message>
         <source>Trunk Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>قطر الجذع</translation>
     </message>
     <message>
         <source>Trunk Base Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>قطر قاعدة الجذع</translation>
     </message>
     <message>
         <source>Trunk Base Height</source>
-        <translation type="unfinished"></translation>
+        <translation>ارتفاع قاعدة الجذع</translation>
     </message>
     <message>
         <source>Enable Tip Ball</source>
-        <translation type="unfinished"></translation>
+        <translation>كرة على الرأس</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>تعطيل</translation>
     </message>
     <message>
         <source>Tip Ball Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>قطر كرة الرأس</translation>
     </message>
     <message>
         <source>Bottom Support Only</source>
-        <translation type="unfinished"></translation>
+        <translation>دعم الأسفل فقط</translation>
     </message>
     <message>
         <source>Bottom Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>سماكة الأسفل</translation>
     </message>
     <message>
         <source>Exterior Only</source>
-        <translation type="unfinished"></translation>
+        <translation>الخارج فقط</translation>
     </message>
     <message>
         <source>&lt;different values&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;قيم مختلفة&gt;</translation>
     </message>
     <message>
         <source>Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>المنصة</translation>
     </message>
     <message>
         <source>Platform Height</source>
-        <translation type="unfinished"></translation>
+        <translation>ارتفاع المنصة</translation>
     </message>
     <message>
         <source>Platform Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>سماكة المنصة</translation>
     </message>
     <message>
         <source>Platform Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>شكل المنصة</translation>
     </message>
     <message>
         <source>Hexgon Hollow</source>
-        <translation type="unfinished"></translation>
+        <translation>سداسي مفرغ</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>مصمت</translation>
     </message>
     <message>
         <source>Post</source>
-        <translation type="unfinished"></translation>
+        <translation>عمود</translation>
     </message>
     <message>
         <source>Top Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>القطر العلوي</translation>
     </message>
     <message>
         <source>Top Height</source>
-        <translation type="unfinished"></translation>
+        <translation>الارتفاع العلوي</translation>
     </message>
     <message>
         <source>Bottom Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>القطر السفلي</translation>
     </message>
     <message>
         <source>Bottom Height</source>
-        <translation type="unfinished"></translation>
+        <translation>الارتفاع السفلي</translation>
     </message>
     <message>
         <source>Cylinder</source>
-        <translation type="unfinished"></translation>
+        <translation>أسطوانة</translation>
     </message>
     <message>
         <source>Frustum</source>
-        <translation type="unfinished"></translation>
+        <translation>مخروط ناقص</translation>
     </message>
     <message>
         <source>Cuboid</source>
-        <translation type="unfinished"></translation>
+        <translation>متوازي مستطيلات</translation>
     </message>
     <message>
         <source>Hole Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>عمق الثقب</translation>
     </message>
     <message>
         <source>Hole Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>قطر الثقب</translation>
     </message>
     <message>
         <source>Hole Size</source>
-        <translation type="unfinished"></translation>
+        <translation>مقاس الثقب</translation>
     </message>
     <message>
         <source>Restrict Hole Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>تقييد اتجاه الثقب</translation>
     </message>
     <message>
         <source>Hole Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>اتجاه الثقب</translation>
     </message>
     <message>
         <source>Not Restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>غير مقيد</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>عمودي</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>أفقي</translation>
     </message>
     <message>
         <source>X-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>المحور X</translation>
     </message>
     <message>
         <source>Y-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>المحور Y</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>الدقة</translation>
     </message>
     <message>
         <source>Add New Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة طبقة جديدة</translation>
     </message>
     <message>
         <source>Delete Current Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الطبقة الحالية</translation>
     </message>
     <message>
         <source>Copy Current Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ الطبقة الحالية</translation>
     </message>
     <message>
         <source>Add/Delete Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة/حذف ارتفاع طبقة</translation>
     </message>
     <message>
         <source>Add Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة ارتفاع طبقة</translation>
     </message>
     <message>
         <source>Delete Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف ارتفاع طبقة</translation>
     </message>
     <message>
         <source>Auto layout newly-imported model</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتيب النماذج المستوردة تلقائيًا</translation>
     </message>
     <message>
         <source>Check for Updates after start up</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن تحديثات عند البدء</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الخط</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>كبير</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسط</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>صغير</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار</translation>
     </message>
     <message>
         <source>Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>بت</translation>
     </message>
     <message>
         <source>Free software under the GNU General Public License, version 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامج حر مرخص بموجب رخصة جنو العمومية العامة، الإصدار 3 أو أحدث.</translation>
     </message>
     <message>
         <source>Change Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>سجل التغييرات</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>العنوان</translation>
     </message>
     <message>
         <source>Suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>اقتراح</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>مشكلة</translation>
     </message>
     <message>
         <source>Feedback Content</source>
-        <translation type="unfinished"></translation>
+        <translation>نص الملاحظات</translation>
     </message>
     <message>
         <source>Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>المرفقات</translation>
     </message>
     <message>
         <source>Send log files</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال ملفات السجل</translation>
     </message>
     <message>
         <source>Your Email</source>
-        <translation type="unfinished"></translation>
+        <translation>بريدك الإلكتروني</translation>
     </message>
     <message>
         <source>Choose attached files</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر المرفقات</translation>
     </message>
     <message>
         <source>Sending feedback now...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إرسال الملاحظات...</translation>
     </message>
     <message>
         <source>Checking network connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ فحص الاتصال بالشبكة...</translation>
     </message>
     <message>
         <source>Quorane user support, at your service.</source>
-        <translation type="unfinished"></translation>
+        <translation>دعم مستخدمي Quorane في خدمتك.</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>الموقع</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>البريد الإلكتروني</translation>
     </message>
     <message>
         <source>Telephone</source>
-        <translation type="unfinished"></translation>
+        <translation>الهاتف</translation>
     </message>
     <message>
         <source>Facebook</source>
-        <translation type="unfinished"></translation>
+        <translation>فيسبوك</translation>
     </message>
     <message>
         <source>Youtube</source>
-        <translation type="unfinished"></translation>
+        <translation>يوتيوب</translation>
     </message>
     <message>
         <source>Youku</source>
-        <translation type="unfinished"></translation>
+        <translation>Youku</translation>
     </message>
     <message>
         <source>Quorane 3D Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane للطباعة ثلاثية الأبعاد</translation>
     </message>
     <message>
         <source>Checking for Updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ البحث عن تحديثات...</translation>
     </message>
     <message>
         <source>Don&apos;t show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم إظهار هذه الرسالة مرة أخرى</translation>
     </message>
     <message>
         <source>Please select the machine type first. You can change the machine type via [Print]-&gt;[Machine Type] on the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى اختيار نوع الطابعة أولًا. يمكنك تغييره من [طباعة]-&gt;[نوع الطابعة] في شريط القوائم.</translation>
     </message>
     <message>
         <source>No Models Selected, Select a Model to Edit It.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحدَّد أي نموذج. حدّد نموذجًا لتحريره.</translation>
     </message>
     <message>
         <source>Surface to Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>السطح على المنصة</translation>
     </message>
     <message>
         <source>Rotate Separately</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير كل على حدة</translation>
     </message>
     <message>
         <source>Space Between Models</source>
-        <translation type="unfinished"></translation>
+        <translation>المسافة بين النماذج</translation>
     </message>
     <message>
         <source>Place taller models in the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع النماذج الأطول في الوسط</translation>
     </message>
     <message>
         <source>Uniform Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>تحجيم متناسب</translation>
     </message>
     <message>
         <source>Something went wrong during generating supports!</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ أثناء إنشاء الدعامات!</translation>
     </message>
     <message>
         <source>An error occurred while accessing the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ أثناء الوصول إلى الخادم.</translation>
     </message>
     <message>
         <source>Once cleared, you cannot undo or redo the previous steps. Are you sure to clear undo stack?</source>
-        <translation type="unfinished"></translation>
+        <translation>بعد المسح لن تتمكن من التراجع عن الخطوات السابقة أو إعادتها. هل تريد بالتأكيد مسح سجل التراجع؟</translation>
     </message>
     <message>
         <source>Do you want to abort printing?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد إيقاف الطباعة؟</translation>
     </message>
     <message>
         <source>Saving file task is in progress, do you want to abort it?</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ حفظ الملف، هل تريد إيقافه؟</translation>
     </message>
     <message>
         <source>Slice task is in progress, do you want to abort it?</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التشريح، هل تريد إيقافه؟</translation>
     </message>
     <message>
         <source>Print task is in progress, do you want to abort it?</source>
-        <translation type="unfinished"></translation>
+        <translation>مهمة الطباعة قيد التنفيذ، هل تريد إيقافها؟</translation>
     </message>
     <message>
         <source>Do you want to disconnect machine?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد قطع الاتصال بالطابعة؟</translation>
     </message>
     <message>
         <source>If the model with supports or holes extracts shell successfully, the supports and holes will be removed. Are you sure you would do that?</source>
-        <translation type="unfinished"></translation>
+        <translation>عند تفريغ نموذج له دعامات أو ثقوب ستُزال الدعامات والثقوب. هل تريد المتابعة بالتأكيد؟</translation>
     </message>
     <message>
         <source>The file %1 already exists. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف %1 موجود بالفعل. هل تريد استبداله؟</translation>
     </message>
     <message>
         <source>If the model with holes information is saved as %1, the part will be saved without the holes information. Are you sure you would do that?</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا حُفظ النموذج ذو الثقوب بصيغة %1 فسيُحفظ بدون معلومات الثقوب. هل تريد المتابعة بالتأكيد؟</translation>
     </message>
     <message>
         <source>If the model with supports is saved as %1, Quendralix will not able to distinguish between the original model and the support after being reloaded, which may decrease the printing quality. Are you sure you would do that?</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا حُفظ النموذج ذو الدعامات بصيغة %1 فلن يتمكن Quendralix بعد إعادة تحميله من التمييز بين النموذج الأصلي والدعامات، مما قد يقلل جودة الطباعة. هل تريد المتابعة بالتأكيد؟</translation>
     </message>
     <message>
         <source>Auto Supports will delete current supports, sure to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>الدعامات التلقائية ستحذف الدعامات الحالية، هل تريد المتابعة؟</translation>
     </message>
     <message>
         <source>Are you Sure to remove material &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد إزالة المادة &quot;%1&quot;؟</translation>
     </message>
     <message>
         <source>Are you Sure to remove profile &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد إزالة ملف الإعدادات &quot;%1&quot;؟</translation>
     </message>
     <message>
         <source>Network error!</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الشبكة!</translation>
     </message>
     <message>
         <source>Connect failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الاتصال!</translation>
     </message>
     <message>
         <source>Something went wrong during Cutting model!</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ أثناء قطع النموذج!</translation>
     </message>
     <message>
         <source>The name length of %1 reaches the 36-byte limit, please shorten the length and reload the file before printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>طول اسم %1 بلغ حد 36 بايت، يرجى تقصيره وإعادة تحميل الملف قبل الطباعة.</translation>
     </message>
     <message>
         <source>The file name is over 36 bytes to send to 3D printer by USB or Wi-Fi connection. shorten the name to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الملف يتجاوز 36 بايت المسموح بها للإرسال إلى الطابعة عبر USB أو Wi-Fi. هل تريد تقصيره إلى %1؟</translation>
     </message>
     <message>
         <source>The printing file is out of the print range, the printer cannot print it. </source>
-        <translation type="unfinished"></translation>
+        <translation>ملف الطباعة خارج نطاق الطباعة، ولا تستطيع الطابعة طباعته. </translation>
     </message>
     <message>
         <source>Invalid material name entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المادة المدخل غير صالح.</translation>
     </message>
     <message>
         <source>Invalid profile name entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم ملف الإعدادات المدخل غير صالح.</translation>
     </message>
     <message>
         <source>Load file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تحميل الملف</translation>
     </message>
     <message>
         <source>Not support open multiple files once a time, except that file type is STL or OBJ or 3MF or SLC.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن فتح عدة ملفات معًا إلا إذا كانت من نوع STL أو OBJ أو 3MF أو SLC.</translation>
     </message>
     <message>
         <source>Machine is busy, pending...</source>
-        <translation type="unfinished"></translation>
+        <translation>الطابعة مشغولة، في الانتظار...</translation>
     </message>
     <message>
         <source>Somthing went wrong during Spliting Holes!</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ أثناء حفر الثقوب!</translation>
     </message>
     <message>
         <source>A material with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>توجد مادة بهذا الاسم بالفعل.</translation>
     </message>
     <message>
         <source>Errors has occured to the model. You can</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي النموذج على أخطاء. يمكنك</translation>
     </message>
     <message>
         <source>Model is out of print maximum size after size adjusting , do you want to continue slicing?</source>
-        <translation type="unfinished"></translation>
+        <translation>بعد تعديل المقاس يتجاوز النموذج أقصى حجم للطباعة، هل تريد متابعة التشريح؟</translation>
     </message>
     <message>
         <source>This model is off the platform, do you want to put it on the platform?</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا النموذج ليس على المنصة، هل تريد وضعه عليها؟</translation>
     </message>
     <message>
         <source>Models are off the platform, do you want to continue slicing?</source>
-        <translation type="unfinished"></translation>
+        <translation>بعض النماذج ليست على المنصة، هل تريد متابعة التشريح؟</translation>
     </message>
     <message>
         <source>Over-heighted after adding raft, are you sure to continue slicing?</source>
-        <translation type="unfinished"></translation>
+        <translation>يتجاوز الارتفاع الحد بعد إضافة القاعدة، هل تريد متابعة التشريح بالتأكيد؟</translation>
     </message>
     <message>
         <source>No available cut plane. Draw a plane with your mouse first and then use the Cut function.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد مستوى قطع. ارسم مستوى بالفأرة أولًا ثم استخدم القطع.</translation>
     </message>
     <message>
         <source>No machine available.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد طابعة متاحة.</translation>
     </message>
     <message>
         <source>File missing or can&apos;t find any application to open the %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف مفقود أو لا يوجد تطبيق لفتح الملف %1.</translation>
     </message>
     <message>
         <source>Out of memory!</source>
-        <translation type="unfinished"></translation>
+        <translation>نفدت الذاكرة!</translation>
     </message>
     <message>
         <source>Out of memory! You can have a try by clicking [Edit]--[Clear Undo-Stack] to release memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>نفدت الذاكرة! جرّب [تحرير]--[مسح سجل التراجع] لتحرير الذاكرة.</translation>
     </message>
     <message>
         <source>A profile with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد ملف إعدادات بهذا الاسم بالفعل.</translation>
     </message>
     <message>
         <source>Whether to delete the added support before supporting automatically?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف الدعامات المضافة قبل الدعم التلقائي؟</translation>
     </message>
     <message>
         <source>Save changes to this file before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حفظ التغييرات على هذا الملف قبل الإغلاق؟</translation>
     </message>
     <message>
         <source>Save supports to this file now?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حفظ الدعامات في هذا الملف الآن؟</translation>
     </message>
     <message>
         <source>The model has been repaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إصلاح النموذج.</translation>
     </message>
     <message>
         <source>An error occurs when preprocessing for adding supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ أثناء التحضير لإضافة الدعامات.</translation>
     </message>
     <message>
         <source>An error occurs when extracting shells of selected models.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ أثناء تفريغ النماذج المحددة.</translation>
     </message>
     <message>
         <source>Failed to remove file %1. Try again with a different file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر حذف الملف %1. حاول مرة أخرى باسم ملف مختلف.</translation>
     </message>
     <message>
         <source>Something went wrong during repairing model!</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ أثناء إصلاح النموذج!</translation>
     </message>
     <message>
         <source>Save file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل حفظ الملف</translation>
     </message>
     <message>
         <source>There&apos;s nothing in scene, load a model and click Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد شيء في المشهد، حمّل نموذجًا ثم انقر طباعة مرة أخرى.</translation>
     </message>
     <message>
         <source>Something went wrong during sending printing file!</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ أثناء إرسال ملف الطباعة!</translation>
     </message>
     <message>
         <source>Something went wrong during slicing!</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ أثناء التشريح!</translation>
     </message>
     <message>
         <source>You are running the latest version of Quendralix.</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت تستخدم أحدث إصدار من Quendralix.</translation>
     </message>
     <message>
         <source>A new version of Quendralix is available, would you like to download?</source>
-        <translation type="unfinished"></translation>
+        <translation>يتوفر إصدار جديد من Quendralix، هل تريد تنزيله؟</translation>
     </message>
     <message>
         <source>Support structures generation finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل إنشاء الدعامات.</translation>
     </message>
     <message>
         <source>Last task is in progress, pending...</source>
-        <translation type="unfinished"></translation>
+        <translation>المهمة السابقة قيد التنفيذ، في الانتظار...</translation>
     </message>
     <message>
         <source>Printer&apos;s TF card is out of space.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مساحة كافية على بطاقة TF في الطابعة.</translation>
     </message>
     <message>
         <source>Unknown error!</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ غير معروف!</translation>
     </message>
     <message>
         <source>The VGA card can only support old versions of OpenGL. You are suggested updating the driver so that it can support OpenGL 2.1 or above.</source>
-        <translation type="unfinished"></translation>
+        <translation>بطاقة الرسوميات تدعم إصدارات قديمة فقط من OpenGL. يُنصح بتحديث التعريف ليدعم OpenGL 2.1 أو أحدث.</translation>
     </message>
     <message>
         <source>Modle with supports cannot support function of Surface to Platform.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن استخدام &quot;السطح على المنصة&quot; لنموذج له دعامات.</translation>
     </message>
     <message>
         <source>Shell extraction succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>نجح التفريغ!</translation>
     </message>
     <message>
         <source>The parameter of &quot;Raise Height&quot; has been modified. The existing support needs to be deleted before supporting automatically. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تعديل &quot;ارتفاع الرفع&quot;. يجب حذف الدعامات الحالية قبل الدعم التلقائي. هل تريد المتابعة؟</translation>
     </message>
     <message>
         <source>Feedback title can not be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يكون عنوان الملاحظات فارغًا.</translation>
     </message>
     <message>
         <source>Feedback content can not be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يكون نص الملاحظات فارغًا.</translation>
     </message>
     <message>
         <source>Feedback title is too long, can not exceed %1 byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان الملاحظات طويل جدًا، الحد %1 بايت.</translation>
     </message>
     <message>
         <source>Feedback content is too long, can not exceed %1 byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>نص الملاحظات طويل جدًا، الحد %1 بايت.</translation>
     </message>
     <message>
         <source>Can not attach more than %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إرفاق أكثر من %1 ملف.</translation>
     </message>
     <message>
         <source>Size of attached file can not exceed %1M.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يتجاوز حجم المرفق %1M.</translation>
     </message>
     <message>
         <source>Errors occurred while sending feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدثت أخطاء أثناء إرسال الملاحظات.</translation>
     </message>
     <message>
         <source>Thank you for your valuable suggestion, we will make improvements according to your suggestion.</source>
-        <translation type="unfinished"></translation>
+        <translation>شكرًا لاقتراحك القيم، سنجري تحسينات وفقًا له.</translation>
     </message>
     <message>
         <source>Are you sure to terminate sending feedback?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد إنهاء إرسال الملاحظات؟</translation>
     </message>
     <message>
         <source>You can change the machine type via [Print]-&gt;[Machine Type] on the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك تغيير نوع الطابعة من [طباعة]-&gt;[نوع الطابعة] في شريط القوائم.</translation>
     </message>
     <message>
         <source>Double click surface to touch build platform.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر نقرًا مزدوجًا على السطح الذي يلامس المنصة.</translation>
     </message>
     <message>
         <source>Select this option to make each model rotate about its center.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر هذا الخيار ليدور كل نموذج حول مركزه.</translation>
     </message>
 </context>
 <context>
     <name>gcode</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة</translation>
     </message>
 </context>
 <context>
     <name>material</name>
     <message>
         <source>Quorane Standard Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane قياسي رمادي</translation>
     </message>
     <message>
         <source>Quorane Standard White</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane قياسي أبيض</translation>
     </message>
     <message>
         <source>Quorane Standard Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane قياسي شفاف</translation>
     </message>
     <message>
         <source>Quorane Standard Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane قياسي أحمر</translation>
     </message>
     <message>
         <source>Quorane Standard Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane قياسي أخضر</translation>
     </message>
     <message>
         <source>Quorane Standard Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane قياسي أسود</translation>
     </message>
     <message>
         <source>Quorane ABS-like Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane شبيه ABS رمادي</translation>
     </message>
     <message>
         <source>Quorane Washable Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane قابل للغسل بالماء رمادي</translation>
     </message>
     <message>
         <source>Quorane Washable White</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane قابل للغسل بالماء أبيض</translation>
     </message>
     <message>
         <source>Quorane Washable Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane قابل للغسل بالماء بيج</translation>
     </message>
     <message>
         <source>[Custom Material]</source>
-        <translation type="unfinished"></translation>
+        <translation>[مادة مخصصة]</translation>
     </message>
 </context>
 <context>
     <name>raft</name>
     <message>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>الهامش</translation>
     </message>
 </context>
 <context>
     <name>resolution</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>عام</translation>
     </message>
     <message>
         <source>VOV1200 Dental Cast (Crown &amp; Bridge)</source>
-        <translation type="unfinished"></translation>
+        <translation>VOV1200 صب أسنان (تيجان وجسور)</translation>
     </message>
     <message>
         <source>VOV1200 Dental Cast (Partial frame)</source>
-        <translation type="unfinished"></translation>
+        <translation>VOV1200 صب أسنان (هيكل جزئي)</translation>
     </message>
     <message>
         <source>Vazizavod Guide HR</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazizavod دليل HR</translation>
     </message>
     <message>
         <source>Vazizavod Tray HR</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazizavod طبعة HR</translation>
     </message>
     <message>
         <source>Vazizavod Cast HR</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazizavod صب HR</translation>
     </message>
     <message>
         <source>Vazizavod Splint HR</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazizavod جبيرة HR</translation>
     </message>
     <message>
         <source>Vazizavod Temp 385</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazizavod مؤقت 385</translation>
     </message>
     <message>
         <source>Vazizavod Mock up HR 385</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazizavod نموذج تجريبي HR 385</translation>
     </message>
 </context>
 <context>
@@ -1931,216 +1932,232 @@ Do you want to delete it anyway?</source>
     <message>
         <source>After finished cutting,the new model will be in their original position,
 won&apos;t be shifted automatically anymore.</source>
-        <translation type="unfinished"></translation>
+        <translation>بعد القطع تبقى النماذج الجديدة في مكانها الأصلي،
+ولن تُزاح تلقائيًا.</translation>
     </message>
     <message>
         <source>Unsupported File Type</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع ملف غير مدعوم</translation>
     </message>
     <message>
         <source>Hold Ctrl key and click-drag mouse left to add Cross Connection or Inclined Support.</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط Ctrl واسحب بالزر الأيسر لإضافة وصل متقاطع أو دعامة مائلة.</translation>
     </message>
     <message>
         <source>Press Ctrl button and mouse left to delete support in region selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط Ctrl وحدد منطقة بالزر الأيسر لحذف الدعامات فيها.</translation>
     </message>
     <message>
         <source>Click mouse left to select supports need editing (hold Ctrl to do multi selection),
 click mouse right to edit selected supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بالزر الأيسر لتحديد الدعامات المراد تحريرها (مع Ctrl لتحديد متعدد)،
+وانقر بالزر الأيمن لتحرير الدعامات المحددة.</translation>
     </message>
     <message>
         <source>Only add Auto Supports or do Clear Supports to the selected model.</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق الدعامات التلقائية أو مسح الدعامات على النموذج المحدد فقط.</translation>
     </message>
     <message>
         <source>Used to ensure areas for generating supports on the model surface,
 when value is higher, smaller angles of model surface in vertical
 direction would not add supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحدد مناطق سطح النموذج التي تُنشأ فيها الدعامات؛
+كلما زادت القيمة لم تُضف دعامات للأسطح ذات الزاوية
+الأصغر مع الاتجاه العمودي.</translation>
     </message>
     <message>
         <source>The diameter size of support and model contact part. The bigger
 diameter the stronger support, and the harder to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>قطر جزء التلامس بين الدعامة والنموذج. كلما كبر
+القطر قويت الدعامة وصعبت إزالتها.</translation>
     </message>
     <message>
         <source>The angle between tip slope and the vertical direction, a smaller
 angle makes a longer tip.</source>
-        <translation type="unfinished"></translation>
+        <translation>الزاوية بين ميل الرأس والاتجاه العمودي؛ الزاوية
+الأصغر تعطي رأسًا أطول.</translation>
     </message>
     <message>
         <source>The diameter of support post, the larger the diameter of supporting
 the stronger it will be, the more difficult to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>قطر عمود الدعامة؛ كلما كبر القطر كانت الدعامة
+أقوى وأصعب إزالة.</translation>
     </message>
     <message>
         <source>The diameter of the bottom post, the larger the base diameter the
 easier supports stick to the built plate, the more difficult to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>قطر العمود السفلي؛ كلما كبر قطر القاعدة التصقت الدعامات
+بالمنصة بسهولة أكبر وصعبت إزالتها.</translation>
     </message>
     <message>
         <source>The height of the support at the bottom of the bold part, the higher the
 base height, the stronger support bottom, the more difficult to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>ارتفاع الجزء السميك أسفل الدعامة؛ كلما ارتفعت القاعدة
+قوي أسفل الدعامة وصعبت إزالته.</translation>
     </message>
     <message>
         <source>The spacing among posts, the smaller the value the closer the posts.</source>
-        <translation type="unfinished"></translation>
+        <translation>المسافة بين الأعمدة؛ كلما صغرت القيمة تقاربت الأعمدة.</translation>
     </message>
     <message>
         <source>Put the model to the entered Raise Height, then generate Auto Supports.
 0 means not changing model position.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرفع النموذج إلى الارتفاع المدخل ثم ينشئ دعامات تلقائية.
+0 يعني عدم تغيير موضع النموذج.</translation>
     </message>
     <message>
         <source>Connect the adjacent supports with a slash to get a stronger and more stable effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>يصل الدعامات المتجاورة بقضيب مائل لتكون أقوى وأكثر ثباتًا.</translation>
     </message>
     <message>
         <source>Connect part of support points with two supports nearby, no more independent
 supports exist, thus reducing inner support and saving filament.</source>
-        <translation type="unfinished"></translation>
+        <translation>يصل بعض نقاط الدعم بدعامتين قريبتين فلا تبقى دعامات مستقلة،
+فيقل الدعم الداخلي وتُوفَّر المادة.</translation>
     </message>
     <message>
         <source>Add a sphere ball at the end of support where support has contact with
 model, making it more solid to connect support and model.</source>
-        <translation type="unfinished"></translation>
+        <translation>يضيف كرة عند طرف الدعامة الملامس للنموذج،
+ليكون الوصل بين الدعامة والنموذج أمتن.</translation>
     </message>
     <message>
         <source>Bigger size in ball diameter make it more solid to connect support and
 model but harder to remove the ball support after printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>كلما كبر قطر الكرة كان الوصل بين الدعامة والنموذج أمتن،
+لكن تصعب إزالة الدعامة بعد الطباعة.</translation>
     </message>
     <message>
         <source>Only generate supports automatically at the bottom of the model.</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء دعامات تلقائية أسفل النموذج فقط.</translation>
     </message>
     <message>
         <source>Determine which parts of model belong to the bottom, in which thickness
 range will generate Auto Supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحدد أجزاء النموذج التي تُعد أسفله؛ ضمن هذه السماكة
+تُنشأ الدعامات التلقائية.</translation>
     </message>
     <message>
         <source>Generate supports which can contact with build plate only.</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء الدعامات التي تصل إلى المنصة فقط.</translation>
     </message>
     <message>
         <source>Setting variable layer height and ratio in specified Z-axis height, which all can be modified
 by right click the model layer height column and add or delete variable layer height.</source>
-        <translation type="unfinished"></translation>
+        <translation>يضبط ارتفاع طبقة متغيرًا ونسبته عند ارتفاع Z محدد، ويمكن تعديل ذلك كله بالنقر بالزر الأيمن
+على عمود ارتفاعات الطبقات وإضافة ارتفاع طبقة متغير أو حذفه.</translation>
     </message>
     <message>
         <source>Set the ratio of the variable layer height relative to the base layer height,
 which is set in the Expert Mode dialog box.</source>
-        <translation type="unfinished"></translation>
+        <translation>نسبة ارتفاع الطبقة المتغير إلى ارتفاع الطبقة الأساسي،
+الذي يُضبط في نافذة وضع الخبير.</translation>
     </message>
     <message>
         <source>Add setting of variable layer height and ratio in specified model height.</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة ارتفاع طبقة متغير ونسبته عند ارتفاع محدد من النموذج.</translation>
     </message>
     <message>
         <source>Delete setting of variable layer height and ratio in specified model height.</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف ارتفاع الطبقة المتغير ونسبته عند ارتفاع محدد من النموذج.</translation>
     </message>
 </context>
 <context>
     <name>url</name>
     <message>
         <source>&lt;a href=&quot;https://www.example.com/&quot;&gt;www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;https://www.example.com/&quot;&gt;www.example.com</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;https://www.example.com/facebook&quot;&gt;Quendralix</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;https://www.example.com/facebook&quot;&gt;Quendralix</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;https://www.example.com/youtube&quot;&gt;Quendralix</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;https://www.example.com/youtube&quot;&gt;Quendralix</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;https://www.example.com/youku&quot;&gt;Quendralix</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;https://www.example.com/youku&quot;&gt;Quendralix</translation>
     </message>
 </context>
 <context>
     <name>wizard</name>
     <message>
         <source>Edit your models</source>
-        <translation type="unfinished"></translation>
+        <translation>حرّر نماذجك</translation>
     </message>
     <message>
         <source>Turn, pan and zoom the view; the models stay put.</source>
-        <translation type="unfinished"></translation>
+        <translation>دوّر العرض وحرّكه وقرّبه؛ تبقى النماذج في مكانها.</translation>
     </message>
     <message>
         <source>Drag a picked model over the plate, or type its position.</source>
-        <translation type="unfinished"></translation>
+        <translation>اسحب النموذج المحدد فوق المنصة أو اكتب موضعه.</translation>
     </message>
     <message>
         <source>Turn a picked model, or lay one of its faces on the plate.</source>
-        <translation type="unfinished"></translation>
+        <translation>دوّر النموذج المحدد أو ضع أحد أوجهه على المنصة.</translation>
     </message>
     <message>
         <source>Make a picked model larger or smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>كبّر النموذج المحدد أو صغّره.</translation>
     </message>
     <message>
         <source>Cut a picked model in two with a plane.</source>
-        <translation type="unfinished"></translation>
+        <translation>اقطع النموذج المحدد إلى جزأين بمستوى.</translation>
     </message>
     <message>
         <source>From model to print</source>
-        <translation type="unfinished"></translation>
+        <translation>من النموذج إلى الطباعة</translation>
     </message>
     <message>
         <source>Put models, projects or sliced files on the plate.</source>
-        <translation type="unfinished"></translation>
+        <translation>ضع النماذج أو المشاريع أو الملفات المشرّحة على المنصة.</translation>
     </message>
     <message>
         <source>Add supports automatically or place them one by one.</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف الدعامات تلقائيًا أو ضعها واحدة تلو الأخرى.</translation>
     </message>
     <message>
         <source>Slice the plate for your machine and send or save the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>شرّح المنصة لطابعتك ثم أرسل المهمة أو احفظها.</translation>
     </message>
     <message>
         <source>Next steps</source>
-        <translation type="unfinished"></translation>
+        <translation>الخطوات التالية</translation>
     </message>
     <message>
         <source>Menus</source>
-        <translation type="unfinished"></translation>
+        <translation>القوائم</translation>
     </message>
     <message>
         <source>Slicing</source>
-        <translation type="unfinished"></translation>
+        <translation>التشريح</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>الطباعة</translation>
     </message>
     <message>
         <source>This tour</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه الجولة</translation>
     </message>
     <message>
         <source>Everything else is in the menus above the view: files, editing, printing, the view and help.</source>
-        <translation type="unfinished"></translation>
+        <translation>كل ما عدا ذلك في القوائم فوق العرض: الملفات والتحرير والطباعة والعرض والمساعدة.</translation>
     </message>
     <message>
         <source>Print opens the slice settings: check the machine, the resin and the layer height, then slice.</source>
-        <translation type="unfinished"></translation>
+        <translation>زر الطباعة يفتح إعدادات التشريح: تحقق من الطابعة والراتنج وارتفاع الطبقة ثم شرّح.</translation>
     </message>
     <message>
         <source>Connect the printer from the Print menu to send the sliced job, or save the file and print it from a USB stick.</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصل بالطابعة من قائمة الطباعة لإرسال المهمة، أو احفظ الملف واطبعه من ذاكرة USB.</translation>
     </message>
     <message>
         <source>You can take this tour again at any time: %1 &gt; %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك إعادة هذه الجولة في أي وقت: %1 &gt; %2.</translation>
     </message>
 </context>
 </TS>

@@ -5,21 +5,21 @@
     <name>CheckUpdateDlg</name>
     <message>
         <source>The update service is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新サービスが設定されていません。</translation>
     </message>
 </context>
 <context>
     <name>FeedbackDlg</name>
     <message>
         <source>Feedback is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>フィードバックが設定されていません。</translation>
     </message>
 </context>
 <context>
     <name>PrintDlgMgr</name>
     <message>
         <source>The file name holds a line break or another control character, which the printer cannot take. Please rename the file before printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名に改行などの制御文字が含まれており、プリンターが受け付けません。印刷する前にファイル名を変更してください。</translation>
     </message>
 </context>
 <context>
@@ -82,7 +82,8 @@
     <message>
         <source>Cursor at %1, %2, color: %3
 Press ESC to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>カーソル位置 %1, %2、色:%3
+ESC キーでキャンセル</translation>
     </message>
     <message>
         <source>&amp;Add to Custom Colors</source>
@@ -90,7 +91,7 @@ Press ESC to cancel</source>
     </message>
     <message>
         <source>Pick Screen Color</source>
-        <translation type="unfinished"></translation>
+        <translation>画面から色を取得</translation>
     </message>
 </context>
 <context>
@@ -104,11 +105,11 @@ Press ESC to cancel</source>
     <name>QDialogButtonBox</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK(&amp;O)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -203,7 +204,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Are sure you want to delete &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; を削除してもよろしいですか？</translation>
     </message>
     <message>
         <source>Could not delete directory.</source>
@@ -271,7 +272,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイル (*.*)</translation>
     </message>
 </context>
 <context>
@@ -366,1564 +367,1564 @@ Do you want to delete it anyway?</source>
     <name>TaskAbortMgr</name>
     <message>
         <source>The task has not stopped yet. Please wait a moment and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクはまだ停止していません。しばらく待ってから再試行してください。</translation>
     </message>
 </context>
 <context>
     <name>count</name>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤー</translation>
     </message>
 </context>
 <context>
     <name>cut</name>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>方向</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
 </context>
 <context>
     <name>def</name>
     <message>
         <source>About Quendralix</source>
-        <translation type="unfinished"></translation>
+        <translation>Quendralix について</translation>
     </message>
     <message>
         <source>Quendralix</source>
-        <translation type="unfinished"></translation>
+        <translation>Quendralix</translation>
     </message>
     <message>
         <source>Connect Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>プリンターに接続</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>更新の確認</translation>
     </message>
     <message>
         <source>Set Cut Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>切断面の設定</translation>
     </message>
     <message>
         <source>Edit Support</source>
-        <translation type="unfinished"></translation>
+        <translation>サポートの編集</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>File List</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル一覧</translation>
     </message>
     <message>
         <source>Hole Options</source>
-        <translation type="unfinished"></translation>
+        <translation>穴のオプション</translation>
     </message>
     <message>
         <source>Extract Shell Options</source>
-        <translation type="unfinished"></translation>
+        <translation>シェル抽出のオプション</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>Set Position</source>
-        <translation type="unfinished"></translation>
+        <translation>位置の設定</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>環境設定</translation>
     </message>
     <message>
         <source>Set Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>回転の設定</translation>
     </message>
     <message>
         <source>Save New Material</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい材料を保存</translation>
     </message>
     <message>
         <source>Save New Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいプロファイルを保存</translation>
     </message>
     <message>
         <source>Set Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>寸法の設定</translation>
     </message>
     <message>
         <source>Select a file for loading</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込むファイルを選択</translation>
     </message>
     <message>
         <source>Select type of Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>機種の選択</translation>
     </message>
     <message>
         <source>Select a path for saving file</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先を選択</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷</translation>
     </message>
     <message>
         <source>Supports Options</source>
-        <translation type="unfinished"></translation>
+        <translation>サポートのオプション</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>フィードバック</translation>
     </message>
     <message>
         <source>Set View</source>
-        <translation type="unfinished"></translation>
+        <translation>視点の設定</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Contact Us</source>
-        <translation type="unfinished"></translation>
+        <translation>お問い合わせ</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>表示(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>新規プロジェクト</translation>
     </message>
     <message>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトを保存</translation>
     </message>
     <message>
         <source>Load File...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開く...</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けて保存...</translation>
     </message>
     <message>
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>サンプル</translation>
     </message>
     <message>
         <source>Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>最近使ったファイル</translation>
     </message>
     <message>
         <source>Clear recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴を消去</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>やり直し</translation>
     </message>
     <message>
         <source>Empty Undo-Stack</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す履歴を消去</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished">すべてを選択</translation>
+        <translation>すべて選択</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>複製</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">削除</translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Auto Layout All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて自動配置</translation>
     </message>
     <message>
         <source>Mirror Models</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルを反転</translation>
     </message>
     <message>
         <source>Mirror X</source>
-        <translation type="unfinished"></translation>
+        <translation>X 反転</translation>
     </message>
     <message>
         <source>Mirror Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 反転</translation>
     </message>
     <message>
         <source>Mirror Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z 反転</translation>
     </message>
     <message>
         <source>Repair Models</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルを修復</translation>
     </message>
     <message>
         <source>Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>サポート</translation>
     </message>
     <message>
         <source>Leading Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>排出穴</translation>
     </message>
     <message>
         <source>Extract Shell</source>
-        <translation type="unfinished"></translation>
+        <translation>シェル抽出</translation>
     </message>
     <message>
         <source>Multi-Stacking</source>
-        <translation type="unfinished"></translation>
+        <translation>多段積層</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>切断</translation>
     </message>
     <message>
         <source>Machine Type</source>
-        <translation type="unfinished"></translation>
+        <translation>機種</translation>
     </message>
     <message>
         <source>Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>透視投影</translation>
     </message>
     <message>
         <source>Orthographic</source>
-        <translation type="unfinished"></translation>
+        <translation>平行投影</translation>
     </message>
     <message>
         <source>Home View</source>
-        <translation type="unfinished"></translation>
+        <translation>ホーム視点</translation>
     </message>
     <message>
         <source>Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>上面</translation>
     </message>
     <message>
         <source>Bottom View</source>
-        <translation type="unfinished"></translation>
+        <translation>底面</translation>
     </message>
     <message>
         <source>Left View</source>
-        <translation type="unfinished"></translation>
+        <translation>左側面</translation>
     </message>
     <message>
         <source>Right View</source>
-        <translation type="unfinished"></translation>
+        <translation>右側面</translation>
     </message>
     <message>
         <source>Front View</source>
-        <translation type="unfinished"></translation>
+        <translation>正面</translation>
     </message>
     <message>
         <source>Back View</source>
-        <translation type="unfinished"></translation>
+        <translation>背面</translation>
     </message>
     <message>
         <source>Show Model Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルの輪郭を表示</translation>
     </message>
     <message>
         <source>Show Model Slice Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>スライスの輪郭を表示</translation>
     </message>
     <message>
         <source>Show Steep Overhang</source>
-        <translation type="unfinished"></translation>
+        <translation>急なオーバーハングを表示</translation>
     </message>
     <message>
         <source>Show Support Points Only</source>
-        <translation type="unfinished"></translation>
+        <translation>サポート点のみ表示</translation>
     </message>
     <message>
         <source>Enable/Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>有効/無効</translation>
     </message>
     <message>
         <source>Set Overhang Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>オーバーハングのしきい値</translation>
     </message>
     <message>
         <source>Help Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプの目次</translation>
     </message>
     <message>
         <source>First Run Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>初回ガイド</translation>
     </message>
     <message>
         <source>Model Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>モデル共有</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>読込</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>表示</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>移動</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>回転</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>拡縮</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>切断</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <source>On Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>台に置く</translation>
     </message>
     <message>
         <source>On Platform Separately</source>
-        <translation type="unfinished"></translation>
+        <translation>個別に台に置く</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>中央へ</translation>
     </message>
     <message>
         <source>Inches-&gt;mm</source>
-        <translation type="unfinished"></translation>
+        <translation>インチ-&gt;mm</translation>
     </message>
     <message>
         <source>mm-&gt;Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>mm-&gt;インチ</translation>
     </message>
     <message>
         <source>Maximun</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化</translation>
     </message>
     <message>
         <source>Start Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>切断開始</translation>
     </message>
     <message>
         <source>Use Right Extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>右エクストルーダー</translation>
     </message>
     <message>
         <source>Use Left Extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>左エクストルーダー</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>中止</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished">戻る</translation>
+        <translation>戻る</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>追加</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集</translation>
     </message>
     <message>
         <source>Model Select</source>
-        <translation type="unfinished"></translation>
+        <translation>モデル選択</translation>
     </message>
     <message>
         <source>Auto Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>自動サポート</translation>
     </message>
     <message>
         <source>Clear Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>サポート消去</translation>
     </message>
     <message>
         <source>Split Holes</source>
-        <translation type="unfinished"></translation>
+        <translation>穴あけ</translation>
     </message>
     <message>
         <source>Clear Holes</source>
-        <translation type="unfinished"></translation>
+        <translation>穴を消去</translation>
     </message>
     <message>
         <source>Layer Operators</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤー操作</translation>
     </message>
     <message>
         <source>Brackets Options</source>
-        <translation type="unfinished"></translation>
+        <translation>支柱の設定</translation>
     </message>
     <message>
         <source>Clear Posts</source>
-        <translation type="unfinished"></translation>
+        <translation>支柱を消去</translation>
     </message>
     <message>
         <source>Add/Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>追加/削除</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Repair model</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルを修復</translation>
     </message>
     <message>
         <source>Delete model</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルを削除</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>無視</translation>
     </message>
     <message>
         <source>Save As New</source>
-        <translation type="unfinished"></translation>
+        <translation>新規保存</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished">削除</translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Save Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を保存</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>接続</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>再検索</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>初期値に戻す</translation>
     </message>
     <message>
         <source>Skip This Version</source>
-        <translation type="unfinished"></translation>
+        <translation>このバージョンをスキップ</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>送信</translation>
     </message>
     <message>
         <source>More Options &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細設定 &gt;&gt;</translation>
     </message>
     <message>
         <source>Draw With Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスで描く</translation>
     </message>
     <message>
         <source>Plane X</source>
-        <translation type="unfinished"></translation>
+        <translation>X 平面</translation>
     </message>
     <message>
         <source>Plane Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 平面</translation>
     </message>
     <message>
         <source>Plane Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z 平面</translation>
     </message>
     <message>
         <source>Keep parts in place</source>
-        <translation type="unfinished"></translation>
+        <translation>部品をその場に残す</translation>
     </message>
     <message>
         <source>Estimated Print Time</source>
-        <translation type="unfinished"></translation>
+        <translation>推定印刷時間</translation>
     </message>
     <message>
         <source>Estimated Material</source>
-        <translation type="unfinished"></translation>
+        <translation>推定材料量</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>時間</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>分</translation>
     </message>
     <message>
         <source>Millilitre</source>
-        <translation type="unfinished"></translation>
+        <translation>ミリリットル</translation>
     </message>
     <message>
         <source>Machine Status</source>
-        <translation type="unfinished"></translation>
+        <translation>プリンターの状態</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中</translation>
     </message>
     <message>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>ビジー</translation>
     </message>
     <message>
         <source>Preheat</source>
-        <translation type="unfinished"></translation>
+        <translation>予熱中</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止中</translation>
     </message>
     <message>
         <source>Homing</source>
-        <translation type="unfinished"></translation>
+        <translation>原点復帰中</translation>
     </message>
     <message>
         <source>Print Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷の進行</translation>
     </message>
     <message>
         <source>Print Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷の操作</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <source>Cutting model...</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルを切断しています...</translation>
     </message>
     <message>
         <source>Spliting holes...</source>
-        <translation type="unfinished"></translation>
+        <translation>穴をあけています...</translation>
     </message>
     <message>
         <source>Generating support structures...</source>
-        <translation type="unfinished"></translation>
+        <translation>サポート構造を生成しています...</translation>
     </message>
     <message>
         <source>Preprocessing for adding supports...</source>
-        <translation type="unfinished"></translation>
+        <translation>サポート追加の前処理をしています...</translation>
     </message>
     <message>
         <source>Extracting shells of selected models...</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したモデルのシェルを抽出しています...</translation>
     </message>
     <message>
         <source>Loading file</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを読み込んでいます</translation>
     </message>
     <message>
         <source>Saving file</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを保存しています</translation>
     </message>
     <message>
         <source>Streaming printing file...</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷ファイルを送信しています...</translation>
     </message>
     <message>
         <source>Slicing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルをスライスしています...</translation>
     </message>
     <message>
         <source>Repairing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルを修復しています...</translation>
     </message>
     <message>
         <source>Connect Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>接続方法</translation>
     </message>
     <message>
         <source>Select Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>プリンターの選択</translation>
     </message>
     <message>
         <source>Select Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>シリアルの選択</translation>
     </message>
     <message>
         <source>IP Address (port)</source>
-        <translation type="unfinished"></translation>
+        <translation>IP アドレス (ポート)</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>イーサネット</translation>
     </message>
     <message>
         <source>I want to</source>
-        <translation type="unfinished"></translation>
+        <translation>次を行う</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー</translation>
     </message>
     <message>
         <source>Print When Slice Done</source>
-        <translation type="unfinished"></translation>
+        <translation>スライス後に印刷</translation>
     </message>
     <message>
         <source>Material Type</source>
-        <translation type="unfinished"></translation>
+        <translation>材料の種類</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>Enter a name for the new material</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい材料の名前を入力</translation>
     </message>
     <message>
         <source>Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>積層ピッチ</translation>
     </message>
     <message>
         <source>Exposure Time</source>
-        <translation type="unfinished"></translation>
+        <translation>露光時間</translation>
     </message>
     <message>
         <source>Base Time</source>
-        <translation type="unfinished"></translation>
+        <translation>基礎時間</translation>
     </message>
     <message>
         <source>Attach Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>接着レイヤー</translation>
     </message>
     <message>
         <source>Attach Time</source>
-        <translation type="unfinished"></translation>
+        <translation>接着時間</translation>
     </message>
     <message>
         <source>Gradual Time Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>段階露光レイヤー</translation>
     </message>
     <message>
         <source>Size Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>寸法補正</translation>
     </message>
     <message>
         <source>X Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>X 補正</translation>
     </message>
     <message>
         <source>Y Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 補正</translation>
     </message>
     <message>
         <source>Outline Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>輪郭補正</translation>
     </message>
     <message>
         <source>Infill</source>
-        <translation type="unfinished"></translation>
+        <translation>内部充填</translation>
     </message>
     <message>
         <source>Fill Density</source>
-        <translation type="unfinished"></translation>
+        <translation>充填密度</translation>
     </message>
     <message>
         <source>Shell Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>シェルの厚さ</translation>
     </message>
     <message>
         <source>Infill Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>充填の厚さ</translation>
     </message>
     <message>
         <source>Hollow Base</source>
-        <translation type="unfinished"></translation>
+        <translation>中空ベース</translation>
     </message>
     <message>
         <source>Light Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>光の強さ</translation>
     </message>
     <message>
         <source>Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>ラフト</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>モード</translation>
     </message>
     <message>
         <source>Base Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>ベースの形</translation>
     </message>
     <message>
         <source>Bevel Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>面取り</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>形状</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>長方形</translation>
     </message>
     <message>
         <source>Projection of Models</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルの投影</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>厚さ</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>その他</translation>
     </message>
     <message>
         <source>Space Between Support And Model</source>
-        <translation type="unfinished"></translation>
+        <translation>サポートとモデルの間隔</translation>
     </message>
     <message>
         <source>Supports Type</source>
-        <translation type="unfinished"></translation>
+        <translation>サポートの種類</translation>
     </message>
     <message>
         <source>Columnar</source>
-        <translation type="unfinished"></translation>
+        <translation>柱状</translation>
     </message>
     <message>
         <source>Select Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルの選択</translation>
     </message>
     <message>
         <source>Enter a name for the new profile</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいプロファイルの名前を入力</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>一般</translation>
     </message>
     <message>
         <source>Overhang Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>オーバーハングのしきい値</translation>
     </message>
     <message>
         <source>Raise Height</source>
-        <translation type="unfinished"></translation>
+        <translation>持ち上げる高さ</translation>
     </message>
     <message>
         <source>Cross Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>交差連結</translation>
     </message>
     <message>
         <source>Y-shaped Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 字連結</translation>
     </message>
     <message>
         <source>Post Size</source>
-        <translation type="unfinished"></translation>
+        <translation>支柱の寸法</translation>
     </message>
     <message>
         <source>Tip Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>先端の直径</translation>
     </message>
     <message>
         <source>Tip Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>先端の角度</translation>
     </message>
     <message>
         <source>Post Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>支柱の直径</translation>
     </message>
     <message>
         <source>Post Space</source>
-        <translation type="unfinished"></translation>
+        <translation>支柱の間隔</translation>
     </message>
     <message>
         <source>Base Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>基部の直径</translation>
     </message>
     <message>
         <source>Base Height</source>
-        <translation type="unfinished"></translation>
+        <translation>基部の高さ</translation>
     </message>
     <message>
         <source>Trunk Size</source>
-        <translation type="unfinished"></translation>
+        <translation>幹の寸法</translation>
     </message>
     <message>
         <source>Trunk Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>幹の直径</translation>
     </message>
     <message>
         <source>Trunk Base Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>幹の基部の直径</translation>
     </message>
     <message>
         <source>Trunk Base Height</source>
-        <translation type="unfinished"></translation>
+        <translation>幹の基部の高さ</translation>
     </message>
     <message>
         <source>Enable Tip Ball</source>
-        <translation type="unfinished"></translation>
+        <translation>先端の球を使う</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>有効</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>無効</translation>
     </message>
     <message>
         <source>Tip Ball Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>先端の球の直径</translation>
     </message>
     <message>
         <source>Bottom Support Only</source>
-        <translation type="unfinished"></translation>
+        <translation>底面のみサポート</translation>
     </message>
     <message>
         <source>Bottom Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>底面の厚さ</translation>
     </message>
     <message>
         <source>Exterior Only</source>
-        <translation type="unfinished"></translation>
+        <translation>外側のみ</translation>
     </message>
     <message>
         <source>&lt;different values&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;異なる値&gt;</translation>
     </message>
     <message>
         <source>Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>台座</translation>
     </message>
     <message>
         <source>Platform Height</source>
-        <translation type="unfinished"></translation>
+        <translation>台座の高さ</translation>
     </message>
     <message>
         <source>Platform Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>台座の厚さ</translation>
     </message>
     <message>
         <source>Platform Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>台座の形状</translation>
     </message>
     <message>
         <source>Hexgon Hollow</source>
-        <translation type="unfinished"></translation>
+        <translation>六角形の中空</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>中実</translation>
     </message>
     <message>
         <source>Post</source>
-        <translation type="unfinished"></translation>
+        <translation>支柱</translation>
     </message>
     <message>
         <source>Top Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>上端の直径</translation>
     </message>
     <message>
         <source>Top Height</source>
-        <translation type="unfinished"></translation>
+        <translation>上端の高さ</translation>
     </message>
     <message>
         <source>Bottom Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>下端の直径</translation>
     </message>
     <message>
         <source>Bottom Height</source>
-        <translation type="unfinished"></translation>
+        <translation>下端の高さ</translation>
     </message>
     <message>
         <source>Cylinder</source>
-        <translation type="unfinished"></translation>
+        <translation>円柱</translation>
     </message>
     <message>
         <source>Frustum</source>
-        <translation type="unfinished"></translation>
+        <translation>円錐台</translation>
     </message>
     <message>
         <source>Cuboid</source>
-        <translation type="unfinished"></translation>
+        <translation>直方体</translation>
     </message>
     <message>
         <source>Hole Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>穴の深さ</translation>
     </message>
     <message>
         <source>Hole Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>穴の直径</translation>
     </message>
     <message>
         <source>Hole Size</source>
-        <translation type="unfinished"></translation>
+        <translation>穴の寸法</translation>
     </message>
     <message>
         <source>Restrict Hole Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>穴の方向を制限</translation>
     </message>
     <message>
         <source>Hole Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>穴の方向</translation>
     </message>
     <message>
         <source>Not Restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>制限なし</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>水平</translation>
     </message>
     <message>
         <source>X-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>X 軸</translation>
     </message>
     <message>
         <source>Y-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 軸</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>精度</translation>
     </message>
     <message>
         <source>Add New Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤーを追加</translation>
     </message>
     <message>
         <source>Delete Current Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のレイヤーを削除</translation>
     </message>
     <message>
         <source>Copy Current Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のレイヤーを複製</translation>
     </message>
     <message>
         <source>Add/Delete Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>積層ピッチの追加/削除</translation>
     </message>
     <message>
         <source>Add Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>積層ピッチを追加</translation>
     </message>
     <message>
         <source>Delete Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>積層ピッチを削除</translation>
     </message>
     <message>
         <source>Auto layout newly-imported model</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込んだモデルを自動配置</translation>
     </message>
     <message>
         <source>Check for Updates after start up</source>
-        <translation type="unfinished"></translation>
+        <translation>起動時に更新を確認</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>文字の大きさ</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>大</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>中</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>小</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン</translation>
     </message>
     <message>
         <source>Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>ビット</translation>
     </message>
     <message>
         <source>Free software under the GNU General Public License, version 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>GNU 一般公衆利用許諾書バージョン 3 以降に基づくフリーソフトウェアです。</translation>
     </message>
     <message>
         <source>Change Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>変更履歴</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>件名</translation>
     </message>
     <message>
         <source>Suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>提案</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>問題</translation>
     </message>
     <message>
         <source>Feedback Content</source>
-        <translation type="unfinished"></translation>
+        <translation>フィードバックの内容</translation>
     </message>
     <message>
         <source>Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>添付ファイル</translation>
     </message>
     <message>
         <source>Send log files</source>
-        <translation type="unfinished"></translation>
+        <translation>ログファイルを送る</translation>
     </message>
     <message>
         <source>Your Email</source>
-        <translation type="unfinished"></translation>
+        <translation>メールアドレス</translation>
     </message>
     <message>
         <source>Choose attached files</source>
-        <translation type="unfinished"></translation>
+        <translation>添付ファイルを選択</translation>
     </message>
     <message>
         <source>Sending feedback now...</source>
-        <translation type="unfinished"></translation>
+        <translation>フィードバックを送信しています...</translation>
     </message>
     <message>
         <source>Checking network connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク接続を確認しています...</translation>
     </message>
     <message>
         <source>Quorane user support, at your service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane ユーザーサポートがお手伝いします。</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>ウェブサイト</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>メール</translation>
     </message>
     <message>
         <source>Telephone</source>
-        <translation type="unfinished"></translation>
+        <translation>電話</translation>
     </message>
     <message>
         <source>Facebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Facebook</translation>
     </message>
     <message>
         <source>Youtube</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube</translation>
     </message>
     <message>
         <source>Youku</source>
-        <translation type="unfinished"></translation>
+        <translation>Youku</translation>
     </message>
     <message>
         <source>Quorane 3D Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane 3D プリント</translation>
     </message>
     <message>
         <source>Checking for Updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>更新を確認しています...</translation>
     </message>
     <message>
         <source>Don&apos;t show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>今後このメッセージを表示しない</translation>
     </message>
     <message>
         <source>Please select the machine type first. You can change the machine type via [Print]-&gt;[Machine Type] on the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>まず機種を選択してください。機種はメニューバーの [印刷]-&gt;[機種] で変更できます。</translation>
     </message>
     <message>
         <source>No Models Selected, Select a Model to Edit It.</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルが選択されていません。編集するモデルを選択してください。</translation>
     </message>
     <message>
         <source>Surface to Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>面を台に合わせる</translation>
     </message>
     <message>
         <source>Rotate Separately</source>
-        <translation type="unfinished"></translation>
+        <translation>個別に回転</translation>
     </message>
     <message>
         <source>Space Between Models</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルの間隔</translation>
     </message>
     <message>
         <source>Place taller models in the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>背の高いモデルを中央に置く</translation>
     </message>
     <message>
         <source>Uniform Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>縦横比を保つ</translation>
     </message>
     <message>
         <source>Something went wrong during generating supports!</source>
-        <translation type="unfinished"></translation>
+        <translation>サポートの生成中に問題が発生しました！</translation>
     </message>
     <message>
         <source>An error occurred while accessing the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーへのアクセス中にエラーが発生しました。</translation>
     </message>
     <message>
         <source>Once cleared, you cannot undo or redo the previous steps. Are you sure to clear undo stack?</source>
-        <translation type="unfinished"></translation>
+        <translation>消去すると、これまでの操作を元に戻したりやり直したりできなくなります。元に戻す履歴を消去しますか？</translation>
     </message>
     <message>
         <source>Do you want to abort printing?</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷を中止しますか？</translation>
     </message>
     <message>
         <source>Saving file task is in progress, do you want to abort it?</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの保存中です。中止しますか？</translation>
     </message>
     <message>
         <source>Slice task is in progress, do you want to abort it?</source>
-        <translation type="unfinished"></translation>
+        <translation>スライス中です。中止しますか？</translation>
     </message>
     <message>
         <source>Print task is in progress, do you want to abort it?</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷タスクの実行中です。中止しますか？</translation>
     </message>
     <message>
         <source>Do you want to disconnect machine?</source>
-        <translation type="unfinished"></translation>
+        <translation>プリンターとの接続を切りますか？</translation>
     </message>
     <message>
         <source>If the model with supports or holes extracts shell successfully, the supports and holes will be removed. Are you sure you would do that?</source>
-        <translation type="unfinished"></translation>
+        <translation>サポートや穴のあるモデルのシェルを抽出すると、サポートと穴は削除されます。実行してもよろしいですか？</translation>
     </message>
     <message>
         <source>The file %1 already exists. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 は既に存在します。上書きしますか？</translation>
     </message>
     <message>
         <source>If the model with holes information is saved as %1, the part will be saved without the holes information. Are you sure you would do that?</source>
-        <translation type="unfinished"></translation>
+        <translation>穴の情報を持つモデルを %1 として保存すると、穴の情報は保存されません。実行してもよろしいですか？</translation>
     </message>
     <message>
         <source>If the model with supports is saved as %1, Quendralix will not able to distinguish between the original model and the support after being reloaded, which may decrease the printing quality. Are you sure you would do that?</source>
-        <translation type="unfinished"></translation>
+        <translation>サポート付きのモデルを %1 として保存すると、再読み込み後に Quendralix は元のモデルとサポートを区別できず、印刷品質が下がることがあります。実行してもよろしいですか？</translation>
     </message>
     <message>
         <source>Auto Supports will delete current supports, sure to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>自動サポートは現在のサポートを削除します。続行しますか？</translation>
     </message>
     <message>
         <source>Are you Sure to remove material &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>材料 &quot;%1&quot; を削除してもよろしいですか？</translation>
     </message>
     <message>
         <source>Are you Sure to remove profile &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル &quot;%1&quot; を削除してもよろしいですか？</translation>
     </message>
     <message>
         <source>Network error!</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークエラー！</translation>
     </message>
     <message>
         <source>Connect failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>接続に失敗しました！</translation>
     </message>
     <message>
         <source>Something went wrong during Cutting model!</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルの切断中に問題が発生しました！</translation>
     </message>
     <message>
         <source>The name length of %1 reaches the 36-byte limit, please shorten the length and reload the file before printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の名前は 36 バイトの上限に達しています。名前を短くしてファイルを読み込み直してから印刷してください。</translation>
     </message>
     <message>
         <source>The file name is over 36 bytes to send to 3D printer by USB or Wi-Fi connection. shorten the name to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名が USB または Wi-Fi で 3D プリンターに送れる 36 バイトを超えています。名前を %1 に短くしますか？</translation>
     </message>
     <message>
         <source>The printing file is out of the print range, the printer cannot print it. </source>
-        <translation type="unfinished"></translation>
+        <translation>印刷ファイルが印刷範囲を超えているため、プリンターで印刷できません。 </translation>
     </message>
     <message>
         <source>Invalid material name entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>入力された材料名は無効です。</translation>
     </message>
     <message>
         <source>Invalid profile name entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>入力されたプロファイル名は無効です。</translation>
     </message>
     <message>
         <source>Load file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを読み込めませんでした</translation>
     </message>
     <message>
         <source>Not support open multiple files once a time, except that file type is STL or OBJ or 3MF or SLC.</source>
-        <translation type="unfinished"></translation>
+        <translation>STL、OBJ、3MF、SLC 以外のファイルは一度に複数開けません。</translation>
     </message>
     <message>
         <source>Machine is busy, pending...</source>
-        <translation type="unfinished"></translation>
+        <translation>プリンターはビジーです。待機しています...</translation>
     </message>
     <message>
         <source>Somthing went wrong during Spliting Holes!</source>
-        <translation type="unfinished"></translation>
+        <translation>穴あけ中に問題が発生しました！</translation>
     </message>
     <message>
         <source>A material with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>この名前の材料は既に存在します。</translation>
     </message>
     <message>
         <source>Errors has occured to the model. You can</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルにエラーがあります。次の操作ができます:</translation>
     </message>
     <message>
         <source>Model is out of print maximum size after size adjusting , do you want to continue slicing?</source>
-        <translation type="unfinished"></translation>
+        <translation>寸法補正後のモデルが最大印刷サイズを超えています。スライスを続行しますか？</translation>
     </message>
     <message>
         <source>This model is off the platform, do you want to put it on the platform?</source>
-        <translation type="unfinished"></translation>
+        <translation>このモデルは台から離れています。台に置きますか？</translation>
     </message>
     <message>
         <source>Models are off the platform, do you want to continue slicing?</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルが台から離れています。スライスを続行しますか？</translation>
     </message>
     <message>
         <source>Over-heighted after adding raft, are you sure to continue slicing?</source>
-        <translation type="unfinished"></translation>
+        <translation>ラフトを加えると高さを超えます。スライスを続行しますか？</translation>
     </message>
     <message>
         <source>No available cut plane. Draw a plane with your mouse first and then use the Cut function.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用できる切断面がありません。先にマウスで面を描いてから切断してください。</translation>
     </message>
     <message>
         <source>No machine available.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用できるプリンターがありません。</translation>
     </message>
     <message>
         <source>File missing or can&apos;t find any application to open the %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが見つからないか、%1 ファイルを開くアプリケーションがありません。</translation>
     </message>
     <message>
         <source>Out of memory!</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリが不足しています！</translation>
     </message>
     <message>
         <source>Out of memory! You can have a try by clicking [Edit]--[Clear Undo-Stack] to release memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリが不足しています！[編集]--[元に戻す履歴を消去] でメモリを解放してみてください。</translation>
     </message>
     <message>
         <source>A profile with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>この名前のプロファイルは既に存在します。</translation>
     </message>
     <message>
         <source>Whether to delete the added support before supporting automatically?</source>
-        <translation type="unfinished"></translation>
+        <translation>自動サポートの前に、追加済みのサポートを削除しますか？</translation>
     </message>
     <message>
         <source>Save changes to this file before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる前にこのファイルへの変更を保存しますか？</translation>
     </message>
     <message>
         <source>Save supports to this file now?</source>
-        <translation type="unfinished"></translation>
+        <translation>サポートを今このファイルに保存しますか？</translation>
     </message>
     <message>
         <source>The model has been repaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルを修復しました。</translation>
     </message>
     <message>
         <source>An error occurs when preprocessing for adding supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>サポート追加の前処理中にエラーが発生しました。</translation>
     </message>
     <message>
         <source>An error occurs when extracting shells of selected models.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したモデルのシェル抽出中にエラーが発生しました。</translation>
     </message>
     <message>
         <source>Failed to remove file %1. Try again with a different file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 を削除できませんでした。別のファイル名で再試行してください。</translation>
     </message>
     <message>
         <source>Something went wrong during repairing model!</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルの修復中に問題が発生しました！</translation>
     </message>
     <message>
         <source>Save file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを保存できませんでした</translation>
     </message>
     <message>
         <source>There&apos;s nothing in scene, load a model and click Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>シーンに何もありません。モデルを読み込んでからもう一度印刷をクリックしてください。</translation>
     </message>
     <message>
         <source>Something went wrong during sending printing file!</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷ファイルの送信中に問題が発生しました！</translation>
     </message>
     <message>
         <source>Something went wrong during slicing!</source>
-        <translation type="unfinished"></translation>
+        <translation>スライス中に問題が発生しました！</translation>
     </message>
     <message>
         <source>You are running the latest version of Quendralix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quendralix は最新バージョンです。</translation>
     </message>
     <message>
         <source>A new version of Quendralix is available, would you like to download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quendralix の新しいバージョンがあります。ダウンロードしますか？</translation>
     </message>
     <message>
         <source>Support structures generation finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>サポート構造の生成が完了しました。</translation>
     </message>
     <message>
         <source>Last task is in progress, pending...</source>
-        <translation type="unfinished"></translation>
+        <translation>前のタスクを実行中です。待機しています...</translation>
     </message>
     <message>
         <source>Printer&apos;s TF card is out of space.</source>
-        <translation type="unfinished"></translation>
+        <translation>プリンターの TF カードの空き容量が足りません。</translation>
     </message>
     <message>
         <source>Unknown error!</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なエラー！</translation>
     </message>
     <message>
         <source>The VGA card can only support old versions of OpenGL. You are suggested updating the driver so that it can support OpenGL 2.1 or above.</source>
-        <translation type="unfinished"></translation>
+        <translation>このグラフィックカードは古い OpenGL にしか対応していません。OpenGL 2.1 以上に対応するようドライバーを更新してください。</translation>
     </message>
     <message>
         <source>Modle with supports cannot support function of Surface to Platform.</source>
-        <translation type="unfinished"></translation>
+        <translation>サポート付きのモデルには「面を台に合わせる」を使えません。</translation>
     </message>
     <message>
         <source>Shell extraction succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>シェルの抽出に成功しました！</translation>
     </message>
     <message>
         <source>The parameter of &quot;Raise Height&quot; has been modified. The existing support needs to be deleted before supporting automatically. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;持ち上げる高さ&quot; が変更されました。自動サポートの前に既存のサポートを削除する必要があります。続行しますか？</translation>
     </message>
     <message>
         <source>Feedback title can not be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>フィードバックの件名を入力してください。</translation>
     </message>
     <message>
         <source>Feedback content can not be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>フィードバックの内容を入力してください。</translation>
     </message>
     <message>
         <source>Feedback title is too long, can not exceed %1 byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>フィードバックの件名が長すぎます。%1 バイトまでです。</translation>
     </message>
     <message>
         <source>Feedback content is too long, can not exceed %1 byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>フィードバックの内容が長すぎます。%1 バイトまでです。</translation>
     </message>
     <message>
         <source>Can not attach more than %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>添付できるファイルは %1 個までです。</translation>
     </message>
     <message>
         <source>Size of attached file can not exceed %1M.</source>
-        <translation type="unfinished"></translation>
+        <translation>添付ファイルのサイズは %1M までです。</translation>
     </message>
     <message>
         <source>Errors occurred while sending feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>フィードバックの送信中にエラーが発生しました。</translation>
     </message>
     <message>
         <source>Thank you for your valuable suggestion, we will make improvements according to your suggestion.</source>
-        <translation type="unfinished"></translation>
+        <translation>貴重なご意見をありがとうございます。ご意見をもとに改善いたします。</translation>
     </message>
     <message>
         <source>Are you sure to terminate sending feedback?</source>
-        <translation type="unfinished"></translation>
+        <translation>フィードバックの送信を中止しますか？</translation>
     </message>
     <message>
         <source>You can change the machine type via [Print]-&gt;[Machine Type] on the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>機種はメニューバーの [印刷]-&gt;[機種] で変更できます。</translation>
     </message>
     <message>
         <source>Double click surface to touch build platform.</source>
-        <translation type="unfinished"></translation>
+        <translation>台に接する面をダブルクリックしてください。</translation>
     </message>
     <message>
         <source>Select this option to make each model rotate about its center.</source>
-        <translation type="unfinished"></translation>
+        <translation>各モデルをそれぞれの中心で回転させるときに選択します。</translation>
     </message>
 </context>
 <context>
     <name>gcode</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷</translation>
     </message>
 </context>
 <context>
     <name>material</name>
     <message>
         <source>Quorane Standard Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane スタンダード グレー</translation>
     </message>
     <message>
         <source>Quorane Standard White</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane スタンダード ホワイト</translation>
     </message>
     <message>
         <source>Quorane Standard Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane スタンダード クリア</translation>
     </message>
     <message>
         <source>Quorane Standard Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane スタンダード レッド</translation>
     </message>
     <message>
         <source>Quorane Standard Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane スタンダード グリーン</translation>
     </message>
     <message>
         <source>Quorane Standard Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane スタンダード ブラック</translation>
     </message>
     <message>
         <source>Quorane ABS-like Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane ABS ライク グレー</translation>
     </message>
     <message>
         <source>Quorane Washable Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane 水洗い グレー</translation>
     </message>
     <message>
         <source>Quorane Washable White</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane 水洗い ホワイト</translation>
     </message>
     <message>
         <source>Quorane Washable Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane 水洗い ベージュ</translation>
     </message>
     <message>
         <source>[Custom Material]</source>
-        <translation type="unfinished"></translation>
+        <translation>[カスタム材料]</translation>
     </message>
 </context>
 <context>
     <name>raft</name>
     <message>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>余白</translation>
     </message>
 </context>
 <context>
     <name>resolution</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>一般</translation>
     </message>
     <message>
         <source>VOV1200 Dental Cast (Crown &amp; Bridge)</source>
-        <translation type="unfinished"></translation>
+        <translation>VOV1200 歯科鋳造 (クラウン &amp; ブリッジ)</translation>
     </message>
     <message>
         <source>VOV1200 Dental Cast (Partial frame)</source>
-        <translation type="unfinished"></translation>
+        <translation>VOV1200 歯科鋳造 (部分床フレーム)</translation>
     </message>
     <message>
         <source>Vazizavod Guide HR</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazizavod ガイド HR</translation>
     </message>
     <message>
         <source>Vazizavod Tray HR</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazizavod トレー HR</translation>
     </message>
     <message>
         <source>Vazizavod Cast HR</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazizavod 鋳造 HR</translation>
     </message>
     <message>
         <source>Vazizavod Splint HR</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazizavod スプリント HR</translation>
     </message>
     <message>
         <source>Vazizavod Temp 385</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazizavod テンポラリー 385</translation>
     </message>
     <message>
         <source>Vazizavod Mock up HR 385</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazizavod モックアップ HR 385</translation>
     </message>
 </context>
 <context>
@@ -1931,216 +1932,232 @@ Do you want to delete it anyway?</source>
     <message>
         <source>After finished cutting,the new model will be in their original position,
 won&apos;t be shifted automatically anymore.</source>
-        <translation type="unfinished"></translation>
+        <translation>切断後、新しいモデルは元の位置に残り、
+自動では移動しません。</translation>
     </message>
     <message>
         <source>Unsupported File Type</source>
-        <translation type="unfinished"></translation>
+        <translation>対応していないファイル形式</translation>
     </message>
     <message>
         <source>Hold Ctrl key and click-drag mouse left to add Cross Connection or Inclined Support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl キーを押しながら左ドラッグで交差連結または斜めのサポートを追加します。</translation>
     </message>
     <message>
         <source>Press Ctrl button and mouse left to delete support in region selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl キーを押しながら左ドラッグで範囲内のサポートを削除します。</translation>
     </message>
     <message>
         <source>Click mouse left to select supports need editing (hold Ctrl to do multi selection),
 click mouse right to edit selected supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>左クリックで編集するサポートを選択し (Ctrl で複数選択)、
+右クリックで選択したサポートを編集します。</translation>
     </message>
     <message>
         <source>Only add Auto Supports or do Clear Supports to the selected model.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したモデルだけに自動サポートまたはサポート消去を行います。</translation>
     </message>
     <message>
         <source>Used to ensure areas for generating supports on the model surface,
 when value is higher, smaller angles of model surface in vertical
 direction would not add supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>モデル表面のどこにサポートを生成するかを決めます。
+値が大きいほど、垂直方向に対して角度の小さい面には
+サポートが付きません。</translation>
     </message>
     <message>
         <source>The diameter size of support and model contact part. The bigger
 diameter the stronger support, and the harder to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>サポートがモデルに接する部分の直径です。直径が大きいほど
+サポートは強くなり、取り外しにくくなります。</translation>
     </message>
     <message>
         <source>The angle between tip slope and the vertical direction, a smaller
 angle makes a longer tip.</source>
-        <translation type="unfinished"></translation>
+        <translation>先端の斜面と垂直方向の間の角度です。角度が小さいほど
+先端が長くなります。</translation>
     </message>
     <message>
         <source>The diameter of support post, the larger the diameter of supporting
 the stronger it will be, the more difficult to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>支柱の直径です。直径が大きいほどサポートは
+強くなり、取り外しにくくなります。</translation>
     </message>
     <message>
         <source>The diameter of the bottom post, the larger the base diameter the
 easier supports stick to the built plate, the more difficult to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>下部の支柱の直径です。基部の直径が大きいほど
+サポートが台に付きやすく、取り外しにくくなります。</translation>
     </message>
     <message>
         <source>The height of the support at the bottom of the bold part, the higher the
 base height, the stronger support bottom, the more difficult to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>太い基部の高さです。基部が高いほど
+サポートの底は強くなり、取り外しにくくなります。</translation>
     </message>
     <message>
         <source>The spacing among posts, the smaller the value the closer the posts.</source>
-        <translation type="unfinished"></translation>
+        <translation>支柱どうしの間隔です。値が小さいほど支柱が密になります。</translation>
     </message>
     <message>
         <source>Put the model to the entered Raise Height, then generate Auto Supports.
 0 means not changing model position.</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルを入力した高さまで持ち上げてから自動サポートを生成します。
+0 はモデルの位置を変えません。</translation>
     </message>
     <message>
         <source>Connect the adjacent supports with a slash to get a stronger and more stable effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>隣り合うサポートを斜めの棒でつなぎ、強く安定させます。</translation>
     </message>
     <message>
         <source>Connect part of support points with two supports nearby, no more independent
 supports exist, thus reducing inner support and saving filament.</source>
-        <translation type="unfinished"></translation>
+        <translation>一部のサポート点を近くの 2 本のサポートにつなぎ、独立したサポートを
+なくします。内側のサポートが減り、材料を節約できます。</translation>
     </message>
     <message>
         <source>Add a sphere ball at the end of support where support has contact with
 model, making it more solid to connect support and model.</source>
-        <translation type="unfinished"></translation>
+        <translation>サポートがモデルに接する先端に球を付け、
+サポートとモデルをしっかりつなぎます。</translation>
     </message>
     <message>
         <source>Bigger size in ball diameter make it more solid to connect support and
 model but harder to remove the ball support after printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>球の直径が大きいほどサポートとモデルはしっかりつながりますが、
+印刷後に球付きのサポートを取り外しにくくなります。</translation>
     </message>
     <message>
         <source>Only generate supports automatically at the bottom of the model.</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルの底面にだけ自動でサポートを生成します。</translation>
     </message>
     <message>
         <source>Determine which parts of model belong to the bottom, in which thickness
 range will generate Auto Supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルのどこまでを底面とみなすかを決めます。この厚さの
+範囲に自動サポートを生成します。</translation>
     </message>
     <message>
         <source>Generate supports which can contact with build plate only.</source>
-        <translation type="unfinished"></translation>
+        <translation>台に接するサポートだけを生成します。</translation>
     </message>
     <message>
         <source>Setting variable layer height and ratio in specified Z-axis height, which all can be modified
 by right click the model layer height column and add or delete variable layer height.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定した Z 高さに可変積層ピッチとその比率を設定します。すべて、積層ピッチの列を
+右クリックして可変積層ピッチを追加・削除することで変更できます。</translation>
     </message>
     <message>
         <source>Set the ratio of the variable layer height relative to the base layer height,
 which is set in the Expert Mode dialog box.</source>
-        <translation type="unfinished"></translation>
+        <translation>基本の積層ピッチに対する可変積層ピッチの比率を設定します。
+基本の積層ピッチは詳細設定で設定します。</translation>
     </message>
     <message>
         <source>Add setting of variable layer height and ratio in specified model height.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定したモデルの高さに可変積層ピッチと比率の設定を追加します。</translation>
     </message>
     <message>
         <source>Delete setting of variable layer height and ratio in specified model height.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定したモデルの高さの可変積層ピッチと比率の設定を削除します。</translation>
     </message>
 </context>
 <context>
     <name>url</name>
     <message>
         <source>&lt;a href=&quot;https://www.example.com/&quot;&gt;www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;https://www.example.com/&quot;&gt;www.example.com</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;https://www.example.com/facebook&quot;&gt;Quendralix</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;https://www.example.com/facebook&quot;&gt;Quendralix</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;https://www.example.com/youtube&quot;&gt;Quendralix</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;https://www.example.com/youtube&quot;&gt;Quendralix</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;https://www.example.com/youku&quot;&gt;Quendralix</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;https://www.example.com/youku&quot;&gt;Quendralix</translation>
     </message>
 </context>
 <context>
     <name>wizard</name>
     <message>
         <source>Edit your models</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルを編集する</translation>
     </message>
     <message>
         <source>Turn, pan and zoom the view; the models stay put.</source>
-        <translation type="unfinished"></translation>
+        <translation>視点を回転・移動・拡大します。モデルは動きません。</translation>
     </message>
     <message>
         <source>Drag a picked model over the plate, or type its position.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したモデルを台の上でドラッグするか、位置を入力します。</translation>
     </message>
     <message>
         <source>Turn a picked model, or lay one of its faces on the plate.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したモデルを回転するか、その面の一つを台に合わせます。</translation>
     </message>
     <message>
         <source>Make a picked model larger or smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したモデルを拡大・縮小します。</translation>
     </message>
     <message>
         <source>Cut a picked model in two with a plane.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したモデルを平面で二つに切断します。</translation>
     </message>
     <message>
         <source>From model to print</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルから印刷まで</translation>
     </message>
     <message>
         <source>Put models, projects or sliced files on the plate.</source>
-        <translation type="unfinished"></translation>
+        <translation>モデル、プロジェクト、スライス済みファイルを台に置きます。</translation>
     </message>
     <message>
         <source>Add supports automatically or place them one by one.</source>
-        <translation type="unfinished"></translation>
+        <translation>サポートを自動で付けるか、一つずつ配置します。</translation>
     </message>
     <message>
         <source>Slice the plate for your machine and send or save the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>プリンターに合わせて台をスライスし、ジョブを送信または保存します。</translation>
     </message>
     <message>
         <source>Next steps</source>
-        <translation type="unfinished"></translation>
+        <translation>次のステップ</translation>
     </message>
     <message>
         <source>Menus</source>
-        <translation type="unfinished"></translation>
+        <translation>メニュー</translation>
     </message>
     <message>
         <source>Slicing</source>
-        <translation type="unfinished"></translation>
+        <translation>スライス</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷</translation>
     </message>
     <message>
         <source>This tour</source>
-        <translation type="unfinished"></translation>
+        <translation>このガイド</translation>
     </message>
     <message>
         <source>Everything else is in the menus above the view: files, editing, printing, the view and help.</source>
-        <translation type="unfinished"></translation>
+        <translation>その他の操作はすべてビューの上のメニューにあります:ファイル、編集、印刷、表示、ヘルプ。</translation>
     </message>
     <message>
         <source>Print opens the slice settings: check the machine, the resin and the layer height, then slice.</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷を押すとスライス設定が開きます。機種、レジン、積層ピッチを確認してからスライスします。</translation>
     </message>
     <message>
         <source>Connect the printer from the Print menu to send the sliced job, or save the file and print it from a USB stick.</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷メニューからプリンターに接続してジョブを送信するか、ファイルを保存して USB メモリから印刷します。</translation>
     </message>
     <message>
         <source>You can take this tour again at any time: %1 &gt; %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>このガイドはいつでも %1 &gt; %2 からもう一度見られます。</translation>
     </message>
 </context>
 </TS>

@@ -5,21 +5,21 @@
     <name>CheckUpdateDlg</name>
     <message>
         <source>The update service is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usługa aktualizacji nie jest skonfigurowana.</translation>
     </message>
 </context>
 <context>
     <name>FeedbackDlg</name>
     <message>
         <source>Feedback is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opinie nie są skonfigurowane.</translation>
     </message>
 </context>
 <context>
     <name>PrintDlgMgr</name>
     <message>
         <source>The file name holds a line break or another control character, which the printer cannot take. Please rename the file before printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku zawiera znak nowej linii lub inny znak sterujący, którego drukarka nie przyjmie. Zmień nazwę pliku przed drukowaniem.</translation>
     </message>
 </context>
 <context>
@@ -82,7 +82,8 @@
     <message>
         <source>Cursor at %1, %2, color: %3
 Press ESC to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursor w %1, %2, kolor: %3
+Naciśnij ESC, aby anulować</translation>
     </message>
     <message>
         <source>&amp;Add to Custom Colors</source>
@@ -90,7 +91,7 @@ Press ESC to cancel</source>
     </message>
     <message>
         <source>Pick Screen Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz kolor z ekranu</translation>
     </message>
 </context>
 <context>
@@ -104,11 +105,11 @@ Press ESC to cancel</source>
     <name>QDialogButtonBox</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Anuluj</translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -203,7 +204,7 @@ Czy na pewno chcesz go usunąć?</translation>
     </message>
     <message>
         <source>Are sure you want to delete &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć „%1”?</translation>
     </message>
     <message>
         <source>Could not delete directory.</source>
@@ -271,7 +272,7 @@ Czy na pewno chcesz go usunąć?</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*.*)</translation>
     </message>
 </context>
 <context>
@@ -366,1564 +367,1564 @@ Czy na pewno chcesz go usunąć?</translation>
     <name>TaskAbortMgr</name>
     <message>
         <source>The task has not stopped yet. Please wait a moment and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadanie jeszcze się nie zatrzymało. Poczekaj chwilę i spróbuj ponownie.</translation>
     </message>
 </context>
 <context>
     <name>count</name>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Warstwy</translation>
     </message>
 </context>
 <context>
     <name>cut</name>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Kierunek</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Położenie</translation>
     </message>
 </context>
 <context>
     <name>def</name>
     <message>
         <source>About Quendralix</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie Quendralix</translation>
     </message>
     <message>
         <source>Quendralix</source>
-        <translation type="unfinished"></translation>
+        <translation>Quendralix</translation>
     </message>
     <message>
         <source>Connect Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz z drukarką</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź aktualizacje</translation>
     </message>
     <message>
         <source>Set Cut Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Płaszczyzna cięcia</translation>
     </message>
     <message>
         <source>Edit Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Edycja podpór</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>File List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista plików</translation>
     </message>
     <message>
         <source>Hole Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje otworów</translation>
     </message>
     <message>
         <source>Extract Shell Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje drążenia</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacja</translation>
     </message>
     <message>
         <source>Set Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Położenie</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencje</translation>
     </message>
     <message>
         <source>Set Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrót</translation>
     </message>
     <message>
         <source>Save New Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz nowy materiał</translation>
     </message>
     <message>
         <source>Save New Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz nowy profil</translation>
     </message>
     <message>
         <source>Set Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymiary</translation>
     </message>
     <message>
         <source>Select a file for loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik do wczytania</translation>
     </message>
     <message>
         <source>Select type of Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz typ drukarki</translation>
     </message>
     <message>
         <source>Select a path for saving file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz miejsce zapisu</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj</translation>
     </message>
     <message>
         <source>Supports Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje podpór</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Opinia</translation>
     </message>
     <message>
         <source>Set View</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>Contact Us</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edycja</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drukuj</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Widok</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomo&amp;c</translation>
     </message>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy projekt</translation>
     </message>
     <message>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz projekt</translation>
     </message>
     <message>
         <source>Load File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj plik...</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako...</translation>
     </message>
     <message>
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Przykłady</translation>
     </message>
     <message>
         <source>Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie pliki</translation>
     </message>
     <message>
         <source>Clear recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść listę ostatnich</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów</translation>
     </message>
     <message>
         <source>Empty Undo-Stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść historię cofania</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished">Zaznacz wszystko</translation>
+        <translation>Zaznacz wszystko</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiel</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Usuń</translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Auto Layout All</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmieść wszystko</translation>
     </message>
     <message>
         <source>Mirror Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbij modele</translation>
     </message>
     <message>
         <source>Mirror X</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbij X</translation>
     </message>
     <message>
         <source>Mirror Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbij Y</translation>
     </message>
     <message>
         <source>Mirror Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbij Z</translation>
     </message>
     <message>
         <source>Repair Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Napraw modele</translation>
     </message>
     <message>
         <source>Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpory</translation>
     </message>
     <message>
         <source>Leading Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwór odpływowy</translation>
     </message>
     <message>
         <source>Extract Shell</source>
-        <translation type="unfinished"></translation>
+        <translation>Drążenie</translation>
     </message>
     <message>
         <source>Multi-Stacking</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiele poziomów</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozłącz</translation>
     </message>
     <message>
         <source>Machine Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ drukarki</translation>
     </message>
     <message>
         <source>Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspektywa</translation>
     </message>
     <message>
         <source>Orthographic</source>
-        <translation type="unfinished"></translation>
+        <translation>Rzut prostokątny</translation>
     </message>
     <message>
         <source>Home View</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok domyślny</translation>
     </message>
     <message>
         <source>Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>Z góry</translation>
     </message>
     <message>
         <source>Bottom View</source>
-        <translation type="unfinished"></translation>
+        <translation>Z dołu</translation>
     </message>
     <message>
         <source>Left View</source>
-        <translation type="unfinished"></translation>
+        <translation>Z lewej</translation>
     </message>
     <message>
         <source>Right View</source>
-        <translation type="unfinished"></translation>
+        <translation>Z prawej</translation>
     </message>
     <message>
         <source>Front View</source>
-        <translation type="unfinished"></translation>
+        <translation>Z przodu</translation>
     </message>
     <message>
         <source>Back View</source>
-        <translation type="unfinished"></translation>
+        <translation>Z tyłu</translation>
     </message>
     <message>
         <source>Show Model Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż kontur modelu</translation>
     </message>
     <message>
         <source>Show Model Slice Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż kontur przekroju</translation>
     </message>
     <message>
         <source>Show Steep Overhang</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż strome nawisy</translation>
     </message>
     <message>
         <source>Show Support Points Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko punkty podpór</translation>
     </message>
     <message>
         <source>Enable/Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz/wyłącz</translation>
     </message>
     <message>
         <source>Set Overhang Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Próg nawisu</translation>
     </message>
     <message>
         <source>Help Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Spis treści pomocy</translation>
     </message>
     <message>
         <source>First Run Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewodnik startowy</translation>
     </message>
     <message>
         <source>Model Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Udostępnianie modeli</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Obróć</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaluj</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Tnij</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>On Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Na platformę</translation>
     </message>
     <message>
         <source>On Platform Separately</source>
-        <translation type="unfinished"></translation>
+        <translation>Osobno na platformę</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyśrodkuj</translation>
     </message>
     <message>
         <source>Inches-&gt;mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Cale-&gt;mm</translation>
     </message>
     <message>
         <source>mm-&gt;Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>mm-&gt;Cale</translation>
     </message>
     <message>
         <source>Maximun</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimum</translation>
     </message>
     <message>
         <source>Start Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Tnij</translation>
     </message>
     <message>
         <source>Use Right Extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawy ekstruder</translation>
     </message>
     <message>
         <source>Use Left Extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>Lewy ekstruder</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Przerwij</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished">Powrót</translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj</translation>
     </message>
     <message>
         <source>Model Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór modelu</translation>
     </message>
     <message>
         <source>Auto Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto podpory</translation>
     </message>
     <message>
         <source>Clear Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń podpory</translation>
     </message>
     <message>
         <source>Split Holes</source>
-        <translation type="unfinished"></translation>
+        <translation>Wytnij otwory</translation>
     </message>
     <message>
         <source>Clear Holes</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń otwory</translation>
     </message>
     <message>
         <source>Layer Operators</source>
-        <translation type="unfinished"></translation>
+        <translation>Operacje warstw</translation>
     </message>
     <message>
         <source>Brackets Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje wsporników</translation>
     </message>
     <message>
         <source>Clear Posts</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń słupki</translation>
     </message>
     <message>
         <source>Add/Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj/usuń</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>Repair model</source>
-        <translation type="unfinished"></translation>
+        <translation>Napraw model</translation>
     </message>
     <message>
         <source>Delete model</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń model</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoruj</translation>
     </message>
     <message>
         <source>Save As New</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako nowy</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished">Usuń</translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Save Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz ustawienia</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Anuluj</translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj ponownie</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć domyślne</translation>
     </message>
     <message>
         <source>Skip This Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiń tę wersję</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij</translation>
     </message>
     <message>
         <source>More Options &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Więcej opcji &gt;&gt;</translation>
     </message>
     <message>
         <source>Draw With Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysuj myszą</translation>
     </message>
     <message>
         <source>Plane X</source>
-        <translation type="unfinished"></translation>
+        <translation>Płaszczyzna X</translation>
     </message>
     <message>
         <source>Plane Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Płaszczyzna Y</translation>
     </message>
     <message>
         <source>Plane Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Płaszczyzna Z</translation>
     </message>
     <message>
         <source>Keep parts in place</source>
-        <translation type="unfinished"></translation>
+        <translation>Zostaw części na miejscu</translation>
     </message>
     <message>
         <source>Estimated Print Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Szacowany czas druku</translation>
     </message>
     <message>
         <source>Estimated Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Szacowane zużycie żywicy</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>godz.</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Millilitre</source>
-        <translation type="unfinished"></translation>
+        <translation>ml</translation>
     </message>
     <message>
         <source>Machine Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan drukarki</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowa</translation>
     </message>
     <message>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Zajęta</translation>
     </message>
     <message>
         <source>Preheat</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrzewanie</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukowanie</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymano</translation>
     </message>
     <message>
         <source>Homing</source>
-        <translation type="unfinished"></translation>
+        <translation>Bazowanie</translation>
     </message>
     <message>
         <source>Print Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Postęp druku</translation>
     </message>
     <message>
         <source>Print Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterowanie drukiem</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymaj</translation>
     </message>
     <message>
         <source>Cutting model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cięcie modelu...</translation>
     </message>
     <message>
         <source>Spliting holes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wycinanie otworów...</translation>
     </message>
     <message>
         <source>Generating support structures...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzenie podpór...</translation>
     </message>
     <message>
         <source>Preprocessing for adding supports...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przygotowanie do dodania podpór...</translation>
     </message>
     <message>
         <source>Extracting shells of selected models...</source>
-        <translation type="unfinished"></translation>
+        <translation>Drążenie wybranych modeli...</translation>
     </message>
     <message>
         <source>Loading file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie pliku</translation>
     </message>
     <message>
         <source>Saving file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisywanie pliku</translation>
     </message>
     <message>
         <source>Streaming printing file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie pliku wydruku...</translation>
     </message>
     <message>
         <source>Slicing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cięcie na warstwy...</translation>
     </message>
     <message>
         <source>Repairing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprawa modelu...</translation>
     </message>
     <message>
         <source>Connect Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposób połączenia</translation>
     </message>
     <message>
         <source>Select Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz drukarkę</translation>
     </message>
     <message>
         <source>Select Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz port szeregowy</translation>
     </message>
     <message>
         <source>IP Address (port)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres IP (port)</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>I want to</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcę</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd</translation>
     </message>
     <message>
         <source>Print When Slice Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj po pocięciu</translation>
     </message>
     <message>
         <source>Material Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodzaj materiału</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operacja</translation>
     </message>
     <message>
         <source>Enter a name for the new material</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj nazwę nowego materiału</translation>
     </message>
     <message>
         <source>Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość warstwy</translation>
     </message>
     <message>
         <source>Exposure Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas naświetlania</translation>
     </message>
     <message>
         <source>Base Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas podstawy</translation>
     </message>
     <message>
         <source>Attach Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Warstwy przylegania</translation>
     </message>
     <message>
         <source>Attach Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas przylegania</translation>
     </message>
     <message>
         <source>Gradual Time Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Warstwy przejściowe</translation>
     </message>
     <message>
         <source>Size Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta wymiarów</translation>
     </message>
     <message>
         <source>X Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta X</translation>
     </message>
     <message>
         <source>Y Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta Y</translation>
     </message>
     <message>
         <source>Outline Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompensacja konturu</translation>
     </message>
     <message>
         <source>Infill</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypełnienie</translation>
     </message>
     <message>
         <source>Fill Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Gęstość wypełnienia</translation>
     </message>
     <message>
         <source>Shell Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość ścianki</translation>
     </message>
     <message>
         <source>Infill Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość wypełnienia</translation>
     </message>
     <message>
         <source>Hollow Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Pusta podstawa</translation>
     </message>
     <message>
         <source>Light Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Natężenie światła</translation>
     </message>
     <message>
         <source>Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>Podstawa</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb</translation>
     </message>
     <message>
         <source>Base Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodzaj podstawy</translation>
     </message>
     <message>
         <source>Bevel Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Fazowana krawędź</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Kształt</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostokąt</translation>
     </message>
     <message>
         <source>Projection of Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Rzut modeli</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Inne</translation>
     </message>
     <message>
         <source>Space Between Support And Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstęp podpory od modelu</translation>
     </message>
     <message>
         <source>Supports Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodzaj podpór</translation>
     </message>
     <message>
         <source>Columnar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumnowe</translation>
     </message>
     <message>
         <source>Select Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil</translation>
     </message>
     <message>
         <source>Enter a name for the new profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj nazwę nowego profilu</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogólne</translation>
     </message>
     <message>
         <source>Overhang Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Próg nawisu</translation>
     </message>
     <message>
         <source>Raise Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość uniesienia</translation>
     </message>
     <message>
         <source>Cross Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenia krzyżowe</translation>
     </message>
     <message>
         <source>Y-shaped Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenia w kształcie Y</translation>
     </message>
     <message>
         <source>Post Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymiary słupka</translation>
     </message>
     <message>
         <source>Tip Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnica końcówki</translation>
     </message>
     <message>
         <source>Tip Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kąt końcówki</translation>
     </message>
     <message>
         <source>Post Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnica słupka</translation>
     </message>
     <message>
         <source>Post Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstęp słupków</translation>
     </message>
     <message>
         <source>Base Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnica podstawy</translation>
     </message>
     <message>
         <source>Base Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość podstawy</translation>
     </message>
     <message>
         <source>Trunk Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymiary pnia</translation>
     </message>
     <message>
         <source>Trunk Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnica pnia</translation>
     </message>
     <message>
         <source>Trunk Base Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnica podstawy pnia</translation>
     </message>
     <message>
         <source>Trunk Base Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość podstawy pnia</translation>
     </message>
     <message>
         <source>Enable Tip Ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Kulka na końcówce</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz</translation>
     </message>
     <message>
         <source>Tip Ball Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnica kulki</translation>
     </message>
     <message>
         <source>Bottom Support Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko podpory spodu</translation>
     </message>
     <message>
         <source>Bottom Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość spodu</translation>
     </message>
     <message>
         <source>Exterior Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko na zewnątrz</translation>
     </message>
     <message>
         <source>&lt;different values&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;różne wartości&gt;</translation>
     </message>
     <message>
         <source>Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Platforma</translation>
     </message>
     <message>
         <source>Platform Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość platformy</translation>
     </message>
     <message>
         <source>Platform Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość platformy</translation>
     </message>
     <message>
         <source>Platform Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Kształt platformy</translation>
     </message>
     <message>
         <source>Hexgon Hollow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sześciokątne ażury</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełna</translation>
     </message>
     <message>
         <source>Post</source>
-        <translation type="unfinished"></translation>
+        <translation>Słupek</translation>
     </message>
     <message>
         <source>Top Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnica górna</translation>
     </message>
     <message>
         <source>Top Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość górna</translation>
     </message>
     <message>
         <source>Bottom Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnica dolna</translation>
     </message>
     <message>
         <source>Bottom Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość dolna</translation>
     </message>
     <message>
         <source>Cylinder</source>
-        <translation type="unfinished"></translation>
+        <translation>Walec</translation>
     </message>
     <message>
         <source>Frustum</source>
-        <translation type="unfinished"></translation>
+        <translation>Stożek ścięty</translation>
     </message>
     <message>
         <source>Cuboid</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostopadłościan</translation>
     </message>
     <message>
         <source>Hole Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Głębokość otworu</translation>
     </message>
     <message>
         <source>Hole Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnica otworu</translation>
     </message>
     <message>
         <source>Hole Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymiary otworu</translation>
     </message>
     <message>
         <source>Restrict Hole Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogranicz kierunek otworu</translation>
     </message>
     <message>
         <source>Hole Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Kierunek otworu</translation>
     </message>
     <message>
         <source>Not Restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez ograniczeń</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Pionowo</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziomo</translation>
     </message>
     <message>
         <source>X-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Oś X</translation>
     </message>
     <message>
         <source>Y-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Oś Y</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokładność</translation>
     </message>
     <message>
         <source>Add New Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj warstwę</translation>
     </message>
     <message>
         <source>Delete Current Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń bieżącą warstwę</translation>
     </message>
     <message>
         <source>Copy Current Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj bieżącą warstwę</translation>
     </message>
     <message>
         <source>Add/Delete Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj/usuń wysokość warstwy</translation>
     </message>
     <message>
         <source>Add Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj wysokość warstwy</translation>
     </message>
     <message>
         <source>Delete Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wysokość warstwy</translation>
     </message>
     <message>
         <source>Auto layout newly-imported model</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmieszczaj nowo wczytane modele</translation>
     </message>
     <message>
         <source>Check for Updates after start up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzaj aktualizacje przy starcie</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar czcionki</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Duży</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Średni</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Mały</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja</translation>
     </message>
     <message>
         <source>Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bity</translation>
     </message>
     <message>
         <source>Free software under the GNU General Public License, version 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolne oprogramowanie na licencji GNU General Public License w wersji 3 lub późniejszej.</translation>
     </message>
     <message>
         <source>Change Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista zmian</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Tytuł</translation>
     </message>
     <message>
         <source>Suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugestia</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem</translation>
     </message>
     <message>
         <source>Feedback Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Treść opinii</translation>
     </message>
     <message>
         <source>Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Załączniki</translation>
     </message>
     <message>
         <source>Send log files</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij pliki dziennika</translation>
     </message>
     <message>
         <source>Your Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Twój e-mail</translation>
     </message>
     <message>
         <source>Choose attached files</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz załączniki</translation>
     </message>
     <message>
         <source>Sending feedback now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie opinii...</translation>
     </message>
     <message>
         <source>Checking network connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie połączenia sieciowego...</translation>
     </message>
     <message>
         <source>Quorane user support, at your service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie użytkowników Quorane do Twojej dyspozycji.</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona WWW</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Telephone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>Facebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Facebook</translation>
     </message>
     <message>
         <source>Youtube</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube</translation>
     </message>
     <message>
         <source>Youku</source>
-        <translation type="unfinished"></translation>
+        <translation>Youku</translation>
     </message>
     <message>
         <source>Quorane 3D Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk 3D Quorane</translation>
     </message>
     <message>
         <source>Checking for Updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie aktualizacji...</translation>
     </message>
     <message>
         <source>Don&apos;t show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie pokazuj więcej tego komunikatu</translation>
     </message>
     <message>
         <source>Please select the machine type first. You can change the machine type via [Print]-&gt;[Machine Type] on the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw wybierz typ drukarki. Typ drukarki można zmienić w menu [Drukuj]-&gt;[Typ drukarki].</translation>
     </message>
     <message>
         <source>No Models Selected, Select a Model to Edit It.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wybrano modelu. Wybierz model, aby go edytować.</translation>
     </message>
     <message>
         <source>Surface to Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Powierzchnią do platformy</translation>
     </message>
     <message>
         <source>Rotate Separately</source>
-        <translation type="unfinished"></translation>
+        <translation>Obracaj osobno</translation>
     </message>
     <message>
         <source>Space Between Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstęp między modelami</translation>
     </message>
     <message>
         <source>Place taller models in the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyższe modele na środku</translation>
     </message>
     <message>
         <source>Uniform Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalowanie proporcjonalne</translation>
     </message>
     <message>
         <source>Something went wrong during generating supports!</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczas tworzenia podpór wystąpił błąd!</translation>
     </message>
     <message>
         <source>An error occurred while accessing the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczas łączenia z serwerem wystąpił błąd.</translation>
     </message>
     <message>
         <source>Once cleared, you cannot undo or redo the previous steps. Are you sure to clear undo stack?</source>
-        <translation type="unfinished"></translation>
+        <translation>Po wyczyszczeniu nie będzie można cofnąć ani ponowić wcześniejszych kroków. Czy na pewno wyczyścić historię cofania?</translation>
     </message>
     <message>
         <source>Do you want to abort printing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy przerwać drukowanie?</translation>
     </message>
     <message>
         <source>Saving file task is in progress, do you want to abort it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa zapisywanie pliku. Czy je przerwać?</translation>
     </message>
     <message>
         <source>Slice task is in progress, do you want to abort it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa cięcie na warstwy. Czy je przerwać?</translation>
     </message>
     <message>
         <source>Print task is in progress, do you want to abort it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa zadanie drukowania. Czy je przerwać?</translation>
     </message>
     <message>
         <source>Do you want to disconnect machine?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy rozłączyć drukarkę?</translation>
     </message>
     <message>
         <source>If the model with supports or holes extracts shell successfully, the supports and holes will be removed. Are you sure you would do that?</source>
-        <translation type="unfinished"></translation>
+        <translation>Po udanym drążeniu modelu z podporami lub otworami podpory i otwory zostaną usunięte. Czy na pewno kontynuować?</translation>
     </message>
     <message>
         <source>The file %1 already exists. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 już istnieje. Czy go zastąpić?</translation>
     </message>
     <message>
         <source>If the model with holes information is saved as %1, the part will be saved without the holes information. Are you sure you would do that?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli model z otworami zostanie zapisany jako %1, zapisze się bez informacji o otworach. Czy na pewno kontynuować?</translation>
     </message>
     <message>
         <source>If the model with supports is saved as %1, Quendralix will not able to distinguish between the original model and the support after being reloaded, which may decrease the printing quality. Are you sure you would do that?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli model z podporami zostanie zapisany jako %1, po ponownym wczytaniu Quendralix nie odróżni modelu od podpór, co może obniżyć jakość druku. Czy na pewno kontynuować?</translation>
     </message>
     <message>
         <source>Auto Supports will delete current supports, sure to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczne podpory usuną obecne podpory. Kontynuować?</translation>
     </message>
     <message>
         <source>Are you Sure to remove material &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć materiał „%1”?</translation>
     </message>
     <message>
         <source>Are you Sure to remove profile &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć profil „%1”?</translation>
     </message>
     <message>
         <source>Network error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd sieci!</translation>
     </message>
     <message>
         <source>Connect failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się połączyć!</translation>
     </message>
     <message>
         <source>Something went wrong during Cutting model!</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczas cięcia modelu wystąpił błąd!</translation>
     </message>
     <message>
         <source>The name length of %1 reaches the 36-byte limit, please shorten the length and reload the file before printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa %1 osiąga limit 36 bajtów. Skróć ją i wczytaj plik ponownie przed drukowaniem.</translation>
     </message>
     <message>
         <source>The file name is over 36 bytes to send to 3D printer by USB or Wi-Fi connection. shorten the name to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku przekracza 36 bajtów dopuszczalne przy wysyłaniu do drukarki 3D przez USB lub Wi-Fi. Skrócić ją do %1?</translation>
     </message>
     <message>
         <source>The printing file is out of the print range, the printer cannot print it. </source>
-        <translation type="unfinished"></translation>
+        <translation>Plik wydruku wykracza poza obszar druku; drukarka nie może go wydrukować. </translation>
     </message>
     <message>
         <source>Invalid material name entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podano nieprawidłową nazwę materiału.</translation>
     </message>
     <message>
         <source>Invalid profile name entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podano nieprawidłową nazwę profilu.</translation>
     </message>
     <message>
         <source>Load file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wczytać pliku</translation>
     </message>
     <message>
         <source>Not support open multiple files once a time, except that file type is STL or OBJ or 3MF or SLC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naraz można otworzyć wiele plików tylko typu STL, OBJ, 3MF lub SLC.</translation>
     </message>
     <message>
         <source>Machine is busy, pending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukarka jest zajęta, oczekiwanie...</translation>
     </message>
     <message>
         <source>Somthing went wrong during Spliting Holes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczas wycinania otworów wystąpił błąd!</translation>
     </message>
     <message>
         <source>A material with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiał o tej nazwie już istnieje.</translation>
     </message>
     <message>
         <source>Errors has occured to the model. You can</source>
-        <translation type="unfinished"></translation>
+        <translation>Model zawiera błędy. Możesz</translation>
     </message>
     <message>
         <source>Model is out of print maximum size after size adjusting , do you want to continue slicing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Po korekcie wymiarów model przekracza największy rozmiar druku. Kontynuować cięcie?</translation>
     </message>
     <message>
         <source>This model is off the platform, do you want to put it on the platform?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten model nie leży na platformie. Położyć go na platformie?</translation>
     </message>
     <message>
         <source>Models are off the platform, do you want to continue slicing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Modele nie leżą na platformie. Kontynuować cięcie?</translation>
     </message>
     <message>
         <source>Over-heighted after adding raft, are you sure to continue slicing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Po dodaniu podstawy wysokość jest za duża. Na pewno kontynuować cięcie?</translation>
     </message>
     <message>
         <source>No available cut plane. Draw a plane with your mouse first and then use the Cut function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak płaszczyzny cięcia. Najpierw narysuj płaszczyznę myszą, a potem użyj cięcia.</translation>
     </message>
     <message>
         <source>No machine available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak dostępnej drukarki.</translation>
     </message>
     <message>
         <source>File missing or can&apos;t find any application to open the %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak pliku lub nie znaleziono programu do otwarcia pliku %1.</translation>
     </message>
     <message>
         <source>Out of memory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak pamięci!</translation>
     </message>
     <message>
         <source>Out of memory! You can have a try by clicking [Edit]--[Clear Undo-Stack] to release memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak pamięci! Spróbuj zwolnić pamięć poleceniem [Edycja]--[Wyczyść historię cofania].</translation>
     </message>
     <message>
         <source>A profile with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil o tej nazwie już istnieje.</translation>
     </message>
     <message>
         <source>Whether to delete the added support before supporting automatically?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy usunąć dodane podpory przed automatycznym podparciem?</translation>
     </message>
     <message>
         <source>Save changes to this file before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisać zmiany w tym pliku przed zamknięciem?</translation>
     </message>
     <message>
         <source>Save supports to this file now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisać teraz podpory w tym pliku?</translation>
     </message>
     <message>
         <source>The model has been repaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model został naprawiony.</translation>
     </message>
     <message>
         <source>An error occurs when preprocessing for adding supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd podczas przygotowania do dodania podpór.</translation>
     </message>
     <message>
         <source>An error occurs when extracting shells of selected models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd podczas drążenia wybranych modeli.</translation>
     </message>
     <message>
         <source>Failed to remove file %1. Try again with a different file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się usunąć pliku %1. Spróbuj z inną nazwą pliku.</translation>
     </message>
     <message>
         <source>Something went wrong during repairing model!</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczas naprawy modelu wystąpił błąd!</translation>
     </message>
     <message>
         <source>Save file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać pliku</translation>
     </message>
     <message>
         <source>There&apos;s nothing in scene, load a model and click Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scena jest pusta. Wczytaj model i ponownie kliknij Drukuj.</translation>
     </message>
     <message>
         <source>Something went wrong during sending printing file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczas wysyłania pliku wydruku wystąpił błąd!</translation>
     </message>
     <message>
         <source>Something went wrong during slicing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczas cięcia na warstwy wystąpił błąd!</translation>
     </message>
     <message>
         <source>You are running the latest version of Quendralix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Używasz najnowszej wersji Quendralix.</translation>
     </message>
     <message>
         <source>A new version of Quendralix is available, would you like to download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna jest nowa wersja Quendralix. Pobrać ją?</translation>
     </message>
     <message>
         <source>Support structures generation finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzenie podpór zakończone.</translation>
     </message>
     <message>
         <source>Last task is in progress, pending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa poprzednie zadanie, oczekiwanie...</translation>
     </message>
     <message>
         <source>Printer&apos;s TF card is out of space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na karcie TF drukarki brak miejsca.</translation>
     </message>
     <message>
         <source>Unknown error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany błąd!</translation>
     </message>
     <message>
         <source>The VGA card can only support old versions of OpenGL. You are suggested updating the driver so that it can support OpenGL 2.1 or above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Karta graficzna obsługuje tylko stare wersje OpenGL. Zaktualizuj sterownik, aby obsługiwał OpenGL 2.1 lub nowszy.</translation>
     </message>
     <message>
         <source>Modle with supports cannot support function of Surface to Platform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dla modelu z podporami funkcja „Powierzchnią do platformy” jest niedostępna.</translation>
     </message>
     <message>
         <source>Shell extraction succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Drążenie zakończone powodzeniem!</translation>
     </message>
     <message>
         <source>The parameter of &quot;Raise Height&quot; has been modified. The existing support needs to be deleted before supporting automatically. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmieniono parametr „Wysokość uniesienia”. Przed automatycznym podparciem trzeba usunąć istniejące podpory. Kontynuować?</translation>
     </message>
     <message>
         <source>Feedback title can not be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tytuł opinii nie może być pusty.</translation>
     </message>
     <message>
         <source>Feedback content can not be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Treść opinii nie może być pusta.</translation>
     </message>
     <message>
         <source>Feedback title is too long, can not exceed %1 byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tytuł opinii jest za długi, może mieć najwyżej %1 bajtów.</translation>
     </message>
     <message>
         <source>Feedback content is too long, can not exceed %1 byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Treść opinii jest za długa, może mieć najwyżej %1 bajtów.</translation>
     </message>
     <message>
         <source>Can not attach more than %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Można dołączyć najwyżej %1 plików.</translation>
     </message>
     <message>
         <source>Size of attached file can not exceed %1M.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar załącznika nie może przekraczać %1M.</translation>
     </message>
     <message>
         <source>Errors occurred while sending feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczas wysyłania opinii wystąpiły błędy.</translation>
     </message>
     <message>
         <source>Thank you for your valuable suggestion, we will make improvements according to your suggestion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziękujemy za cenną sugestię, wprowadzimy na jej podstawie ulepszenia.</translation>
     </message>
     <message>
         <source>Are you sure to terminate sending feedback?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno przerwać wysyłanie opinii?</translation>
     </message>
     <message>
         <source>You can change the machine type via [Print]-&gt;[Machine Type] on the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ drukarki można zmienić w menu [Drukuj]-&gt;[Typ drukarki].</translation>
     </message>
     <message>
         <source>Double click surface to touch build platform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij dwukrotnie powierzchnię, która ma przylegać do platformy.</translation>
     </message>
     <message>
         <source>Select this option to make each model rotate about its center.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz, aby każdy model obracał się wokół własnego środka.</translation>
     </message>
 </context>
 <context>
     <name>gcode</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj</translation>
     </message>
 </context>
 <context>
     <name>material</name>
     <message>
         <source>Quorane Standard Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane Standard szary</translation>
     </message>
     <message>
         <source>Quorane Standard White</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane Standard biały</translation>
     </message>
     <message>
         <source>Quorane Standard Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane Standard przezroczysty</translation>
     </message>
     <message>
         <source>Quorane Standard Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane Standard czerwony</translation>
     </message>
     <message>
         <source>Quorane Standard Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane Standard zielony</translation>
     </message>
     <message>
         <source>Quorane Standard Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane Standard czarny</translation>
     </message>
     <message>
         <source>Quorane ABS-like Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane ABS-like szary</translation>
     </message>
     <message>
         <source>Quorane Washable Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane zmywalny wodą szary</translation>
     </message>
     <message>
         <source>Quorane Washable White</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane zmywalny wodą biały</translation>
     </message>
     <message>
         <source>Quorane Washable Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane zmywalny wodą beżowy</translation>
     </message>
     <message>
         <source>[Custom Material]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Własny materiał]</translation>
     </message>
 </context>
 <context>
     <name>raft</name>
     <message>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Margines</translation>
     </message>
 </context>
 <context>
     <name>resolution</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogólne</translation>
     </message>
     <message>
         <source>VOV1200 Dental Cast (Crown &amp; Bridge)</source>
-        <translation type="unfinished"></translation>
+        <translation>VOV1200 odlew dentystyczny (korony i mosty)</translation>
     </message>
     <message>
         <source>VOV1200 Dental Cast (Partial frame)</source>
-        <translation type="unfinished"></translation>
+        <translation>VOV1200 odlew dentystyczny (szkielet częściowy)</translation>
     </message>
     <message>
         <source>Vazizavod Guide HR</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazizavod szablon HR</translation>
     </message>
     <message>
         <source>Vazizavod Tray HR</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazizavod łyżka HR</translation>
     </message>
     <message>
         <source>Vazizavod Cast HR</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazizavod odlew HR</translation>
     </message>
     <message>
         <source>Vazizavod Splint HR</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazizavod szyna HR</translation>
     </message>
     <message>
         <source>Vazizavod Temp 385</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazizavod tymczasowy 385</translation>
     </message>
     <message>
         <source>Vazizavod Mock up HR 385</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazizavod mock-up HR 385</translation>
     </message>
 </context>
 <context>
@@ -1931,216 +1932,232 @@ Czy na pewno chcesz go usunąć?</translation>
     <message>
         <source>After finished cutting,the new model will be in their original position,
 won&apos;t be shifted automatically anymore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po cięciu nowe modele zostaną w pierwotnym położeniu
+i nie będą już automatycznie przesuwane.</translation>
     </message>
     <message>
         <source>Unsupported File Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieobsługiwany typ pliku</translation>
     </message>
     <message>
         <source>Hold Ctrl key and click-drag mouse left to add Cross Connection or Inclined Support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przytrzymaj Ctrl i przeciągnij lewym przyciskiem, aby dodać połączenie krzyżowe lub podporę ukośną.</translation>
     </message>
     <message>
         <source>Press Ctrl button and mouse left to delete support in region selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przytrzymaj Ctrl i zaznacz obszar lewym przyciskiem, aby usunąć podpory w nim.</translation>
     </message>
     <message>
         <source>Click mouse left to select supports need editing (hold Ctrl to do multi selection),
 click mouse right to edit selected supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij lewym przyciskiem podpory do edycji (z Ctrl – wiele naraz),
+kliknij prawym, aby edytować zaznaczone podpory.</translation>
     </message>
     <message>
         <source>Only add Auto Supports or do Clear Supports to the selected model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj automatyczne podpory lub usuń podpory tylko dla wybranego modelu.</translation>
     </message>
     <message>
         <source>Used to ensure areas for generating supports on the model surface,
 when value is higher, smaller angles of model surface in vertical
 direction would not add supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Określa obszary powierzchni modelu, na których powstaną podpory;
+im większa wartość, tym powierzchnie o mniejszym kącie względem pionu
+nie dostaną podpór.</translation>
     </message>
     <message>
         <source>The diameter size of support and model contact part. The bigger
 diameter the stronger support, and the harder to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnica miejsca styku podpory z modelem. Im większa
+średnica, tym mocniejsza podpora i trudniej ją usunąć.</translation>
     </message>
     <message>
         <source>The angle between tip slope and the vertical direction, a smaller
 angle makes a longer tip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kąt między zboczem końcówki a pionem; mniejszy
+kąt daje dłuższą końcówkę.</translation>
     </message>
     <message>
         <source>The diameter of support post, the larger the diameter of supporting
 the stronger it will be, the more difficult to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnica słupka podpory; im większa średnica, tym podpora
+mocniejsza i trudniejsza do usunięcia.</translation>
     </message>
     <message>
         <source>The diameter of the bottom post, the larger the base diameter the
 easier supports stick to the built plate, the more difficult to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnica dolnego słupka; im większa średnica podstawy, tym
+lepiej podpory trzymają się platformy i trudniej je usunąć.</translation>
     </message>
     <message>
         <source>The height of the support at the bottom of the bold part, the higher the
 base height, the stronger support bottom, the more difficult to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość pogrubionej części u dołu podpory; im wyższa podstawa,
+tym mocniejszy spód podpory i trudniej go usunąć.</translation>
     </message>
     <message>
         <source>The spacing among posts, the smaller the value the closer the posts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstęp między słupkami; im mniejsza wartość, tym gęściej.</translation>
     </message>
     <message>
         <source>Put the model to the entered Raise Height, then generate Auto Supports.
 0 means not changing model position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unieś model na podaną wysokość, a potem utwórz automatyczne podpory.
+0 oznacza bez zmiany położenia modelu.</translation>
     </message>
     <message>
         <source>Connect the adjacent supports with a slash to get a stronger and more stable effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączy sąsiednie podpory ukośnym prętem dla większej wytrzymałości i stabilności.</translation>
     </message>
     <message>
         <source>Connect part of support points with two supports nearby, no more independent
 supports exist, thus reducing inner support and saving filament.</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączy część punktów podparcia z dwiema pobliskimi podporami, bez samodzielnych
+podpór, co zmniejsza liczbę podpór wewnętrznych i oszczędza materiał.</translation>
     </message>
     <message>
         <source>Add a sphere ball at the end of support where support has contact with
 model, making it more solid to connect support and model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaje kulkę na końcu podpory w miejscu styku z modelem,
+co mocniej łączy podporę z modelem.</translation>
     </message>
     <message>
         <source>Bigger size in ball diameter make it more solid to connect support and
 model but harder to remove the ball support after printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Większa średnica kulki mocniej łączy podporę z modelem,
+ale utrudnia usunięcie podpory po wydruku.</translation>
     </message>
     <message>
         <source>Only generate supports automatically at the bottom of the model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczne podpory tylko pod spodem modelu.</translation>
     </message>
     <message>
         <source>Determine which parts of model belong to the bottom, in which thickness
 range will generate Auto Supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Określa, które części modelu należą do spodu; w tym zakresie
+grubości powstaną automatyczne podpory.</translation>
     </message>
     <message>
         <source>Generate supports which can contact with build plate only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzy tylko podpory, które sięgają platformy.</translation>
     </message>
     <message>
         <source>Setting variable layer height and ratio in specified Z-axis height, which all can be modified
 by right click the model layer height column and add or delete variable layer height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawia zmienną wysokość warstwy i jej współczynnik na danej wysokości Z; wszystko można zmienić,
+klikając prawym przyciskiem kolumnę wysokości warstw i dodając lub usuwając wysokości.</translation>
     </message>
     <message>
         <source>Set the ratio of the variable layer height relative to the base layer height,
 which is set in the Expert Mode dialog box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Współczynnik zmiennej wysokości warstwy względem podstawowej wysokości warstwy,
+ustawianej w oknie trybu eksperta.</translation>
     </message>
     <message>
         <source>Add setting of variable layer height and ratio in specified model height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaje zmienną wysokość warstwy i współczynnik na danej wysokości modelu.</translation>
     </message>
     <message>
         <source>Delete setting of variable layer height and ratio in specified model height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwa zmienną wysokość warstwy i współczynnik na danej wysokości modelu.</translation>
     </message>
 </context>
 <context>
     <name>url</name>
     <message>
         <source>&lt;a href=&quot;https://www.example.com/&quot;&gt;www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;https://www.example.com/&quot;&gt;www.example.com</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;https://www.example.com/facebook&quot;&gt;Quendralix</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;https://www.example.com/facebook&quot;&gt;Quendralix</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;https://www.example.com/youtube&quot;&gt;Quendralix</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;https://www.example.com/youtube&quot;&gt;Quendralix</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;https://www.example.com/youku&quot;&gt;Quendralix</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;https://www.example.com/youku&quot;&gt;Quendralix</translation>
     </message>
 </context>
 <context>
     <name>wizard</name>
     <message>
         <source>Edit your models</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj modele</translation>
     </message>
     <message>
         <source>Drag a picked model over the plate, or type its position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeciągnij wybrany model po platformie lub wpisz jego położenie.</translation>
     </message>
     <message>
         <source>Turn a picked model, or lay one of its faces on the plate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obróć wybrany model lub połóż jedną z jego ścian na platformie.</translation>
     </message>
     <message>
         <source>Make a picked model larger or smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększ lub zmniejsz wybrany model.</translation>
     </message>
     <message>
         <source>Cut a picked model in two with a plane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetnij wybrany model płaszczyzną na dwie części.</translation>
     </message>
     <message>
         <source>From model to print</source>
-        <translation type="unfinished"></translation>
+        <translation>Od modelu do wydruku</translation>
     </message>
     <message>
         <source>Put models, projects or sliced files on the plate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Połóż na platformie modele, projekty lub pocięte pliki.</translation>
     </message>
     <message>
         <source>Add supports automatically or place them one by one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj podpory automatycznie lub stawiaj je pojedynczo.</translation>
     </message>
     <message>
         <source>Slice the plate for your machine and send or save the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potnij platformę dla swojej drukarki i wyślij lub zapisz zadanie.</translation>
     </message>
     <message>
         <source>Next steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalsze kroki</translation>
     </message>
     <message>
         <source>Menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Slicing</source>
-        <translation type="unfinished"></translation>
+        <translation>Cięcie</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukowanie</translation>
     </message>
     <message>
         <source>This tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten przewodnik</translation>
     </message>
     <message>
         <source>Everything else is in the menus above the view: files, editing, printing, the view and help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystko inne znajdziesz w menu nad widokiem: pliki, edycja, drukowanie, widok i pomoc.</translation>
     </message>
     <message>
         <source>Print opens the slice settings: check the machine, the resin and the layer height, then slice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj otwiera ustawienia cięcia: sprawdź drukarkę, żywicę i wysokość warstwy, a potem tnij.</translation>
     </message>
     <message>
         <source>Connect the printer from the Print menu to send the sliced job, or save the file and print it from a USB stick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz drukarkę z menu Drukuj, aby wysłać zadanie, lub zapisz plik i drukuj z pamięci USB.</translation>
     </message>
     <message>
         <source>You can take this tour again at any time: %1 &gt; %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten przewodnik możesz zawsze otworzyć ponownie: %1 &gt; %2.</translation>
     </message>
     <message>
         <source>Turn, pan and zoom the view; the models stay put.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obracaj, przesuwaj i przybliżaj widok; modele zostają na miejscu.</translation>
     </message>
 </context>
 </TS>

@@ -5,21 +5,21 @@
     <name>CheckUpdateDlg</name>
     <message>
         <source>The update service is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme hizmeti yapılandırılmamış.</translation>
     </message>
 </context>
 <context>
     <name>FeedbackDlg</name>
     <message>
         <source>Feedback is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri bildirim yapılandırılmamış.</translation>
     </message>
 </context>
 <context>
     <name>PrintDlgMgr</name>
     <message>
         <source>The file name holds a line break or another control character, which the printer cannot take. Please rename the file before printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya adında satır sonu veya başka bir denetim karakteri var; yazıcı bunu kabul etmez. Yazdırmadan önce dosyayı yeniden adlandırın.</translation>
     </message>
 </context>
 <context>
@@ -82,7 +82,8 @@
     <message>
         <source>Cursor at %1, %2, color: %3
 Press ESC to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İmleç %1, %2 konumunda, renk: %3
+İptal için ESC tuşuna basın</translation>
     </message>
     <message>
         <source>&amp;Add to Custom Colors</source>
@@ -90,7 +91,7 @@ Press ESC to cancel</source>
     </message>
     <message>
         <source>Pick Screen Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekrandan Renk Seç</translation>
     </message>
 </context>
 <context>
@@ -104,11 +105,11 @@ Press ESC to cancel</source>
     <name>QDialogButtonBox</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">İptal</translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
@@ -203,7 +204,7 @@ Yine de silmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>Are sure you want to delete &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; silinsin mi?</translation>
     </message>
     <message>
         <source>Could not delete directory.</source>
@@ -271,7 +272,7 @@ Yine de silmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm Dosyalar (*.*)</translation>
     </message>
 </context>
 <context>
@@ -366,1564 +367,1564 @@ Yine de silmek istiyor musunuz?</translation>
     <name>TaskAbortMgr</name>
     <message>
         <source>The task has not stopped yet. Please wait a moment and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Görev henüz durmadı. Lütfen biraz bekleyip yeniden deneyin.</translation>
     </message>
 </context>
 <context>
     <name>count</name>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Katman</translation>
     </message>
 </context>
 <context>
     <name>cut</name>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Yön</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Konum</translation>
     </message>
 </context>
 <context>
     <name>def</name>
     <message>
         <source>About Quendralix</source>
-        <translation type="unfinished"></translation>
+        <translation>Quendralix Hakkında</translation>
     </message>
     <message>
         <source>Quendralix</source>
-        <translation type="unfinished"></translation>
+        <translation>Quendralix</translation>
     </message>
     <message>
         <source>Connect Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıcıya Bağlan</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeleri Denetle</translation>
     </message>
     <message>
         <source>Set Cut Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesme Düzlemi</translation>
     </message>
     <message>
         <source>Edit Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Desteği Düzenle</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>File List</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya Listesi</translation>
     </message>
     <message>
         <source>Hole Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Delik Seçenekleri</translation>
     </message>
     <message>
         <source>Extract Shell Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabuk Çıkarma Seçenekleri</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgi</translation>
     </message>
     <message>
         <source>Set Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Konum</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercihler</translation>
     </message>
     <message>
         <source>Set Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Döndürme</translation>
     </message>
     <message>
         <source>Save New Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni Malzemeyi Kaydet</translation>
     </message>
     <message>
         <source>Save New Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni Profili Kaydet</translation>
     </message>
     <message>
         <source>Set Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyutlar</translation>
     </message>
     <message>
         <source>Select a file for loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüklenecek dosyayı seçin</translation>
     </message>
     <message>
         <source>Select type of Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıcı türünü seçin</translation>
     </message>
     <message>
         <source>Select a path for saving file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt yerini seçin</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazdır</translation>
     </message>
     <message>
         <source>Supports Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Destek Seçenekleri</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri Bildirim</translation>
     </message>
     <message>
         <source>Set View</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünüm</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı</translation>
     </message>
     <message>
         <source>Contact Us</source>
-        <translation type="unfinished"></translation>
+        <translation>Bize Ulaşın</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dosya</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dü&amp;zen</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yazdır</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Görünüm</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yardım</translation>
     </message>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni Proje</translation>
     </message>
     <message>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeyi Kaydet</translation>
     </message>
     <message>
         <source>Load File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya Yükle...</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Farklı Kaydet...</translation>
     </message>
     <message>
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Örnekler</translation>
     </message>
     <message>
         <source>Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Son Dosyalar</translation>
     </message>
     <message>
         <source>Clear recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Son dosyaları temizle</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Çık</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri Al</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Yinele</translation>
     </message>
     <message>
         <source>Empty Undo-Stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri Alma Geçmişini Boşalt</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished">Tümünü Seç</translation>
+        <translation>Tümünü Seç</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Çoğalt</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Sil</translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>Auto Layout All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü Otomatik Yerleştir</translation>
     </message>
     <message>
         <source>Mirror Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelleri Yansıt</translation>
     </message>
     <message>
         <source>Mirror X</source>
-        <translation type="unfinished"></translation>
+        <translation>X Yansıt</translation>
     </message>
     <message>
         <source>Mirror Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y Yansıt</translation>
     </message>
     <message>
         <source>Mirror Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z Yansıt</translation>
     </message>
     <message>
         <source>Repair Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelleri Onar</translation>
     </message>
     <message>
         <source>Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Destekler</translation>
     </message>
     <message>
         <source>Leading Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Boşaltma Deliği</translation>
     </message>
     <message>
         <source>Extract Shell</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabuk Çıkar</translation>
     </message>
     <message>
         <source>Multi-Stacking</source>
-        <translation type="unfinished"></translation>
+        <translation>Çok Katlı Dizim</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantıyı Kes</translation>
     </message>
     <message>
         <source>Machine Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıcı Türü</translation>
     </message>
     <message>
         <source>Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspektif</translation>
     </message>
     <message>
         <source>Orthographic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortografik</translation>
     </message>
     <message>
         <source>Home View</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç Görünümü</translation>
     </message>
     <message>
         <source>Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>Üstten</translation>
     </message>
     <message>
         <source>Bottom View</source>
-        <translation type="unfinished"></translation>
+        <translation>Alttan</translation>
     </message>
     <message>
         <source>Left View</source>
-        <translation type="unfinished"></translation>
+        <translation>Soldan</translation>
     </message>
     <message>
         <source>Right View</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağdan</translation>
     </message>
     <message>
         <source>Front View</source>
-        <translation type="unfinished"></translation>
+        <translation>Önden</translation>
     </message>
     <message>
         <source>Back View</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkadan</translation>
     </message>
     <message>
         <source>Show Model Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Model Dış Hattını Göster</translation>
     </message>
     <message>
         <source>Show Model Slice Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilim Dış Hattını Göster</translation>
     </message>
     <message>
         <source>Show Steep Overhang</source>
-        <translation type="unfinished"></translation>
+        <translation>Dik Çıkıntıları Göster</translation>
     </message>
     <message>
         <source>Show Support Points Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca Destek Noktaları</translation>
     </message>
     <message>
         <source>Enable/Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aç/Kapat</translation>
     </message>
     <message>
         <source>Set Overhang Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkıntı Eşiği</translation>
     </message>
     <message>
         <source>Help Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım İçeriği</translation>
     </message>
     <message>
         <source>First Run Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>İlk Çalıştırma Rehberi</translation>
     </message>
     <message>
         <source>Model Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Model Paylaşımı</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükle</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünüm</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Taşı</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Döndür</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçekle</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Kes</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıfırla</translation>
     </message>
     <message>
         <source>On Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablaya Koy</translation>
     </message>
     <message>
         <source>On Platform Separately</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrı Ayrı Tablaya</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortala</translation>
     </message>
     <message>
         <source>Inches-&gt;mm</source>
-        <translation type="unfinished"></translation>
+        <translation>İnç-&gt;mm</translation>
     </message>
     <message>
         <source>mm-&gt;Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>mm-&gt;İnç</translation>
     </message>
     <message>
         <source>Maximun</source>
-        <translation type="unfinished"></translation>
+        <translation>En Büyük</translation>
     </message>
     <message>
         <source>Start Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Kes</translation>
     </message>
     <message>
         <source>Use Right Extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ Ekstruder</translation>
     </message>
     <message>
         <source>Use Left Extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol Ekstruder</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdur</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished">Geri</translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekle</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenle</translation>
     </message>
     <message>
         <source>Model Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Model Seç</translation>
     </message>
     <message>
         <source>Auto Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik Destek</translation>
     </message>
     <message>
         <source>Clear Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Destekleri Sil</translation>
     </message>
     <message>
         <source>Split Holes</source>
-        <translation type="unfinished"></translation>
+        <translation>Delikleri Aç</translation>
     </message>
     <message>
         <source>Clear Holes</source>
-        <translation type="unfinished"></translation>
+        <translation>Delikleri Sil</translation>
     </message>
     <message>
         <source>Layer Operators</source>
-        <translation type="unfinished"></translation>
+        <translation>Katman İşlemleri</translation>
     </message>
     <message>
         <source>Brackets Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Dayanak Seçenekleri</translation>
     </message>
     <message>
         <source>Clear Posts</source>
-        <translation type="unfinished"></translation>
+        <translation>Dayanakları Sil</translation>
     </message>
     <message>
         <source>Add/Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekle/Sil</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitti</translation>
     </message>
     <message>
         <source>Repair model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli onar</translation>
     </message>
     <message>
         <source>Delete model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli sil</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Yok say</translation>
     </message>
     <message>
         <source>Save As New</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni Olarak Kaydet</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished">Kaldır</translation>
+        <translation>Kaldır</translation>
     </message>
     <message>
         <source>Save Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarları Kaydet</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">İptal</translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlan</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Devam</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Tamam</translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden Tara</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılanlara Dön</translation>
     </message>
     <message>
         <source>Skip This Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu Sürümü Atla</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Gönder</translation>
     </message>
     <message>
         <source>More Options &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer Seçenekler &gt;&gt;</translation>
     </message>
     <message>
         <source>Draw With Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Fareyle Çiz</translation>
     </message>
     <message>
         <source>Plane X</source>
-        <translation type="unfinished"></translation>
+        <translation>X Düzlemi</translation>
     </message>
     <message>
         <source>Plane Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y Düzlemi</translation>
     </message>
     <message>
         <source>Plane Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z Düzlemi</translation>
     </message>
     <message>
         <source>Keep parts in place</source>
-        <translation type="unfinished"></translation>
+        <translation>Parçaları yerinde bırak</translation>
     </message>
     <message>
         <source>Estimated Print Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahmini Baskı Süresi</translation>
     </message>
     <message>
         <source>Estimated Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahmini Malzeme</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Saat</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dakika</translation>
     </message>
     <message>
         <source>Millilitre</source>
-        <translation type="unfinished"></translation>
+        <translation>Mililitre</translation>
     </message>
     <message>
         <source>Machine Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıcı Durumu</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazır</translation>
     </message>
     <message>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Meşgul</translation>
     </message>
     <message>
         <source>Preheat</source>
-        <translation type="unfinished"></translation>
+        <translation>Ön Isıtma</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazdırma</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Duraklatıldı</translation>
     </message>
     <message>
         <source>Homing</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıca Dönüyor</translation>
     </message>
     <message>
         <source>Print Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Baskı İlerlemesi</translation>
     </message>
     <message>
         <source>Print Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Baskı Denetimi</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Duraklat</translation>
     </message>
     <message>
         <source>Cutting model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Model kesiliyor...</translation>
     </message>
     <message>
         <source>Spliting holes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Delikler açılıyor...</translation>
     </message>
     <message>
         <source>Generating support structures...</source>
-        <translation type="unfinished"></translation>
+        <translation>Destek yapıları oluşturuluyor...</translation>
     </message>
     <message>
         <source>Preprocessing for adding supports...</source>
-        <translation type="unfinished"></translation>
+        <translation>Destek ekleme için ön işlem yapılıyor...</translation>
     </message>
     <message>
         <source>Extracting shells of selected models...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili modellerin kabuğu çıkarılıyor...</translation>
     </message>
     <message>
         <source>Loading file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yükleniyor</translation>
     </message>
     <message>
         <source>Saving file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya kaydediliyor</translation>
     </message>
     <message>
         <source>Streaming printing file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Baskı dosyası gönderiliyor...</translation>
     </message>
     <message>
         <source>Slicing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dilimleniyor...</translation>
     </message>
     <message>
         <source>Repairing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Model onarılıyor...</translation>
     </message>
     <message>
         <source>Connect Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı Türü</translation>
     </message>
     <message>
         <source>Select Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıcı Seçin</translation>
     </message>
     <message>
         <source>Select Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Seri Port Seçin</translation>
     </message>
     <message>
         <source>IP Address (port)</source>
-        <translation type="unfinished"></translation>
+        <translation>IP Adresi (port)</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>I want to</source>
-        <translation type="unfinished"></translation>
+        <translation>Şunu yap</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Önizle</translation>
     </message>
     <message>
         <source>Print When Slice Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilimleme Bitince Yazdır</translation>
     </message>
     <message>
         <source>Material Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Malzeme Türü</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>İşlem</translation>
     </message>
     <message>
         <source>Enter a name for the new material</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni malzeme için bir ad girin</translation>
     </message>
     <message>
         <source>Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Katman Yüksekliği</translation>
     </message>
     <message>
         <source>Exposure Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozlama Süresi</translation>
     </message>
     <message>
         <source>Base Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Taban Süresi</translation>
     </message>
     <message>
         <source>Attach Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapışma Katmanı</translation>
     </message>
     <message>
         <source>Attach Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapışma Süresi</translation>
     </message>
     <message>
         <source>Gradual Time Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçiş Katmanları</translation>
     </message>
     <message>
         <source>Size Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyut Düzeltme</translation>
     </message>
     <message>
         <source>X Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>X Düzeltme</translation>
     </message>
     <message>
         <source>Y Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Y Düzeltme</translation>
     </message>
     <message>
         <source>Outline Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dış Hat Telafisi</translation>
     </message>
     <message>
         <source>Infill</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolgu</translation>
     </message>
     <message>
         <source>Fill Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolgu Yoğunluğu</translation>
     </message>
     <message>
         <source>Shell Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabuk Kalınlığı</translation>
     </message>
     <message>
         <source>Infill Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolgu Kalınlığı</translation>
     </message>
     <message>
         <source>Hollow Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Boş Taban</translation>
     </message>
     <message>
         <source>Light Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Işık Şiddeti</translation>
     </message>
     <message>
         <source>Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>Altlık</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Kip</translation>
     </message>
     <message>
         <source>Base Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Taban Türü</translation>
     </message>
     <message>
         <source>Bevel Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Pahlı Kenar</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Şekil</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikdörtgen</translation>
     </message>
     <message>
         <source>Projection of Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellerin İzdüşümü</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalınlık</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer</translation>
     </message>
     <message>
         <source>Space Between Support And Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Destek ile Model Arası Boşluk</translation>
     </message>
     <message>
         <source>Supports Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Destek Türü</translation>
     </message>
     <message>
         <source>Columnar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sütun</translation>
     </message>
     <message>
         <source>Select Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil Seçin</translation>
     </message>
     <message>
         <source>Enter a name for the new profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni profil için bir ad girin</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel</translation>
     </message>
     <message>
         <source>Overhang Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkıntı Eşiği</translation>
     </message>
     <message>
         <source>Raise Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldırma Yüksekliği</translation>
     </message>
     <message>
         <source>Cross Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Çapraz Bağlantı</translation>
     </message>
     <message>
         <source>Y-shaped Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Y Biçimli Bağlantı</translation>
     </message>
     <message>
         <source>Post Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dayanak Boyutu</translation>
     </message>
     <message>
         <source>Tip Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Uç Çapı</translation>
     </message>
     <message>
         <source>Tip Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Uç Açısı</translation>
     </message>
     <message>
         <source>Post Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Dayanak Çapı</translation>
     </message>
     <message>
         <source>Post Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Dayanak Aralığı</translation>
     </message>
     <message>
         <source>Base Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Taban Çapı</translation>
     </message>
     <message>
         <source>Base Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Taban Yüksekliği</translation>
     </message>
     <message>
         <source>Trunk Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Gövde Boyutu</translation>
     </message>
     <message>
         <source>Trunk Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Gövde Çapı</translation>
     </message>
     <message>
         <source>Trunk Base Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Gövde Taban Çapı</translation>
     </message>
     <message>
         <source>Trunk Base Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Gövde Taban Yüksekliği</translation>
     </message>
     <message>
         <source>Enable Tip Ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Uç Bilyesi</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapalı</translation>
     </message>
     <message>
         <source>Tip Ball Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Uç Bilyesi Çapı</translation>
     </message>
     <message>
         <source>Bottom Support Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca Alt Destek</translation>
     </message>
     <message>
         <source>Bottom Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt Kalınlık</translation>
     </message>
     <message>
         <source>Exterior Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca Dış</translation>
     </message>
     <message>
         <source>&lt;different values&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;farklı değerler&gt;</translation>
     </message>
     <message>
         <source>Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Platform</translation>
     </message>
     <message>
         <source>Platform Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Platform Yüksekliği</translation>
     </message>
     <message>
         <source>Platform Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Platform Kalınlığı</translation>
     </message>
     <message>
         <source>Platform Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Platform Şekli</translation>
     </message>
     <message>
         <source>Hexgon Hollow</source>
-        <translation type="unfinished"></translation>
+        <translation>Altıgen Boşluklu</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolu</translation>
     </message>
     <message>
         <source>Post</source>
-        <translation type="unfinished"></translation>
+        <translation>Dayanak</translation>
     </message>
     <message>
         <source>Top Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst Çap</translation>
     </message>
     <message>
         <source>Top Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst Yükseklik</translation>
     </message>
     <message>
         <source>Bottom Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt Çap</translation>
     </message>
     <message>
         <source>Bottom Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt Yükseklik</translation>
     </message>
     <message>
         <source>Cylinder</source>
-        <translation type="unfinished"></translation>
+        <translation>Silindir</translation>
     </message>
     <message>
         <source>Frustum</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesik Koni</translation>
     </message>
     <message>
         <source>Cuboid</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikdörtgen Prizma</translation>
     </message>
     <message>
         <source>Hole Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Delik Derinliği</translation>
     </message>
     <message>
         <source>Hole Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Delik Çapı</translation>
     </message>
     <message>
         <source>Hole Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Delik Boyutu</translation>
     </message>
     <message>
         <source>Restrict Hole Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Delik Yönünü Sınırla</translation>
     </message>
     <message>
         <source>Hole Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Delik Yönü</translation>
     </message>
     <message>
         <source>Not Restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Sınırsız</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikey</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Yatay</translation>
     </message>
     <message>
         <source>X-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>X Ekseni</translation>
     </message>
     <message>
         <source>Y-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Y Ekseni</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Hassasiyet</translation>
     </message>
     <message>
         <source>Add New Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni Katman Ekle</translation>
     </message>
     <message>
         <source>Delete Current Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli Katmanı Sil</translation>
     </message>
     <message>
         <source>Copy Current Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli Katmanı Kopyala</translation>
     </message>
     <message>
         <source>Add/Delete Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Katman Yüksekliği Ekle/Sil</translation>
     </message>
     <message>
         <source>Add Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Katman Yüksekliği Ekle</translation>
     </message>
     <message>
         <source>Delete Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Katman Yüksekliği Sil</translation>
     </message>
     <message>
         <source>Auto layout newly-imported model</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni yüklenen modeli otomatik yerleştir</translation>
     </message>
     <message>
         <source>Check for Updates after start up</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıçta güncellemeleri denetle</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Evet</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Hayır</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazı Boyutu</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyük</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Orta</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçük</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm</translation>
     </message>
     <message>
         <source>Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit</translation>
     </message>
     <message>
         <source>Free software under the GNU General Public License, version 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>GNU Genel Kamu Lisansı sürüm 3 veya sonrası altında özgür yazılım.</translation>
     </message>
     <message>
         <source>Change Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Değişiklik Günlüğü</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlık</translation>
     </message>
     <message>
         <source>Suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Öneri</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorun</translation>
     </message>
     <message>
         <source>Feedback Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri Bildirim İçeriği</translation>
     </message>
     <message>
         <source>Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekler</translation>
     </message>
     <message>
         <source>Send log files</source>
-        <translation type="unfinished"></translation>
+        <translation>Günlük dosyalarını gönder</translation>
     </message>
     <message>
         <source>Your Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta Adresiniz</translation>
     </message>
     <message>
         <source>Choose attached files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ek dosyaları seçin</translation>
     </message>
     <message>
         <source>Sending feedback now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri bildirim gönderiliyor...</translation>
     </message>
     <message>
         <source>Checking network connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ağ bağlantısı denetleniyor...</translation>
     </message>
     <message>
         <source>Quorane user support, at your service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane kullanıcı desteği hizmetinizde.</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Web Sitesi</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta</translation>
     </message>
     <message>
         <source>Telephone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>Facebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Facebook</translation>
     </message>
     <message>
         <source>Youtube</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube</translation>
     </message>
     <message>
         <source>Youku</source>
-        <translation type="unfinished"></translation>
+        <translation>Youku</translation>
     </message>
     <message>
         <source>Quorane 3D Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane 3D Baskı</translation>
     </message>
     <message>
         <source>Checking for Updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeler denetleniyor...</translation>
     </message>
     <message>
         <source>Don&apos;t show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu iletiyi bir daha gösterme</translation>
     </message>
     <message>
         <source>Please select the machine type first. You can change the machine type via [Print]-&gt;[Machine Type] on the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen önce yazıcı türünü seçin. Yazıcı türünü menü çubuğunda [Yazdır]-&gt;[Yazıcı Türü] ile değiştirebilirsiniz.</translation>
     </message>
     <message>
         <source>No Models Selected, Select a Model to Edit It.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model seçilmedi. Düzenlemek için bir model seçin.</translation>
     </message>
     <message>
         <source>Surface to Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüzeyi Tablaya</translation>
     </message>
     <message>
         <source>Rotate Separately</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrı Ayrı Döndür</translation>
     </message>
     <message>
         <source>Space Between Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeller Arası Boşluk</translation>
     </message>
     <message>
         <source>Place taller models in the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzun modelleri ortaya yerleştir</translation>
     </message>
     <message>
         <source>Uniform Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Orantılı Ölçekleme</translation>
     </message>
     <message>
         <source>Something went wrong during generating supports!</source>
-        <translation type="unfinished"></translation>
+        <translation>Destekler oluşturulurken bir sorun oluştu!</translation>
     </message>
     <message>
         <source>An error occurred while accessing the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucuya erişilirken bir hata oluştu.</translation>
     </message>
     <message>
         <source>Once cleared, you cannot undo or redo the previous steps. Are you sure to clear undo stack?</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizlendikten sonra önceki adımlar geri alınamaz veya yinelenemez. Geri alma geçmişi boşaltılsın mı?</translation>
     </message>
     <message>
         <source>Do you want to abort printing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Baskı durdurulsun mu?</translation>
     </message>
     <message>
         <source>Saving file task is in progress, do you want to abort it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya kaydediliyor. Durdurulsun mu?</translation>
     </message>
     <message>
         <source>Slice task is in progress, do you want to abort it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilimleme sürüyor. Durdurulsun mu?</translation>
     </message>
     <message>
         <source>Print task is in progress, do you want to abort it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Baskı görevi sürüyor. Durdurulsun mu?</translation>
     </message>
     <message>
         <source>Do you want to disconnect machine?</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıcı bağlantısı kesilsin mi?</translation>
     </message>
     <message>
         <source>If the model with supports or holes extracts shell successfully, the supports and holes will be removed. Are you sure you would do that?</source>
-        <translation type="unfinished"></translation>
+        <translation>Destekli veya delikli modelin kabuğu çıkarılırsa destekler ve delikler kaldırılır. Bunu yapmak istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>The file %1 already exists. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyası zaten var. Üzerine yazılsın mı?</translation>
     </message>
     <message>
         <source>If the model with holes information is saved as %1, the part will be saved without the holes information. Are you sure you would do that?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delik bilgisi olan model %1 olarak kaydedilirse parça delik bilgisi olmadan kaydedilir. Bunu yapmak istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>If the model with supports is saved as %1, Quendralix will not able to distinguish between the original model and the support after being reloaded, which may decrease the printing quality. Are you sure you would do that?</source>
-        <translation type="unfinished"></translation>
+        <translation>Destekli model %1 olarak kaydedilirse Quendralix yeniden yüklemeden sonra asıl modeli destekten ayıramaz; bu da baskı kalitesini düşürebilir. Bunu yapmak istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>Auto Supports will delete current supports, sure to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik destek mevcut destekleri siler. Devam edilsin mi?</translation>
     </message>
     <message>
         <source>Are you Sure to remove material &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; malzemesi kaldırılsın mı?</translation>
     </message>
     <message>
         <source>Are you Sure to remove profile &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; profili kaldırılsın mı?</translation>
     </message>
     <message>
         <source>Network error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ağ hatası!</translation>
     </message>
     <message>
         <source>Connect failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı kurulamadı!</translation>
     </message>
     <message>
         <source>Something went wrong during Cutting model!</source>
-        <translation type="unfinished"></translation>
+        <translation>Model kesilirken bir sorun oluştu!</translation>
     </message>
     <message>
         <source>The name length of %1 reaches the 36-byte limit, please shorten the length and reload the file before printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 adı 36 baytlık sınıra ulaşıyor. Yazdırmadan önce adı kısaltıp dosyayı yeniden yükleyin.</translation>
     </message>
     <message>
         <source>The file name is over 36 bytes to send to 3D printer by USB or Wi-Fi connection. shorten the name to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya adı, USB veya Wi-Fi ile 3D yazıcıya gönderilebilecek 36 baytı aşıyor. Ad %1 olarak kısaltılsın mı?</translation>
     </message>
     <message>
         <source>The printing file is out of the print range, the printer cannot print it. </source>
-        <translation type="unfinished"></translation>
+        <translation>Baskı dosyası baskı alanının dışına taşıyor, yazıcı bunu basamaz. </translation>
     </message>
     <message>
         <source>Invalid material name entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz malzeme adı girildi.</translation>
     </message>
     <message>
         <source>Invalid profile name entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz profil adı girildi.</translation>
     </message>
     <message>
         <source>Load file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yüklenemedi</translation>
     </message>
     <message>
         <source>Not support open multiple files once a time, except that file type is STL or OBJ or 3MF or SLC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aynı anda birden çok dosya yalnızca STL, OBJ, 3MF veya SLC türündeyse açılabilir.</translation>
     </message>
     <message>
         <source>Machine is busy, pending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıcı meşgul, bekleniyor...</translation>
     </message>
     <message>
         <source>Somthing went wrong during Spliting Holes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Delikler açılırken bir sorun oluştu!</translation>
     </message>
     <message>
         <source>A material with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu adda bir malzeme zaten var.</translation>
     </message>
     <message>
         <source>Errors has occured to the model. You can</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelde hatalar var. Şunları yapabilirsiniz:</translation>
     </message>
     <message>
         <source>Model is out of print maximum size after size adjusting , do you want to continue slicing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyut düzeltmeden sonra model en büyük baskı boyutunu aşıyor. Dilimlemeye devam edilsin mi?</translation>
     </message>
     <message>
         <source>This model is off the platform, do you want to put it on the platform?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu model tablanın üzerinde değil. Tablaya konulsun mu?</translation>
     </message>
     <message>
         <source>Models are off the platform, do you want to continue slicing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeller tablanın üzerinde değil. Dilimlemeye devam edilsin mi?</translation>
     </message>
     <message>
         <source>Over-heighted after adding raft, are you sure to continue slicing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Altlık eklenince yükseklik aşılıyor. Dilimlemeye devam etmek istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>No available cut plane. Draw a plane with your mouse first and then use the Cut function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılabilir kesme düzlemi yok. Önce fareyle bir düzlem çizin, sonra Kes işlevini kullanın.</translation>
     </message>
     <message>
         <source>No machine available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılabilir yazıcı yok.</translation>
     </message>
     <message>
         <source>File missing or can&apos;t find any application to open the %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya eksik ya da %1 dosyasını açacak uygulama bulunamadı.</translation>
     </message>
     <message>
         <source>Out of memory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bellek yetersiz!</translation>
     </message>
     <message>
         <source>Out of memory! You can have a try by clicking [Edit]--[Clear Undo-Stack] to release memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bellek yetersiz! Bellek boşaltmak için [Düzen]--[Geri Alma Geçmişini Boşalt] komutunu deneyebilirsiniz.</translation>
     </message>
     <message>
         <source>A profile with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu adda bir profil zaten var.</translation>
     </message>
     <message>
         <source>Whether to delete the added support before supporting automatically?</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik desteklemeden önce eklenen destekler silinsin mi?</translation>
     </message>
     <message>
         <source>Save changes to this file before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapatmadan önce bu dosyadaki değişiklikler kaydedilsin mi?</translation>
     </message>
     <message>
         <source>Save supports to this file now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Destekler şimdi bu dosyaya kaydedilsin mi?</translation>
     </message>
     <message>
         <source>The model has been repaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model onarıldı.</translation>
     </message>
     <message>
         <source>An error occurs when preprocessing for adding supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Destek ekleme ön işleminde bir hata oluştu.</translation>
     </message>
     <message>
         <source>An error occurs when extracting shells of selected models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili modellerin kabuğu çıkarılırken bir hata oluştu.</translation>
     </message>
     <message>
         <source>Failed to remove file %1. Try again with a different file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyası silinemedi. Farklı bir dosya adıyla yeniden deneyin.</translation>
     </message>
     <message>
         <source>Something went wrong during repairing model!</source>
-        <translation type="unfinished"></translation>
+        <translation>Model onarılırken bir sorun oluştu!</translation>
     </message>
     <message>
         <source>Save file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya kaydedilemedi</translation>
     </message>
     <message>
         <source>There&apos;s nothing in scene, load a model and click Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sahnede hiçbir şey yok. Bir model yükleyip yeniden Yazdır&apos;a tıklayın.</translation>
     </message>
     <message>
         <source>Something went wrong during sending printing file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Baskı dosyası gönderilirken bir sorun oluştu!</translation>
     </message>
     <message>
         <source>Something went wrong during slicing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilimleme sırasında bir sorun oluştu!</translation>
     </message>
     <message>
         <source>You are running the latest version of Quendralix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quendralix&apos;in en son sürümünü kullanıyorsunuz.</translation>
     </message>
     <message>
         <source>A new version of Quendralix is available, would you like to download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quendralix&apos;in yeni bir sürümü var. İndirmek ister misiniz?</translation>
     </message>
     <message>
         <source>Support structures generation finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Destek yapıları oluşturuldu.</translation>
     </message>
     <message>
         <source>Last task is in progress, pending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki görev sürüyor, bekleniyor...</translation>
     </message>
     <message>
         <source>Printer&apos;s TF card is out of space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıcının TF kartında yer kalmadı.</translation>
     </message>
     <message>
         <source>Unknown error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmeyen hata!</translation>
     </message>
     <message>
         <source>The VGA card can only support old versions of OpenGL. You are suggested updating the driver so that it can support OpenGL 2.1 or above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran kartı yalnızca eski OpenGL sürümlerini destekliyor. OpenGL 2.1 veya üstünü desteklemesi için sürücüyü güncellemeniz önerilir.</translation>
     </message>
     <message>
         <source>Modle with supports cannot support function of Surface to Platform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Destekli modelde &quot;Yüzeyi Tablaya&quot; işlevi kullanılamaz.</translation>
     </message>
     <message>
         <source>Shell extraction succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabuk çıkarma başarılı!</translation>
     </message>
     <message>
         <source>The parameter of &quot;Raise Height&quot; has been modified. The existing support needs to be deleted before supporting automatically. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Kaldırma Yüksekliği&quot; değiştirildi. Otomatik desteklemeden önce mevcut desteklerin silinmesi gerekiyor. Devam edilsin mi?</translation>
     </message>
     <message>
         <source>Feedback title can not be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri bildirim başlığı boş olamaz.</translation>
     </message>
     <message>
         <source>Feedback content can not be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri bildirim içeriği boş olamaz.</translation>
     </message>
     <message>
         <source>Feedback title is too long, can not exceed %1 byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri bildirim başlığı çok uzun, en çok %1 bayt olabilir.</translation>
     </message>
     <message>
         <source>Feedback content is too long, can not exceed %1 byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri bildirim içeriği çok uzun, en çok %1 bayt olabilir.</translation>
     </message>
     <message>
         <source>Can not attach more than %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>En çok %1 dosya eklenebilir.</translation>
     </message>
     <message>
         <source>Size of attached file can not exceed %1M.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ek dosyanın boyutu %1M&apos;yi aşamaz.</translation>
     </message>
     <message>
         <source>Errors occurred while sending feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri bildirim gönderilirken hatalar oluştu.</translation>
     </message>
     <message>
         <source>Thank you for your valuable suggestion, we will make improvements according to your suggestion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Değerli öneriniz için teşekkür ederiz; önerinize göre iyileştirmeler yapacağız.</translation>
     </message>
     <message>
         <source>Are you sure to terminate sending feedback?</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri bildirim gönderimi sonlandırılsın mı?</translation>
     </message>
     <message>
         <source>You can change the machine type via [Print]-&gt;[Machine Type] on the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıcı türünü menü çubuğunda [Yazdır]-&gt;[Yazıcı Türü] ile değiştirebilirsiniz.</translation>
     </message>
     <message>
         <source>Double click surface to touch build platform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablaya değecek yüzeye çift tıklayın.</translation>
     </message>
     <message>
         <source>Select this option to make each model rotate about its center.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her modelin kendi merkezi etrafında dönmesi için seçin.</translation>
     </message>
 </context>
 <context>
     <name>gcode</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazdır</translation>
     </message>
 </context>
 <context>
     <name>material</name>
     <message>
         <source>Quorane Standard Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane Standart Gri</translation>
     </message>
     <message>
         <source>Quorane Standard White</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane Standart Beyaz</translation>
     </message>
     <message>
         <source>Quorane Standard Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane Standart Şeffaf</translation>
     </message>
     <message>
         <source>Quorane Standard Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane Standart Kırmızı</translation>
     </message>
     <message>
         <source>Quorane Standard Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane Standart Yeşil</translation>
     </message>
     <message>
         <source>Quorane Standard Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane Standart Siyah</translation>
     </message>
     <message>
         <source>Quorane ABS-like Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane ABS Benzeri Gri</translation>
     </message>
     <message>
         <source>Quorane Washable Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane Suyla Yıkanabilir Gri</translation>
     </message>
     <message>
         <source>Quorane Washable White</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane Suyla Yıkanabilir Beyaz</translation>
     </message>
     <message>
         <source>Quorane Washable Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorane Suyla Yıkanabilir Bej</translation>
     </message>
     <message>
         <source>[Custom Material]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Özel Malzeme]</translation>
     </message>
 </context>
 <context>
     <name>raft</name>
     <message>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenar Payı</translation>
     </message>
 </context>
 <context>
     <name>resolution</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel</translation>
     </message>
     <message>
         <source>VOV1200 Dental Cast (Crown &amp; Bridge)</source>
-        <translation type="unfinished"></translation>
+        <translation>VOV1200 Dental Döküm (Kron &amp; Köprü)</translation>
     </message>
     <message>
         <source>VOV1200 Dental Cast (Partial frame)</source>
-        <translation type="unfinished"></translation>
+        <translation>VOV1200 Dental Döküm (Kısmi iskelet)</translation>
     </message>
     <message>
         <source>Vazizavod Guide HR</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazizavod Rehber HR</translation>
     </message>
     <message>
         <source>Vazizavod Tray HR</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazizavod Kaşık HR</translation>
     </message>
     <message>
         <source>Vazizavod Cast HR</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazizavod Döküm HR</translation>
     </message>
     <message>
         <source>Vazizavod Splint HR</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazizavod Splint HR</translation>
     </message>
     <message>
         <source>Vazizavod Temp 385</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazizavod Geçici 385</translation>
     </message>
     <message>
         <source>Vazizavod Mock up HR 385</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazizavod Mock-up HR 385</translation>
     </message>
 </context>
 <context>
@@ -1931,216 +1932,232 @@ Yine de silmek istiyor musunuz?</translation>
     <message>
         <source>After finished cutting,the new model will be in their original position,
 won&apos;t be shifted automatically anymore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesimden sonra yeni modeller eski yerlerinde kalır,
+artık otomatik olarak kaydırılmaz.</translation>
     </message>
     <message>
         <source>Unsupported File Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Desteklenmeyen Dosya Türü</translation>
     </message>
     <message>
         <source>Hold Ctrl key and click-drag mouse left to add Cross Connection or Inclined Support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çapraz bağlantı veya eğik destek eklemek için Ctrl tuşunu basılı tutup sol tuşla sürükleyin.</translation>
     </message>
     <message>
         <source>Press Ctrl button and mouse left to delete support in region selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir bölgedeki destekleri silmek için Ctrl tuşunu basılı tutup sol tuşla alan seçin.</translation>
     </message>
     <message>
         <source>Click mouse left to select supports need editing (hold Ctrl to do multi selection),
 click mouse right to edit selected supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenlenecek destekleri sol tıklayarak seçin (çoklu seçim için Ctrl),
+seçili destekleri düzenlemek için sağ tıklayın.</translation>
     </message>
     <message>
         <source>Only add Auto Supports or do Clear Supports to the selected model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik destek ekleme veya destek silme yalnızca seçili modele uygulanır.</translation>
     </message>
     <message>
         <source>Used to ensure areas for generating supports on the model surface,
 when value is higher, smaller angles of model surface in vertical
 direction would not add supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model yüzeyinde desteklerin oluşturulacağı alanları belirler;
+değer büyüdükçe dikeyle daha küçük açı yapan yüzeylere
+destek eklenmez.</translation>
     </message>
     <message>
         <source>The diameter size of support and model contact part. The bigger
 diameter the stronger support, and the harder to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desteğin modele değdiği kısmın çapı. Çap büyüdükçe
+destek güçlenir ve sökmek zorlaşır.</translation>
     </message>
     <message>
         <source>The angle between tip slope and the vertical direction, a smaller
 angle makes a longer tip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uç eğimi ile dikey arasındaki açı; daha küçük
+açı daha uzun bir uç verir.</translation>
     </message>
     <message>
         <source>The diameter of support post, the larger the diameter of supporting
 the stronger it will be, the more difficult to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Destek dayanağının çapı; çap büyüdükçe destek
+güçlenir ve sökmek zorlaşır.</translation>
     </message>
     <message>
         <source>The diameter of the bottom post, the larger the base diameter the
 easier supports stick to the built plate, the more difficult to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt dayanağın çapı; taban çapı büyüdükçe destekler tablaya
+daha kolay yapışır ve sökmek zorlaşır.</translation>
     </message>
     <message>
         <source>The height of the support at the bottom of the bold part, the higher the
 base height, the stronger support bottom, the more difficult to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desteğin alttaki kalın kısmının yüksekliği; taban yükseldikçe
+desteğin altı güçlenir ve sökmek zorlaşır.</translation>
     </message>
     <message>
         <source>The spacing among posts, the smaller the value the closer the posts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dayanaklar arası mesafe; değer küçüldükçe dayanaklar sıklaşır.</translation>
     </message>
     <message>
         <source>Put the model to the entered Raise Height, then generate Auto Supports.
 0 means not changing model position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli girilen yüksekliğe kaldırır, sonra otomatik destek oluşturur.
+0, modelin konumunu değiştirmez.</translation>
     </message>
     <message>
         <source>Connect the adjacent supports with a slash to get a stronger and more stable effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komşu destekleri çapraz bir çubukla bağlayarak daha sağlam ve dengeli yapar.</translation>
     </message>
     <message>
         <source>Connect part of support points with two supports nearby, no more independent
 supports exist, thus reducing inner support and saving filament.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bazı destek noktalarını yakındaki iki desteğe bağlar; bağımsız destek
+kalmaz, böylece iç destekler azalır ve malzeme tasarruf edilir.</translation>
     </message>
     <message>
         <source>Add a sphere ball at the end of support where support has contact with
 model, making it more solid to connect support and model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desteğin modele değdiği ucuna bir bilye ekler;
+destek ile model daha sağlam bağlanır.</translation>
     </message>
     <message>
         <source>Bigger size in ball diameter make it more solid to connect support and
 model but harder to remove the ball support after printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilye çapı büyüdükçe destek ile model daha sağlam bağlanır,
+ancak baskıdan sonra bilyeli desteği sökmek zorlaşır.</translation>
     </message>
     <message>
         <source>Only generate supports automatically at the bottom of the model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik destekleri yalnızca modelin altında oluşturur.</translation>
     </message>
     <message>
         <source>Determine which parts of model belong to the bottom, in which thickness
 range will generate Auto Supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelin hangi kısımlarının alta ait olduğunu belirler; bu kalınlık
+aralığında otomatik destek oluşturulur.</translation>
     </message>
     <message>
         <source>Generate supports which can contact with build plate only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca tablaya ulaşabilen destekleri oluşturur.</translation>
     </message>
     <message>
         <source>Setting variable layer height and ratio in specified Z-axis height, which all can be modified
 by right click the model layer height column and add or delete variable layer height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belirtilen Z yüksekliğinde değişken katman yüksekliği ve oranı ayarlar; tümü katman yüksekliği
+sütununa sağ tıklayıp değişken katman yüksekliği ekleyerek veya silerek değiştirilebilir.</translation>
     </message>
     <message>
         <source>Set the ratio of the variable layer height relative to the base layer height,
 which is set in the Expert Mode dialog box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Değişken katman yüksekliğinin, Uzman Kipi penceresinde ayarlanan
+temel katman yüksekliğine oranını belirler.</translation>
     </message>
     <message>
         <source>Add setting of variable layer height and ratio in specified model height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belirtilen model yüksekliğine değişken katman yüksekliği ve oran ayarı ekler.</translation>
     </message>
     <message>
         <source>Delete setting of variable layer height and ratio in specified model height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belirtilen model yüksekliğindeki değişken katman yüksekliği ve oran ayarını siler.</translation>
     </message>
 </context>
 <context>
     <name>url</name>
     <message>
         <source>&lt;a href=&quot;https://www.example.com/&quot;&gt;www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;https://www.example.com/&quot;&gt;www.example.com</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;https://www.example.com/facebook&quot;&gt;Quendralix</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;https://www.example.com/facebook&quot;&gt;Quendralix</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;https://www.example.com/youtube&quot;&gt;Quendralix</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;https://www.example.com/youtube&quot;&gt;Quendralix</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;https://www.example.com/youku&quot;&gt;Quendralix</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;https://www.example.com/youku&quot;&gt;Quendralix</translation>
     </message>
 </context>
 <context>
     <name>wizard</name>
     <message>
         <source>Edit your models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellerinizi düzenleyin</translation>
     </message>
     <message>
         <source>Turn, pan and zoom the view; the models stay put.</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünümü döndürün, kaydırın ve yakınlaştırın; modeller yerinde kalır.</translation>
     </message>
     <message>
         <source>Drag a picked model over the plate, or type its position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili modeli tabla üzerinde sürükleyin veya konumunu yazın.</translation>
     </message>
     <message>
         <source>Turn a picked model, or lay one of its faces on the plate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili modeli döndürün veya yüzeylerinden birini tablaya yatırın.</translation>
     </message>
     <message>
         <source>Make a picked model larger or smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili modeli büyütün veya küçültün.</translation>
     </message>
     <message>
         <source>Cut a picked model in two with a plane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili modeli bir düzlemle ikiye kesin.</translation>
     </message>
     <message>
         <source>From model to print</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelden baskıya</translation>
     </message>
     <message>
         <source>Put models, projects or sliced files on the plate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelleri, projeleri veya dilimlenmiş dosyaları tablaya koyun.</translation>
     </message>
     <message>
         <source>Add supports automatically or place them one by one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Destekleri otomatik ekleyin veya tek tek yerleştirin.</translation>
     </message>
     <message>
         <source>Slice the plate for your machine and send or save the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablayı yazıcınız için dilimleyin, işi gönderin veya kaydedin.</translation>
     </message>
     <message>
         <source>Next steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki adımlar</translation>
     </message>
     <message>
         <source>Menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Menüler</translation>
     </message>
     <message>
         <source>Slicing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilimleme</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazdırma</translation>
     </message>
     <message>
         <source>This tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu rehber</translation>
     </message>
     <message>
         <source>Everything else is in the menus above the view: files, editing, printing, the view and help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri kalan her şey görünümün üstündeki menülerde: dosyalar, düzenleme, yazdırma, görünüm ve yardım.</translation>
     </message>
     <message>
         <source>Print opens the slice settings: check the machine, the resin and the layer height, then slice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazdır, dilimleme ayarlarını açar: yazıcıyı, reçineyi ve katman yüksekliğini denetleyin, sonra dilimleyin.</translation>
     </message>
     <message>
         <source>Connect the printer from the Print menu to send the sliced job, or save the file and print it from a USB stick.</source>
-        <translation type="unfinished"></translation>
+        <translation>İşi göndermek için Yazdır menüsünden yazıcıya bağlanın ya da dosyayı kaydedip USB bellekten yazdırın.</translation>
     </message>
     <message>
         <source>You can take this tour again at any time: %1 &gt; %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu rehberi istediğiniz zaman yeniden açabilirsiniz: %1 &gt; %2.</translation>
     </message>
 </context>
 </TS>

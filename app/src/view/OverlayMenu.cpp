@@ -86,6 +86,9 @@ OverlayMenu::OverlayMenu(QWidget* parent)
              &m_addDelLbl, &m_addDelBtn, &m_doneLbl, &m_doneBtn, &m_lHeightColorWgt, &m_lHeightEditWgt,
              &m_mStatusDlg})
         w->setParent(this);
+    // The preview panels are dialogs: as the overlay's children they are panels, not windows.
+    for (QWidget* w : std::initializer_list<QWidget*>{&m_ginfoDlg, &m_glayerWgt})
+        w->setParent(this);
     translate();
     setupLayout();
     connectEvent();
@@ -254,10 +257,10 @@ void OverlayMenu::setupGcodeLayout()
 {
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 16, 0);
-    // later: the layer slider (GlayerWgt) at the left
+    row->addWidget(&m_glayerWgt);
     row->addStretch(1);
     auto* right = new QVBoxLayout;
-    // later: the sliced-file information (GinfoDlg) at the top
+    right->addWidget(&m_ginfoDlg);
     right->addStretch(1);
     auto* status = new QHBoxLayout;
     status->setContentsMargins(0, 0, 2, 2);
@@ -469,7 +472,11 @@ void OverlayMenu::onUiModeChanged(int mode)
     const bool stackMode = mode == UM_BRACKET;
     const bool lHeightMode = mode != UM_EDIT_MODEL && mode != UM_PREVIEW && !supportMode && !holeMode && !stackMode;
 
-    // later: the sliced-file preview panels, visible and enabled in mode 1
+    const bool previewMode = mode == UM_PREVIEW;
+    for (QWidget* w : std::initializer_list<QWidget*>{&m_ginfoDlg, &m_glayerWgt}) {
+        w->setVisible(previewMode);
+        w->setEnabled(previewMode);
+    }
     setBtnVisible(m_loadBtn, modelMode);
     setBtnEnabled(m_loadBtn, modelMode);
     setBtnVisible(m_supportBtn, modelMode);

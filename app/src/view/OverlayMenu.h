@@ -17,6 +17,8 @@
 #include <QWidget>
 
 #include "HideHeightWgt.h"
+#include "GinfoDlg.h"
+#include "GlayerWgt.h"
 #include "ImgPushBtn.h"
 #include "LHeightColorWgt.h"
 #include "LHeightEditWgt.h"
@@ -166,7 +168,8 @@ private:
     ImgPushBtn m_clearHoleBtn;
     MakeHoleMenu m_makeHoleMenu;
     MakeHoleOptDlg m_makeHoleOptDlg;
-    // later: the sliced-file preview panels (GinfoDlg, GlayerWgt)
+    GinfoDlg m_ginfoDlg;
+    GlayerWgt m_glayerWgt;
     QLabel m_layerOpLbl;
     ImgPushBtn m_layerOpBtn;
     QLabel m_bracketOptLbl;

@@ -51,6 +51,7 @@ MainWindow::MainWindow()
       m_connectDlg(this),
       m_fileListDlg(this),
       m_prefDlg(this),
+      m_sliceDlg(this),
       m_adDlg(this),
       m_fileMenu(QStringLiteral("&File"), this),
       m_editMenu(this),
@@ -412,7 +413,7 @@ void MainWindow::setupLayout()
     outer->addLayout(inner);
     outer->addWidget(&m_statusBar);
     m_view.graphicsScene()->addWidget(&m_overlayMenu);
-    // later: the wizard goes into the 3D view's scene
+    m_view.graphicsScene()->addWidget(&m_wizardMenu);
     setGeometry(Singleton<ConfigMgr>::instance()->m_windowRect);
 }
 
@@ -465,7 +466,7 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     m_overlayMenu.resize(m_view.size());
-    // later: the wizard takes the 3D view's size
+    m_wizardMenu.resize(m_view.size());
 }
 
 QAction* MainWindow::action(int textId) const

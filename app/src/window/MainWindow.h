@@ -20,14 +20,17 @@
 #include "FeedbackDlg.h"
 #include "FileListDlg.h"
 #include "GraphicsView.h"
+#include "ImgViewDlg.h"
 #include "MSelectDlg.h"
 #include "MTypeMenu.h"
 #include "Menu.h"
 #include "OverlayMenu.h"
 #include "PrefDlg.h"
+#include "SliceDlgDLP.h"
 #include "StatusBar.h"
 #include "TaskBase.h"
 #include "TitleBar.h"
+#include "WizardMenu.h"
 
 class QAction;
 class QActionGroup;
@@ -82,6 +85,7 @@ public:
     ConnectDlg* connectDlg() { return &m_connectDlg; }
     FileListDlg* fileListDlg() { return &m_fileListDlg; }
     PrefDlg* prefDlg() { return &m_prefDlg; }
+    SliceDlgDLP* sliceDlg() { return &m_sliceDlg; }
     AdDlg* adDlg() { return &m_adDlg; }
 
 public slots:
@@ -132,7 +136,11 @@ private:
     OverlayMenu m_overlayMenu; // 3: in the view's scene, as large as the view
     QMenuBar* m_menuBar; // 4: adopted by the layout
     StatusBar m_statusBar; // 5
-    // 6: later: the first-run wizard (WizardMenu)
+public:
+    WizardMenu* wizardMenu() { return &m_wizardMenu; }
+
+private:
+    WizardMenu m_wizardMenu{m_menuBar, &m_overlayMenu}; // 6: in the view's scene, above the overlay
     AutoLayoutDlg m_autoLayoutDlg; // 7
     FeedbackDlg m_feedbackDlg; // 8
     CheckUpdateDlg m_checkUpdateDlg; // 9
@@ -141,12 +149,12 @@ private:
     FileListDlg m_fileListDlg; // 12
     // 13: later: the machine type dialog (MSelectDlg)
     PrefDlg m_prefDlg; // 14
-    // 15: later: the slice dialog (SliceDlgDLP)
+    SliceDlgDLP m_sliceDlg; // 15
     // 16: later: the support save question (UiStateDlg)
     // 17: later: the overhang settings dialog (OverhangPrefDlg)
     // 18: later: the shell extraction settings dialog (ExtractShellDlg)
     AdDlg m_adDlg; // 19
-    // 20: later: the sliced-file viewer (ImgViewDlg)
+    ImgViewDlg m_imgViewDlg{this}; // 20: opens itself for each sliced-layer file read
     Menu m_fileMenu; // 21
     Menu m_editMenu; // 22
     Menu m_printMenu; // 23

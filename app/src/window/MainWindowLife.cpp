@@ -1,5 +1,5 @@
 // Start-up and close of the main window: the View settings of the last run,
-// the first show (machine type question, advertisements), the files named
+// the first show (machine type question, first-run tour, advertisements), the files named
 // on the command line, and the close, which is the orderly end of the whole
 // program.
 
@@ -44,11 +44,19 @@ void MainWindow::showEvent(QShowEvent* event)
     if (cfg->m_versionChanged) {
         // Queued, so that it opens over the window once that is on screen.
         QMetaObject::invokeMethod(&m_mSelectDlg, "exec", Qt::QueuedConnection);
-        // later: after a first run (cfg->m_noConfigFile) the machine dialog
-        // leads into the first-run wizard, whose return to its first page
-        // starts the advertisements; until the wizard exists they start when
-        // the dialog closes, as after a settings file of another version.
-        connect(&m_mSelectDlg, &QDialog::finished, ad, [this, ad] { ad->doProcess(&m_adDlg); });
+        if (cfg->m_noConfigFile) {
+            // A first run: the machine choice leads into the tour, and
+            // leaving the tour starts the advertisements, once.
+            connect(&m_mSelectDlg, &QDialog::finished, &m_wizardMenu, [this] { m_wizardMenu.setCurrentIndex(1); });
+            connect(&m_wizardMenu, &QStackedWidget::currentChanged, &m_adDlg, [this, ad](int index) {
+                if (index == 0 && m_adAfterWizard) {
+                    m_adAfterWizard = false;
+                    ad->doProcess(&m_adDlg);
+                }
+            });
+        } else {
+            connect(&m_mSelectDlg, &QDialog::finished, ad, [this, ad] { ad->doProcess(&m_adDlg); });
+        }
     } else {
         QMetaObject::invokeMethod(ad, "doProcess", Qt::QueuedConnection, Q_ARG(AdDlg*, &m_adDlg));
     }

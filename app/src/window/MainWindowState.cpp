@@ -282,13 +282,13 @@ void MainWindow::onSlice()
         MsgDlg::information(MainWndPtr::s_ptr, TextMgr::text(TI_362_LAST_TASK_IS_IN));
         return;
     }
-    // later: the slice dialog
+    m_sliceDlg.exec();
 }
 
 void MainWindow::onHelp()
 {
     if (sender() == m_wizardAct) {
-        // later: the wizard's first page
+        m_wizardMenu.setCurrentIndex(1);
         return;
     }
     const QString path = Utils::matchLanFile(Singleton<PathMgr>::instance()->m_docDir,

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include "AppTestEnv.h"
+#include "HttpTestServer.h"
+#include "OnlineTestKit.h"
 #include "TestMeshes.h"
 
 namespace {
@@ -155,6 +157,33 @@ TEST_F(QuendralixE2E, ASecondStartBeginsANewLog)
     EXPECT_FALSE(second.contains("left from the first run"));
     EXPECT_EQ(second.count("Quendralix version"), 1);
     EXPECT_EQ(terminate(), 0);
+}
+
+// Closed right after its start while the silent update check waits on two
+// update servers that never answer: the check's threads end with the close
+// and the program ends normally with code 0.
+TEST_F(QuendralixE2E, ClosedDuringAHungUpdateCheckItEndsWithZero)
+{
+    apptest::HttpTestServer servers;
+    apptest::HttpRoute silent;
+    silent.mode = apptest::HttpRoute::Silent;
+    servers.route(-1, "/3dapp/public/Quendralix/hello", silent);
+    const QString deploy = temp + "/deploy.ini";
+    QFile file(deploy);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(onlinetest::updateHosts(servers.host(0), servers.host(1)));
+    file.close();
+    QProcessEnvironment env = environment();
+    env.insert("QUENDRALIX_DEPLOY", deploy);
+
+    start({}, env);
+    // Both servers are being asked: the check is under way.
+    ASSERT_TRUE(servers.waitForRequests(2, 60000)) << logText().toStdString();
+    EXPECT_EQ(servers.count("/3dapp/public/Quendralix/hello"), 2);
+    const int code = terminate(); // also: a normal exit, not an abort
+    const QString err = output();
+    EXPECT_EQ(code, 0) << err.toStdString();
+    EXPECT_FALSE(logText().contains("QThread: Destroyed")) << logText().toStdString();
 }
 
 TEST_F(QuendralixE2E, WithoutADisplayItSaysSoAndExitsWithTwo)

@@ -53,6 +53,7 @@
 #include "ProjectManager.h"
 #include "SceneManager.h"
 #include "SliceCfgWgtDLP.h"
+#include "SlicePanelKit.h"
 #include "SliceProfile.h"
 #include "TestMeshes.h"
 #include "TextMgr.h"
@@ -81,97 +82,11 @@ QVariant setting(const QString& key)
     return QSettings(settingsPath(), QSettings::IniFormat).value(key);
 }
 
-// The widgets after `label` in the layout row that holds it.
-QList<QWidget*> rowAfter(QLayout* layout, QWidget* label, bool* found)
-{
-    QList<QWidget*> after;
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem* item = layout->itemAt(i);
-        if (item->layout()) {
-            const QList<QWidget*> inner = rowAfter(item->layout(), label, found);
-            if (*found)
-                return inner;
-        } else if (item->widget() == label) {
-            *found = true;
-        } else if (*found && item->widget()) {
-            after << item->widget();
-        }
-    }
-    return after;
-}
-
-// What a person reads beside a label: the first control after it.
-template <class T>
-T* fieldOf(QWidget* panel, const QString& labelText, int skip = 0)
-{
-    for (QLabel* l : panel->findChildren<QLabel*>()) {
-        if (l->text() != labelText)
-            continue;
-        bool found = false;
-        const QList<QWidget*> row = rowAfter(l->parentWidget()->layout(), l, &found);
-        int seen = 0;
-        for (QWidget* w : row) {
-            if (auto* t = qobject_cast<T*>(w)) {
-                if (seen++ == skip)
-                    return t;
-            }
-        }
-    }
-    ADD_FAILURE() << "no field beside " << labelText.toStdString();
-    return nullptr;
-}
-
-template <class T>
-T* withText(QWidget* panel, const QString& label)
-{
-    for (T* b : panel->findChildren<T*>()) {
-        if (b->text() == label)
-            return b;
-    }
-    ADD_FAILURE() << "no control " << label.toStdString();
-    return nullptr;
-}
-
-QStringList itemsOf(QComboBox* combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
-}
-
-// Picks an item from the opened list with the mouse.
-void choose(QComboBox* combo, const QString& item)
-{
-    const int index = combo->findText(item);
-    ASSERT_GE(index, 0) << item.toStdString() << " not in " << itemsOf(combo).join(", ").toStdString();
-    if (combo->currentIndex() == index)
-        return;
-    // The list opens on the press; a busy display may swallow one, and a
-    // person then clicks again.
-    QAbstractItemView* view = combo->view();
-    ASSERT_TRUE(waitFor([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
-    for (int attempt = 0; attempt < 3 && !view->isVisible(); ++attempt) {
-        QApplication::setActiveWindow(combo->window());
-        QTest::mouseClick(combo, Qt::LeftButton);
-        waitFor([&] { return view->isVisible(); }, 2000);
-    }
-    ASSERT_TRUE(view->isVisible());
-    const QRect rect = view->visualRect(combo->model()->index(index, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
-    ASSERT_TRUE(waitFor([&] { return !view->isVisible(); }, 5000));
-    ASSERT_EQ(combo->currentText(), item);
-}
-
-// Types a value over a spin box's text and presses Enter.
-void type(QDoubleSpinBox* box, double value)
-{
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(box, QLocale().toString(value, 'f', box->decimals()));
-    QTest::keyClick(box, Qt::Key_Return);
-    ASSERT_DOUBLE_EQ(box->value(), value);
-}
+using slicepanel::choose;
+using slicepanel::fieldOf;
+using slicepanel::itemsOf;
+using slicepanel::type;
+using slicepanel::withText;
 
 // The name dialog's answer: the name typed over the proposal, then OK.
 apptest::ModalAction typeName(const QString& name)

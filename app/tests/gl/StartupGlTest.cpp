@@ -5,8 +5,10 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include <QAction>
+#include <QApplication>
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QGLWidget>
 #include <QLabel>
@@ -36,6 +38,7 @@
 #include "GraphMgr.h"
 #include "GraphicsView.h"
 #include "LoadDlgMgr.h"
+#include "MeshModel.h"
 #include "TaskSlice.h"
 #include "TestMeshes.h"
 #include "MainWindow.h"
@@ -509,6 +512,77 @@ TEST_F(StartupGl, KeepingARunningSliceKeepsTheWindowAndTheSlice)
     EXPECT_TRUE(threadsRun());
     slice->release = true;
     ASSERT_TRUE(waitFor([&] { return !tasksMgr->isBusy(); }));
+}
+
+// The user closes while a large project is being saved: "Yes" to the abort
+// question (a save cannot be aborted, so it goes on) and "No" to saving the
+// changes again. The close waits for the save, and the project reads back
+// whole.
+TEST_F(StartupGl, TheCloseWaitsForTheSaveOfALargeProject)
+{
+    storeSettingsVersion("1.2.1");
+    makeWindow();
+    show();
+    const testkit::IndexedMesh mesh = testkit::uvSphere({0, 0, 20}, 20, 400, 200);
+    loadModel(mesh, "large.stl");
+    TaskMgr* tasksMgr = Singleton<TaskMgr>::instance();
+    Singleton<ConfigMgr>::instance()->m_loadFileDir = apptest::testTemp();
+    const QString name = apptest::testTemp() + "/large.qdx";
+
+    // The save holds at its first progress until the close has asked its
+    // questions, so the close always finds it writing; then it writes on as
+    // onto a slow disk, well beyond the threads' own stop time.
+    std::atomic<bool> holding{false};
+    std::atomic<bool> go{false};
+    std::atomic<int> laterSteps{0};
+    const QMetaObject::Connection hold = QObject::connect(
+        tasksMgr, &TaskMgr::taskUpdated, tasksMgr,
+        [&](TaskBase* task, TaskStatus status) {
+            if (!task || !task->inherits("TaskSaveFile") || status.progress < 0)
+                return;
+            if (holding.exchange(true)) {
+                ++laterSteps;
+                std::this_thread::sleep_for(std::chrono::milliseconds(150));
+                return;
+            }
+            const QDeadlineTimer bound(60000); // a failed test does not hold the thread for good
+            while (!go && !bound.hasExpired())
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        },
+        Qt::DirectConnection);
+    answerModal(wintest::typeFileName("large.qdx"));
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(waitFor([&] { return holding.load(); }, 60000));
+    // The window has heard of the save: its entries are off.
+    ASSERT_TRUE(waitFor([&] { return !window->action(TI_39_SAVE_PROJECT)->isEnabled(); }));
+    wintest::settle();
+
+    QStringList asked;
+    const apptest::ModalAction answer = answerByText(
+        {{TextMgr::text(TI_312_SAVING_FILE_TASK_IS), "Yes"}, {TextMgr::text(TI_348_SAVE_CHANGES_TO_THIS), "No"}},
+        &asked);
+    answerModal(answer);
+    answerModal([&](QWidget* d) {
+        answer(d);
+        go = true; // the questions are over: the save writes on
+    });
+    const bool closed = window->close();
+    go = true;
+    QObject::disconnect(hold);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(asked, (QStringList{TextMgr::text(TI_312_SAVING_FILE_TASK_IS), TextMgr::text(TI_348_SAVE_CHANGES_TO_THIS)}));
+    EXPECT_TRUE(tasksMgr->isFinished()) << "the close ended before the save";
+    EXPECT_GE(laterSteps.load(), 1) << "the save reported once only";
+
+    graph::ProjectPtr back;
+    ASSERT_EQ(project->openProject(back, name, nullptr, nullptr), 0) << "the project file is cut or missing";
+    ASSERT_EQ(back->scaffolds.size(), 1u);
+    ASSERT_EQ(back->scaffolds[0].models.size(), 1u);
+    auto* model = dynamic_cast<graph::MeshModel*>(back->scaffolds[0].models[0].get());
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->getModelMesh()->triangleCount(), mesh.triangleCount());
 }
 
 } // namespace

@@ -87,6 +87,10 @@ private:
         m_queue.pop_front();
         m_last = dialog;
         note(dialog, *entry.seen);
+        // Qt does not fire a timer again while its slot runs: restarted, so
+        // that a dialog the answer opens in turn (a click whose signal shows
+        // the next window) is answered from that dialog's own event loop.
+        m_timer.start();
         entry.action(dialog);
     }
 

@@ -6,6 +6,8 @@
 // what it shows and then acts on it: a click on a button, a key, the file
 // name typed into Qt's own file dialog. Answers are taken in order, each by a
 // dialog other than the one answered before (or the same one shown again).
+// An answer may open the next modal dialog itself (a key whose signal shows
+// another window): that one is answered by the next queued answer.
 // Answers left over when a test ends are dropped.
 
 #include <QList>

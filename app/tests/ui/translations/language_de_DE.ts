@@ -115,5 +115,43 @@
         <source>Clear recent files</source>
         <translation>Liste der zuletzt geöffneten Dateien leeren</translation>
     </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Estimated Print Time</source>
+        <translation>Geschätzte Druckzeit</translation>
+    </message>
+    <message>
+        <source>Estimated Material</source>
+        <translation>Geschätztes Material</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Millilitre</source>
+        <translation>Milliliter</translation>
+    </message>
+</context>
+<context>
+    <name>gcode</name>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+</context>
+<context>
+    <name>count</name>
+    <message>
+        <source>Layers</source>
+        <translation>Schichten</translation>
+    </message>
 </context>
 </TS>
