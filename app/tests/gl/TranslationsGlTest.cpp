@@ -38,7 +38,7 @@
 #include "ProjectManager.h"
 #include "SceneManager.h"
 #include "ScreenGrab.h"
-#include "SliceCfgWgtDLP.h"
+#include "SliceDlgDLP.h"
 #include "SupportOptDlgDLP.h"
 #include "TaskMgr.h"
 #include "TextMgr.h"
@@ -273,10 +273,10 @@ QString cutCaption(QLabel* label)
 } // namespace
 
 // The main window in every language, each chosen in the preferences: a
-// screenshot with a menu open, the support options and the slice settings
-// with "More Options >>", under build/screens/lang/; and at every font size
-// class, no fixed-width caption (overlay, edit menus, panel labels) cuts its
-// text.
+// screenshot with a menu open, the slice dialog with "More Options >>" and
+// the support options, under build/screens/lang/; and at every font size
+// class, no fixed-width caption (overlay, edit menus, panel labels, the two
+// dialogs) cuts its text.
 class LanguagesWindowGl : public ::testing::Test {
 protected:
     void SetUp() override
@@ -344,72 +344,83 @@ protected:
 
 TEST_F(LanguagesWindowGl, ScreensAndCaptionsOfEveryLanguage)
 {
-    // The slice settings beside the window, as the slice dialog holds them.
-    QWidget sliceHost;
-    auto* sliceLayout = new QVBoxLayout(&sliceHost);
-    auto* slice = new SliceCfgWgtDLP;
-    sliceLayout->addWidget(slice);
-    sliceHost.move(60, 60);
-    sliceHost.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sliceHost));
-    bool changed = false;
-    slice->loadConfig(changed);
-
     const TextId fontSizes[] = {TI_274_SMALL, TI_273_MIDDLE, TI_272_LARGE};
     QStringList cut;
     int captions = 0;
+    // The fixed-width captions shown now (of `root`, or of every window).
+    auto checkCaptions = [&](QWidget* root, const QString& where) {
+        const QList<QWidget*> widgets = root ? root->findChildren<QWidget*>() : QApplication::allWidgets();
+        for (QWidget* w : widgets) {
+            auto* label = qobject_cast<QLabel*>(w);
+            if (!label || !label->isVisible() || label->minimumWidth() != label->maximumWidth() ||
+                label->text().trimmed().isEmpty())
+                continue;
+            ++captions;
+            const QString why = cutCaption(label);
+            if (!why.isEmpty())
+                cut << QString("%1: %2").arg(where, why);
+        }
+    };
+
     for (const LanguageCase& c : kCases) {
         const QString code = c.code;
         SCOPED_TRACE(c.code);
         for (TextId size : fontSizes) {
             chooseLanguage(code, size);
+            const QString where = code + " " + TextMgr::text(size);
+            const bool pictures = size == TI_273_MIDDLE;
             // Each tool panel of the view in turn, as its mode shows it.
             for (UiMode mode : {UM_SUPPORT, UM_MAKE_HOLE, UM_BRACKET, UM_VAR_LAYER_HEIGHT, UM_EDIT_MODEL}) {
                 Singleton<UiStateMgr>::instance()->setUiMode(mode, nullptr);
-                slice->adjustSize(); // as the slice dialog does when it shows
                 wintest::settle();
-                for (QWidget* w : QApplication::allWidgets()) {
-                    auto* label = qobject_cast<QLabel*>(w);
-                    if (!label || !label->isVisible() || label->minimumWidth() != label->maximumWidth() ||
-                        label->text().trimmed().isEmpty())
-                        continue;
-                    ++captions;
-                    const QString why = cutCaption(label);
-                    if (!why.isEmpty())
-                        cut << QString("%1 %2 mode %3: %4").arg(code, TextMgr::text(size)).arg(int(mode)).arg(why);
-                }
+                checkCaptions(nullptr, where + QString(" mode %1").arg(int(mode)));
             }
+            if (pictures) {
+                const QImage main = withEditMenu();
+                EXPECT_FALSE(main.isNull());
+                EXPECT_TRUE(main.save(screenPath(code, "main-edit-menu")));
+            }
+
+            // The slice dialog with its more options open.
+            SliceDlgDLP slice(window.get());
+            auto sliced = apptest::answerModal([&](QWidget* d) {
+                QPushButton* more = nullptr;
+                QPushButton* cancel = nullptr;
+                for (QPushButton* b : d->findChildren<QPushButton*>()) {
+                    if (b->text() == TextMgr::text(TI_132_MORE_OPTIONS))
+                        more = b;
+                    else if (b->text() == TextMgr::text(TI_123_CANCEL) && !slice.cfgWgt()->isAncestorOf(b))
+                        cancel = b;
+                }
+                ASSERT_TRUE(more && cancel);
+                auto* tabs = slice.cfgWgt()->findChild<QTabWidget*>();
+                if (!tabs->isVisible())
+                    QTest::mouseClick(more, Qt::LeftButton);
+                EXPECT_TRUE(wintest::waitFor([&] { return tabs->isVisible(); }, 5000));
+                wintest::settle();
+                checkCaptions(d, where + " slice dialog");
+                if (pictures) {
+                    EXPECT_TRUE(apptest::grabScreen(d).save(screenPath(code, "slice-more-options")));
+                }
+                QTest::mouseClick(cancel, Qt::LeftButton);
+            });
+            slice.exec();
+            EXPECT_TRUE(sliced->answered);
+
+            SupportOptDlgDLP support;
+            auto seen = apptest::answerModal([&](QWidget* d) {
+                checkCaptions(d, where + " support options");
+                if (pictures) {
+                    EXPECT_TRUE(apptest::grabScreen(d).save(screenPath(code, "support-options")));
+                }
+                apptest::clickButton(TextMgr::text(TI_123_CANCEL))(d);
+            });
+            support.exec();
+            EXPECT_TRUE(seen->answered);
+            EXPECT_EQ(seen->title, TextMgr::text(TI_28_SUPPORTS_OPTIONS));
         }
-        cut.removeDuplicates();
-
-        // The pictures at the middle class.
-        chooseLanguage(code, TI_273_MIDDLE);
-        const QImage main = withEditMenu();
-        EXPECT_FALSE(main.isNull());
-        EXPECT_TRUE(main.save(screenPath(code, "main-edit-menu")));
-
-        QPushButton* more = nullptr;
-        for (QPushButton* b : slice->findChildren<QPushButton*>()) {
-            if (b->text() == TextMgr::text(TI_132_MORE_OPTIONS))
-                more = b;
-        }
-        ASSERT_TRUE(more) << "More Options in " << c.code;
-        auto* tabs = slice->findChild<QTabWidget*>();
-        if (!tabs->isVisible())
-            QTest::mouseClick(more, Qt::LeftButton);
-        ASSERT_TRUE(wintest::waitFor([&] { return tabs->isVisible(); }, 5000));
-        wintest::settle();
-        EXPECT_TRUE(apptest::grabScreen(&sliceHost).save(screenPath(code, "slice-more-options")));
-
-        SupportOptDlgDLP support;
-        auto seen = apptest::answerModal([&](QWidget* d) {
-            EXPECT_TRUE(apptest::grabScreen(d).save(screenPath(code, "support-options")));
-            apptest::clickButton(TextMgr::text(TI_123_CANCEL))(d);
-        });
-        support.exec();
-        EXPECT_TRUE(seen->answered);
-        EXPECT_EQ(seen->title, TextMgr::text(TI_28_SUPPORTS_OPTIONS));
     }
+    cut.removeDuplicates();
     EXPECT_GT(captions, 13 * 3 * 10);
     EXPECT_TRUE(cut.isEmpty()) << cut.size() << " captions cut:\n" << cut.mid(0, 400).join('\n').toStdString();
 }
