@@ -33,6 +33,10 @@ GraphicsView::GraphicsView(QWidget* parent, QOpenGLContext* shareWith)
     m_scene = new GraphicsScene(this);
     setScene(m_scene);
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    // The scene is always the view's own size: a scroll bar shown while the
+    // overlay is laid out would only shrink the picture for a moment.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAttribute(Qt::WA_AcceptTouchEvents);
     setAcceptDrops(true);
 }

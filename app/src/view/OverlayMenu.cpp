@@ -78,7 +78,7 @@ OverlayMenu::OverlayMenu(QWidget* parent)
     // Every widget is the overlay's from the start: one that no layout of the
     // current mode holds must stay a hidden child, never a window of its own.
     for (QWidget* w : std::initializer_list<QWidget*>{
-             &m_loadLbl, &m_loadBtn, &m_supportLbl, &m_supportBtn, &m_printLbl, &m_printBtn, &m_supportOptLbl,
+             &m_loadLbl, &m_loadBtn, &m_supportLbl, &m_supportBtn, &m_printLbl, &m_printBtn, &m_editMenu, &m_supportOptLbl,
              &m_supportOptBtn, &m_autoSupportLbl, &m_autoSupportBtn, &m_clearSupportLbl, &m_clearSupportBtn,
              &m_backLbl, &m_backBtn, &m_supportMenu, &m_hideHeightWgt, &m_holeOptLbl, &m_holeOptBtn,
              &m_splitHoleLbl, &m_splitHoleBtn, &m_clearHoleLbl, &m_clearHoleBtn, &m_makeHoleMenu, &m_layerOpLbl,
@@ -228,8 +228,7 @@ QBoxLayout* OverlayMenu::newTopRow(std::initializer_list<ImgPushBtn*> btns, int 
 void OverlayMenu::setupNormalLayout()
 {
     m_layout->addLayout(newTopRow({&m_loadBtn, &m_supportBtn, &m_printBtn}));
-    // later: the model edit menu in the left column
-    addLowerRow(nullptr);
+    addLowerRow(&m_editMenu);
 }
 
 // Under the top row: a mode's menu at the left, a third of the way down, and
@@ -327,8 +326,7 @@ void OverlayMenu::setupLHeightLayout()
 
 QRect OverlayMenu::getLeftBtnsRect() const
 {
-    // later: the edit menu's buttons (EditMenu::getBtnsRect) moved by pos()
-    return QRect();
+    return m_editMenu.getBtnsRect().translated(pos());
 }
 
 QRect OverlayMenu::getTopBtnsRect() const
@@ -483,7 +481,8 @@ void OverlayMenu::onUiModeChanged(int mode)
     setBtnEnabled(m_supportBtn, modelMode && hasModel);
     setBtnVisible(m_printBtn, modelMode);
     setBtnEnabled(m_printBtn, modelMode && (graph->getBracketLayerCount() > 1 || hasModel));
-    // later: the edit menu, visible and enabled in mode 0
+    m_editMenu.setVisible(modelMode);
+    m_editMenu.setEnabled(modelMode);
 
     setBtnVisible(m_supportOptBtn, supportMode);
     setBtnEnabled(m_supportOptBtn, supportMode);

@@ -16,6 +16,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include "EditMenu.h"
 #include "HideHeightWgt.h"
 #include "GinfoDlg.h"
 #include "GlayerWgt.h"
@@ -87,6 +88,7 @@ public:
     ImgPushBtn* doneBtn() { return &m_doneBtn; }
     // The caption above which the button stands.
     QLabel* captionOf(const ImgPushBtn* btn);
+    EditMenu* editMenu() { return &m_editMenu; }
     SupportMenu* supportMenu() { return &m_supportMenu; }
     MakeHoleMenu* makeHoleMenu() { return &m_makeHoleMenu; }
     StackMenu* stackMenu() { return &m_stackMenu; }
@@ -147,7 +149,7 @@ private:
     ImgPushBtn m_supportBtn;
     QLabel m_printLbl;
     ImgPushBtn m_printBtn;
-    // later: the model edit menu (EditMenu)
+    EditMenu m_editMenu;
     QLabel m_supportOptLbl;
     ImgPushBtn m_supportOptBtn;
     QLabel m_autoSupportLbl;
