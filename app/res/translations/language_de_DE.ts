@@ -700,7 +700,7 @@ Möchten Sie die Datei trotzdem löschen?</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation>Verschieben</translation>
+        <translation>Bewegen</translation>
     </message>
     <message>
         <source>Rotate</source>
