@@ -53,8 +53,7 @@ EditMenu::EditMenu()
         {&m_moveBtn, &m_moveLbl, &m_moveSpacer, &m_moveDlg, MEM_MOVE, 1, 4},
         {&m_rotateBtn, &m_rotateLbl, &m_rotateSpacer, &m_rotateDlg, MEM_ROTATE, 2, 3},
         {&m_scaleBtn, &m_scaleLbl, &m_scaleSpacer, &m_scaleDlg, MEM_SCALE, 3, 2},
-        // later: the cut panel (&m_cutDlg) in place of the null
-        {&m_cutBtn, &m_cutLbl, &m_cutSpacer, nullptr, MEM_CUT, 4, 1},
+        {&m_cutBtn, &m_cutLbl, &m_cutSpacer, &m_cutDlg, MEM_CUT, 4, 1},
     };
     // The panels are the menu's from the start, hidden until opened: never
     // windows of their own.

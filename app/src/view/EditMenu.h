@@ -15,6 +15,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include "CutDlg.h"
 #include "ExpandBtnGrp.h"
 #include "ImgExpandBtn.h"
 #include "MoveDlg.h"
@@ -49,6 +50,7 @@ public:
     MoveDlg* moveDlg() { return &m_moveDlg; }
     RotateDlg* rotateDlg() { return &m_rotateDlg; }
     ScaleDlg* scaleDlg() { return &m_scaleDlg; }
+    CutDlg* cutDlg() { return &m_cutDlg; }
     // The panel of a button; null while that panel does not exist yet.
     EditDlg* panelOf(const ImgExpandBtn* btn);
     // The panel the column holds, or null.
@@ -112,7 +114,7 @@ private:
     MoveDlg m_moveDlg;
     RotateDlg m_rotateDlg;
     ScaleDlg m_scaleDlg;
-    // later: the cut panel (CutDlg)
+    CutDlg m_cutDlg;
     QVBoxLayout* m_dlgLayout = nullptr;
     int m_lastEditMode = 5;
     std::vector<Tool> m_tools;

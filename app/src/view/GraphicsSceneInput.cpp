@@ -11,6 +11,7 @@
 #include <QGraphicsSceneWheelEvent>
 #include <QKeyEvent>
 
+#include "CutDlgMgr.h"
 #include "GraphMgr.h"
 #include "MainWndPtr.h"
 #include "MsgDlg.h"
@@ -298,8 +299,8 @@ void GraphicsScene::leftRelease(QGraphicsSceneMouseEvent* event)
     if (m_painter.isDrawingCutLine() && m_painter.endDrawCutLine()) {
         const QPointF a = m_painter.cutLineStart();
         const QPointF b = m_painter.cutLineEnd();
-        g->addCutPlane(float(a.x()), float(a.y()), float(b.x()), float(b.y()));
-        // The cut panel, once it exists, is told here that a plane is drawn.
+        if (g->addCutPlane(float(a.x()), float(a.y()), float(b.x()), float(b.y())))
+            Singleton<CutDlgMgr>::instance()->setReadyDrawPlane(true);
         update();
     }
     if (m_painter.isDrawingPickRect() && m_painter.endDrawPickRect()) {
@@ -346,7 +347,7 @@ void GraphicsScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
         if (refused)
             MsgDlg::warning(MainWndPtr::s_ptr, TextMgr::text(TI_366_MODLE_WITH_SUPPORTS_CANNOT));
     } else if (editing && ui->getModelEditMode() == MEM_CUT && g->getPickedModelCnt() != 0) {
-        // The cut panel's flow, once it exists, cuts the picked models here.
+        Singleton<CutDlgMgr>::instance()->processStartCut();
     }
     if (!(editing && m_pickedAtPress))
         g->setViewMode(p.x(), p.y());

@@ -9,6 +9,7 @@
 
 #include "ConfigMgr.h"
 #include "ConnectMgr.h"
+#include "ExtractShellDlgMgr.h"
 #include "FileTreeMenu.h"
 #include "GraphMgr.h"
 #include "GraphicsScene.h"
@@ -52,6 +53,8 @@ MainWindow::MainWindow()
       m_fileListDlg(this),
       m_prefDlg(this),
       m_sliceDlg(this),
+      m_overhangPrefDlg(this),
+      m_extractShellDlg(this),
       m_adDlg(this),
       m_fileMenu(QStringLiteral("&File"), this),
       m_editMenu(this),
@@ -66,7 +69,7 @@ MainWindow::MainWindow()
     m_titleBar.setTitleFontSize(18);
 
     Singleton<ConnectMgr>::instance()->setConnectDlg(&m_connectDlg);
-    // later: ExtractShellDlgMgr::setOptDlg with the shell extraction settings dialog
+    Singleton<ExtractShellDlgMgr>::instance()->setOptDlg(&m_extractShellDlg);
 
     setupFileMenu();
     setupEditMenu();
@@ -247,7 +250,8 @@ void MainWindow::setupEditMenu()
     connect(m_supportsAct, &QAction::triggered, m_supportsAct,
             [this] { Singleton<UiStateMgr>::instance()->setUiMode(UM_SUPPORT, this); });
     m_editMenu.addAction(m_extractShellAct);
-    // later: Extract Shell opens the shell extraction flow
+    connect(m_extractShellAct, &QAction::triggered, m_extractShellAct,
+            [] { Singleton<ExtractShellDlgMgr>::instance()->exec(); });
     m_editMenu.addAction(m_holeAct);
     connect(m_holeAct, &QAction::triggered, m_holeAct,
             [this] { Singleton<UiStateMgr>::instance()->setUiMode(UM_MAKE_HOLE, this); });
@@ -306,7 +310,7 @@ void MainWindow::setupViewMenu()
     m_overhangAct->setCheckable(true);
     m_overhangMenu->addAction(m_overhangAct);
     m_overhangMenu->addAction(m_overhangThreshAct);
-    // later: Set Overhang Threshold opens the overhang settings dialog
+    connect(m_overhangThreshAct, SIGNAL(triggered()), &m_overhangPrefDlg, SLOT(exec()));
     connect(m_outlineAct, SIGNAL(toggled(bool)), graph, SLOT(setShowOutline(bool)));
     connect(m_sliceOutlineAct, SIGNAL(toggled(bool)), graph, SLOT(setVisualSlice(bool)));
     connect(m_overhangAct, SIGNAL(toggled(bool)), graph, SLOT(setShowOverhang(bool)));

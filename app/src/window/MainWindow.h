@@ -17,6 +17,7 @@
 #include "AutoLayoutDlg.h"
 #include "CheckUpdateDlg.h"
 #include "ConnectDlg.h"
+#include "ExtractShellDlg.h"
 #include "FeedbackDlg.h"
 #include "FileListDlg.h"
 #include "GraphicsView.h"
@@ -25,6 +26,7 @@
 #include "MTypeMenu.h"
 #include "Menu.h"
 #include "OverlayMenu.h"
+#include "OverhangPrefDlg.h"
 #include "PrefDlg.h"
 #include "SliceDlgDLP.h"
 #include "StatusBar.h"
@@ -87,6 +89,8 @@ public:
     PrefDlg* prefDlg() { return &m_prefDlg; }
     SliceDlgDLP* sliceDlg() { return &m_sliceDlg; }
     AdDlg* adDlg() { return &m_adDlg; }
+    OverhangPrefDlg* overhangPrefDlg() { return &m_overhangPrefDlg; }
+    ExtractShellDlg* extractShellDlg() { return &m_extractShellDlg; }
 
 public slots:
     void onNewProj();
@@ -151,8 +155,8 @@ private:
     PrefDlg m_prefDlg; // 14
     SliceDlgDLP m_sliceDlg; // 15
     // 16: later: the support save question (UiStateDlg)
-    // 17: later: the overhang settings dialog (OverhangPrefDlg)
-    // 18: later: the shell extraction settings dialog (ExtractShellDlg)
+    OverhangPrefDlg m_overhangPrefDlg; // 17: gives the view the stored angle
+    ExtractShellDlg m_extractShellDlg; // 18
     AdDlg m_adDlg; // 19
     ImgViewDlg m_imgViewDlg{this}; // 20: opens itself for each sliced-layer file read
     Menu m_fileMenu; // 21
