@@ -700,7 +700,7 @@ Möchten Sie die Datei trotzdem löschen?</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation>Verschieben</translation>
+        <translation>Bewegen</translation>
     </message>
     <message>
         <source>Rotate</source>
@@ -764,15 +764,15 @@ Möchten Sie die Datei trotzdem löschen?</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation>Hinzufügen</translation>
+        <translation>Anfügen</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation>Bearbeiten</translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Model Select</source>
-        <translation>Modellauswahl</translation>
+        <translation>Auswahl</translation>
     </message>
     <message>
         <source>Auto Supports</source>
@@ -792,7 +792,7 @@ Möchten Sie die Datei trotzdem löschen?</translation>
     </message>
     <message>
         <source>Layer Operators</source>
-        <translation>Schichtoperationen</translation>
+        <translation>Ebenen verwalten</translation>
     </message>
     <message>
         <source>Brackets Options</source>
@@ -804,7 +804,7 @@ Möchten Sie die Datei trotzdem löschen?</translation>
     </message>
     <message>
         <source>Add/Delete</source>
-        <translation>Hinzufügen/Löschen</translation>
+        <translation>Anfügen / Löschen</translation>
     </message>
     <message>
         <source>Done</source>

@@ -792,7 +792,7 @@ Do you want to delete it anyway?</source>
     </message>
     <message>
         <source>Layer Operators</source>
-        <translation>Operaciones de capa</translation>
+        <translation>Editar niveles</translation>
     </message>
     <message>
         <source>Brackets Options</source>

@@ -568,7 +568,7 @@ Voulez-vous quand même le supprimer ?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Supprimer</translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Auto Layout All</source>

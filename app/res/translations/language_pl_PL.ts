@@ -796,7 +796,7 @@ Czy na pewno chcesz go usunąć?</translation>
     </message>
     <message>
         <source>Brackets Options</source>
-        <translation>Opcje wsporników</translation>
+        <translation>Opcje podstawy</translation>
     </message>
     <message>
         <source>Clear Posts</source>

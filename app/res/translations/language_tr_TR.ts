@@ -476,7 +476,7 @@ Yine de silmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>Supports Options</source>
-        <translation>Destek Seçenekleri</translation>
+        <translation>Destek Ayarları</translation>
     </message>
     <message>
         <source>Feedback</source>
@@ -796,11 +796,11 @@ Yine de silmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>Brackets Options</source>
-        <translation>Dayanak Seçenekleri</translation>
+        <translation>Dayanak Ayarları</translation>
     </message>
     <message>
         <source>Clear Posts</source>
-        <translation>Dayanakları Sil</translation>
+        <translation>Direkleri Sil</translation>
     </message>
     <message>
         <source>Add/Delete</source>

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTranslator>
@@ -325,5 +326,45 @@ TEST(TranslationFiles, BuiltFilesCarryQtsCatalogueButNotItsLayoutDirection)
         if (code != "en_US") {
             EXPECT_GT(merged, 0);
         }
+    }
+}
+
+// Every file holds exactly the texts that lupdate finds in the sources now
+// (the table, the extra texts, the windows' and the tour pictures' words),
+// each one translated: a text added to the code without its translations, or
+// one the code no longer uses, fails here until scripts/update-translations.sh
+// has run and the new texts are translated.
+TEST(TranslationFiles, HoldExactlyTheTextsOfTheSourcesEachTranslated)
+{
+    const QString fromSources = apptest::testTemp() + "/sources.ts";
+    QProcess lupdate;
+    lupdate.setWorkingDirectory(ZQ_APP_DIR);
+    lupdate.start(ZQ_LUPDATE, {"-silent", "-locations", "none", "-no-obsolete", "src", "tools", "-ts", fromSources});
+    ASSERT_TRUE(lupdate.waitForFinished(120000));
+    ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
+    const apptest::TsFile sources = apptest::readTsFile(fromSources);
+    ASSERT_TRUE(sources.error.isEmpty()) << sources.error.toStdString();
+    QSet<Key> used;
+    for (const apptest::TsEntry& e : sources.entries)
+        used.insert({e.context, e.source});
+    // The table and the extra texts are among them.
+    EXPECT_TRUE(used.contains(tableTexts() + extraTexts()));
+
+    for (const QString& code : languageCodes()) {
+        QSet<Key> held;
+        QStringList open;
+        for (const apptest::TsEntry& e : readLanguage(code).entries) {
+            held.insert({e.context, e.source});
+            if (!e.finished)
+                open << describe(code, e);
+        }
+        QStringList missing, stale;
+        for (const Key& k : used - held)
+            missing << QString("%1 [%2] \"%3\"").arg(code, k.first, k.second);
+        for (const Key& k : held - used)
+            stale << QString("%1 [%2] \"%3\"").arg(code, k.first, k.second);
+        expectNone(missing, "texts of the sources missing (run scripts/update-translations.sh)");
+        expectNone(stale, "texts the sources no longer use (run scripts/update-translations.sh)");
+        expectNone(open, "texts not translated yet");
     }
 }

@@ -4,7 +4,13 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include <QApplication>
+#include <cmath>
 #include <QDialogButtonBox>
+#include <QGLWidget>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTabWidget>
+#include <QTextDocument>
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -23,13 +29,23 @@
 #include "ConfigMgr.h"
 #include "DataMgr.h"
 #include "DialogDriveKit.h"
+#include "GraphFactory.h"
+#include "GraphMgr.h"
+#include "MainWindow.h"
+#include "MainWndPtr.h"
 #include "PathMgr.h"
 #include "PrefDlg.h"
+#include "ProjectManager.h"
+#include "SceneManager.h"
 #include "ScreenGrab.h"
+#include "SliceDlgDLP.h"
+#include "SupportOptDlgDLP.h"
+#include "TaskMgr.h"
 #include "TextMgr.h"
 #include "TextTable.h"
 #include "TooltipEventFilter.h"
 #include "TsFileRead.h"
+#include "UiStateMgr.h"
 #include "WindowTestKit.h"
 
 namespace {
@@ -106,13 +122,16 @@ const LanguageCase kCases[] = {
     {"en_US", true, false}, // last: back to the sources
 };
 
-// Chooses the language in the preferences and confirms with OK.
-void chooseLanguage(const QString& code)
+// Chooses the language (and the font size class, when given) in the
+// preferences and confirms with OK.
+void chooseLanguage(const QString& code, TextId fontSize = TextId(-1))
 {
     const QString name = DataMgr::language(code).name;
     PrefDlg dlg;
     auto seen = apptest::answerModal([&](QWidget* d) {
         dlgdrive::chooseItem(d, "languageBox", name);
+        if (fontSize >= 0)
+            dlgdrive::chooseItem(d, "fontSizeBox", TextMgr::text(fontSize));
         apptest::clickButton(TextMgr::text(TI_126_OK))(d);
     });
     EXPECT_EQ(dlg.exec(), QDialog::Accepted);
@@ -211,4 +230,197 @@ TEST(LanguagesGl, EachLanguageChosenInThePreferencesSpeaksIt)
         EXPECT_EQ(window.layoutDirection(), Qt::LeftToRight);
     }
     qApp->removeEventFilter(&tips);
+}
+
+namespace {
+
+// A fixed-width label whose text needs more room than it has, described; empty
+// when the text fits (or the label is not a fixed-width caption).
+QString cutCaption(QLabel* label)
+{
+    const QString text = label->text();
+    if (label->minimumWidth() != label->maximumWidth() || text.trimmed().isEmpty())
+        return QString();
+    label->ensurePolished();
+    const int room = label->contentsRect().width() - 2 * label->margin();
+    int need = 0;
+    if (Qt::mightBeRichText(text)) {
+        QTextDocument doc;
+        doc.setDefaultFont(label->font());
+        doc.setHtml(text);
+        doc.setDocumentMargin(0);
+        if (label->wordWrap())
+            doc.setTextWidth(room);
+        need = int(std::ceil(doc.idealWidth()));
+    } else if (label->wordWrap()) {
+        // The widest line once wrapped: a word longer than the room overflows.
+        need = QFontMetrics(label->font())
+                   .boundingRect(QRect(0, 0, room, 1 << 20), int(label->alignment()) | Qt::TextWordWrap, text)
+                   .width();
+    } else {
+        // One line, cut where its ink passes the right edge.
+        need = QFontMetrics(label->font()).boundingRect(text).right() + 1;
+    }
+    if (need <= room)
+        return QString();
+    return QString("\"%1\" needs %2 px, has %3 (%4 in %5)")
+        .arg(text)
+        .arg(need)
+        .arg(room)
+        .arg(label->objectName(), label->parentWidget() ? label->parentWidget()->metaObject()->className() : "");
+}
+
+} // namespace
+
+// The main window in every language, each chosen in the preferences: a
+// screenshot with a menu open, the slice dialog with "More Options >>" and
+// the support options, under build/screens/lang/; and at every font size
+// class, no fixed-width caption (overlay, edit menus, panel labels, the two
+// dialogs) cuts its text.
+class LanguagesWindowGl : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The program's folder of the build: its data folder holds the languages.
+        PathMgr::setAppDir(ZQ_BIN_DIR);
+        wintest::storeCurrentSettings();
+        window = std::make_unique<MainWindow>();
+        ASSERT_TRUE(window->view()->glWidget()->isValid());
+        window->resize(1200, 860);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        window->view()->glWidget()->makeCurrent();
+        mgr = GraphMgr::instance();
+        wintest::settle();
+    }
+
+    void TearDown() override
+    {
+        if (!window)
+            return;
+        wintest::waitFor([] { return !Singleton<TaskMgr>::instance()->isBusy(); });
+        wintest::settle();
+        window->view()->glWidget()->makeCurrent();
+        QCoreApplication::removePostedEvents(mgr);
+        project->clearProject();
+        Singleton<GraphMgr>::resetInstance();
+        sceneMgr->destroy();
+        window.reset();
+    }
+
+    // The window with its Edit menu opened by a click on the title, as the
+    // screen shows it (the 3D picture drawn in).
+    QImage withEditMenu()
+    {
+        window->activateWindow();
+        QApplication::setActiveWindow(window.get());
+        QMenuBar* bar = window->menuBar();
+        QAction* title = bar->actions().value(1);
+        QMenu* menu = title ? title->menu() : nullptr;
+        if (!menu)
+            return QImage();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(title).center());
+        if (!wintest::waitFor([&] { return menu->isVisible(); }, 5000))
+            return QImage();
+        wintest::settle();
+        QImage image = window->grab().toImage();
+        QGLWidget* gl = window->view()->glWidget();
+        gl->repaint();
+        QPainter painter(&image);
+        painter.drawImage(gl->mapTo(window.get(), QPoint(0, 0)), gl->grabFrameBuffer());
+        painter.drawPixmap(window->mapFromGlobal(menu->mapToGlobal(QPoint(0, 0))), menu->grab());
+        QTest::keyClick(menu, Qt::Key_Escape);
+        wintest::waitFor([&] { return !menu->isVisible(); }, 5000);
+        return image;
+    }
+
+    std::unique_ptr<MainWindow> window;
+    GraphMgr* mgr = nullptr;
+    graph::GraphFactory factory;
+    std::unique_ptr<graph::ProjectManager> project{factory.createProjectManager()};
+    std::unique_ptr<graph::SceneManager> sceneMgr{factory.createSceneManager()};
+};
+
+TEST_F(LanguagesWindowGl, ScreensAndCaptionsOfEveryLanguage)
+{
+    const TextId fontSizes[] = {TI_274_SMALL, TI_273_MIDDLE, TI_272_LARGE};
+    QStringList cut;
+    int captions = 0;
+    // The fixed-width captions shown now (of `root`, or of every window).
+    auto checkCaptions = [&](QWidget* root, const QString& where) {
+        const QList<QWidget*> widgets = root ? root->findChildren<QWidget*>() : QApplication::allWidgets();
+        for (QWidget* w : widgets) {
+            auto* label = qobject_cast<QLabel*>(w);
+            if (!label || !label->isVisible() || label->minimumWidth() != label->maximumWidth() ||
+                label->text().trimmed().isEmpty())
+                continue;
+            ++captions;
+            const QString why = cutCaption(label);
+            if (!why.isEmpty())
+                cut << QString("%1: %2").arg(where, why);
+        }
+    };
+
+    for (const LanguageCase& c : kCases) {
+        const QString code = c.code;
+        SCOPED_TRACE(c.code);
+        for (TextId size : fontSizes) {
+            chooseLanguage(code, size);
+            const QString where = code + " " + TextMgr::text(size);
+            const bool pictures = size == TI_273_MIDDLE;
+            // Each tool panel of the view in turn, as its mode shows it.
+            for (UiMode mode : {UM_SUPPORT, UM_MAKE_HOLE, UM_BRACKET, UM_VAR_LAYER_HEIGHT, UM_EDIT_MODEL}) {
+                Singleton<UiStateMgr>::instance()->setUiMode(mode, nullptr);
+                wintest::settle();
+                checkCaptions(nullptr, where + QString(" mode %1").arg(int(mode)));
+            }
+            if (pictures) {
+                const QImage main = withEditMenu();
+                EXPECT_FALSE(main.isNull());
+                EXPECT_TRUE(main.save(screenPath(code, "main-edit-menu")));
+            }
+
+            // The slice dialog with its more options open.
+            SliceDlgDLP slice(window.get());
+            auto sliced = apptest::answerModal([&](QWidget* d) {
+                QPushButton* more = nullptr;
+                QPushButton* cancel = nullptr;
+                for (QPushButton* b : d->findChildren<QPushButton*>()) {
+                    if (b->text() == TextMgr::text(TI_132_MORE_OPTIONS))
+                        more = b;
+                    else if (b->text() == TextMgr::text(TI_123_CANCEL) && !slice.cfgWgt()->isAncestorOf(b))
+                        cancel = b;
+                }
+                ASSERT_TRUE(more && cancel);
+                auto* tabs = slice.cfgWgt()->findChild<QTabWidget*>();
+                if (!tabs->isVisible())
+                    QTest::mouseClick(more, Qt::LeftButton);
+                EXPECT_TRUE(wintest::waitFor([&] { return tabs->isVisible(); }, 5000));
+                wintest::settle();
+                checkCaptions(d, where + " slice dialog");
+                if (pictures) {
+                    EXPECT_TRUE(apptest::grabScreen(d).save(screenPath(code, "slice-more-options")));
+                }
+                QTest::mouseClick(cancel, Qt::LeftButton);
+            });
+            slice.exec();
+            EXPECT_TRUE(sliced->answered);
+
+            SupportOptDlgDLP support;
+            auto seen = apptest::answerModal([&](QWidget* d) {
+                checkCaptions(d, where + " support options");
+                if (pictures) {
+                    EXPECT_TRUE(apptest::grabScreen(d).save(screenPath(code, "support-options")));
+                }
+                apptest::clickButton(TextMgr::text(TI_123_CANCEL))(d);
+            });
+            support.exec();
+            EXPECT_TRUE(seen->answered);
+            EXPECT_EQ(seen->title, TextMgr::text(TI_28_SUPPORTS_OPTIONS));
+        }
+    }
+    cut.removeDuplicates();
+    EXPECT_GT(captions, 13 * 3 * 10);
+    EXPECT_TRUE(cut.isEmpty()) << cut.size() << " captions cut:\n" << cut.mid(0, 400).join('\n').toStdString();
 }
