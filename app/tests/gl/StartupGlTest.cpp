@@ -424,11 +424,7 @@ apptest::ModalAction answerByText(const QList<QPair<QString, QString>>& answers,
             *asked << a.first;
             for (QAbstractButton* b : d->findChildren<QAbstractButton*>()) {
                 if (b->isVisible() && b->text() == a.second) {
-                    QPointer<QAbstractButton> button(b);
-                    QTimer::singleShot(0, [button] {
-                        if (button)
-                            QTest::mouseClick(button, Qt::LeftButton);
-                    });
+                    wintest::clickLater(b);
                     return;
                 }
             }
