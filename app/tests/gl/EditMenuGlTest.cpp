@@ -291,7 +291,7 @@ TEST_F(EditMenuGl, KeysAndOutsideModesCheckTheButtons)
         QApplication::setActiveWindow(window.get());
         QTest::keyClick(window.get(), k.key);
         // A shortcut clicks its button after a short press.
-        EXPECT_TRUE(waitFor([&] { return checkedTool(menu) == k.tool; }, 2000)) << checkedTool(menu);
+        EXPECT_TRUE(waitFor([&] { return checkedTool(menu) == k.tool; })) << checkedTool(menu);
         EXPECT_EQ(ui()->getModelEditMode(), modeOf(k.tool));
     }
 

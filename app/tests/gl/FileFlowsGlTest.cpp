@@ -108,7 +108,7 @@ apptest::ModalAction chooseFiles(const QString& subFolder, const QStringList& na
             const QPoint at = view->visualRect(item).center();
             QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
             QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-            ASSERT_TRUE(waitFor([&] { return files->directory().absolutePath() == target; }, 5000));
+            ASSERT_TRUE(waitFor([&] { return files->directory().absolutePath() == target; }));
         }
         bool first = true;
         for (const QString& name : names) {
@@ -908,7 +908,7 @@ protected:
     {
         QMenuBar* bar = window.menuBar();
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
-        ASSERT_TRUE(waitFor([&] { return menu->isVisible(); }, 5000));
+        ASSERT_TRUE(waitFor([&] { return menu->isVisible(); }));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
         if (!screen.isEmpty())
             apptest::saveScreen(menu, screen);
@@ -918,7 +918,7 @@ protected:
                 target = a;
         ASSERT_TRUE(target) << qPrintable(entry);
         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(target).center());
-        EXPECT_TRUE(waitFor([&] { return !menu->isVisible(); }, 5000));
+        EXPECT_TRUE(waitFor([&] { return !menu->isVisible(); }));
     }
 
     RecentMenu* menu = nullptr;

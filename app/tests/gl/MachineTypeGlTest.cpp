@@ -52,14 +52,14 @@ void chooseWithKeys(QComboBox* combo, const QString& text)
     ASSERT_GE(row, 0) << text.toStdString();
     QTest::mouseClick(combo, Qt::LeftButton);
     QAbstractItemView* list = combo->view();
-    ASSERT_TRUE(waitFor([&] { return list->isVisible(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return list->isVisible(); }));
     const int from = list->currentIndex().row();
     for (int i = from; i < row; ++i)
         QTest::keyClick(list, Qt::Key_Down);
     for (int i = from; i > row; --i)
         QTest::keyClick(list, Qt::Key_Up);
     QTest::keyClick(list, Qt::Key_Return);
-    ASSERT_TRUE(waitFor([&] { return !list->isVisible(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return !list->isVisible(); }));
     EXPECT_EQ(combo->currentText(), text);
 }
 
@@ -208,7 +208,7 @@ struct MenuHost {
         }
         ASSERT_TRUE(shown);
         QTest::mouseClick(print, Qt::LeftButton, {}, print->actionGeometry(menu->menuAction()).center());
-        ASSERT_TRUE(waitFor([&] { return menu->isVisible(); }, 2000));
+        ASSERT_TRUE(waitFor([&] { return menu->isVisible(); }));
         QAction* entry = action(name);
         ASSERT_TRUE(entry);
         QTest::mouseMove(menu, menu->actionGeometry(entry).center());

@@ -309,11 +309,11 @@ TEST_F(MainWindowGl, MenusHoldEveryEntryInOrder)
         activate();
         QTest::mouseClick(window.menuBar(), Qt::LeftButton, Qt::NoModifier,
                           window.menuBar()->actionGeometry(bar[i]).center());
-        ASSERT_TRUE(wintest::waitFor([&] { return menu->isVisible(); }, 5000)) << names[i].toStdString();
+        ASSERT_TRUE(wintest::waitFor([&] { return menu->isVisible(); })) << names[i].toStdString();
         wintest::settle();
         saveImage(withMenu(&window, menu), "menu-" + names[i]);
         QTest::keyClick(menu, Qt::Key_Escape);
-        ASSERT_TRUE(wintest::waitFor([&] { return !menu->isVisible(); }, 5000));
+        ASSERT_TRUE(wintest::waitFor([&] { return !menu->isVisible(); }));
     }
 }
 
@@ -853,7 +853,7 @@ TEST_F(MainWindowGl, FileListShowsTheListWindow)
 {
     EXPECT_FALSE(window->fileListDlg()->isVisible());
     act(TI_45_FILE_LIST)->trigger();
-    ASSERT_TRUE(wintest::waitFor([&] { return window->fileListDlg()->isVisible(); }, 5000));
+    ASSERT_TRUE(wintest::waitFor([&] { return window->fileListDlg()->isVisible(); }));
     EXPECT_EQ(window->fileListDlg()->parentWidget(), window.get());
 }
 

@@ -437,8 +437,8 @@ TEST_F(ServicesWindowGl, PrintMenuConnectsAndTheCloseLetsThePrinterGo)
     auto asked = answerModal(apptest::pressKey(Qt::Key_Escape));
     EXPECT_TRUE(window->close());
     EXPECT_FALSE(asked->answered) << asked->title.toStdString();
-    EXPECT_TRUE(waitFor([&] { return com->isFinished(); }, 5000));
-    ASSERT_TRUE(waitFor([&] { return !sim.has_control(); }, 5000)) << "the printer was left in the program's control";
+    EXPECT_TRUE(waitFor([&] { return com->isFinished(); }));
+    ASSERT_TRUE(waitFor([&] { return !sim.has_control(); })) << "the printer was left in the program's control";
     const std::vector<std::string> after = sim.commands();
     EXPECT_NE(std::find(after.begin() + before, after.end(), std::string("~M602")), after.end())
         << "no goodbye before the thread ended";

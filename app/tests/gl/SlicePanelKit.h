@@ -87,7 +87,7 @@ inline void choose(QComboBox* combo, const QString& item)
     ASSERT_GE(index, 0) << item.toStdString() << " not in " << itemsOf(combo).join(", ").toStdString();
     if (combo->currentIndex() == index)
         return;
-    ASSERT_TRUE(apptest::waitFor([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
+    ASSERT_TRUE(apptest::waitFor([] { return QApplication::activePopupWidget() == nullptr; }));
     ASSERT_TRUE(apptest::clickComboRow(combo, index)) << item.toStdString();
     ASSERT_EQ(combo->currentText(), item);
 }

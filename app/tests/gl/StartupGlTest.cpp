@@ -295,7 +295,7 @@ TEST_F(StartupGl, AMaximisedWindowAndAHiddenFileListKeepTheStoredRectangles)
     makeWindow();
     window->showMaximized();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    ASSERT_TRUE(waitFor([&] { return window->isMaximized(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return window->isMaximized(); }));
     auto asked = noQuestion();
     EXPECT_TRUE(window->close());
     apptest::clearModalAnswers();
@@ -355,7 +355,7 @@ TEST_F(StartupGl, TheCloseWaitsForARunningTaskBeforeTheThreadsStop)
     };
     wintest::EventCounter paints(window->statusBar(), QEvent::Paint);
     ASSERT_TRUE(tasksMgr->doTask(task));
-    ASSERT_TRUE(waitFor([&] { return inside.load(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return inside.load(); }));
     // A second request while the first waits (Ctrl+C again) changes nothing:
     // sent at the task's first progress, which comes during the wait.
     bool secondSent = false;
@@ -466,7 +466,7 @@ TEST_F(StartupGl, ACloseAfterTheWindowClosedReturnsAtOnce)
     auto asked = noQuestion();
     ASSERT_TRUE(window->close());
     TaskMgr* tasksMgr = Singleton<TaskMgr>::instance();
-    ASSERT_TRUE(waitFor([&] { return tasksMgr->isFinished(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return tasksMgr->isFinished(); }));
     window->close();
     EXPECT_FALSE(asked->answered);
     EXPECT_TRUE(tasksMgr->isFinished());

@@ -677,7 +677,7 @@ TEST(SupportMenuGl, KeysAndClicksSwitchTheSubMode)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         w.press(c.key);
-        ASSERT_TRUE(waitFor([&] { return editMode() == c.mode; }, 5000));
+        ASSERT_TRUE(waitFor([&] { return editMode() == c.mode; }));
         ++expected;
         EXPECT_TRUE(w.button(c.button)->isChecked());
         ASSERT_EQ(changes.count(), expected);
@@ -721,7 +721,7 @@ TEST(SupportMenuGl, SubModeSurvivesLeavingSupportMode)
     ui->setUiMode(UM_SUPPORT, nullptr);
     MenuWindow w;
     w.press(Qt::Key_S);
-    ASSERT_TRUE(waitFor([&] { return editMode() == SEM_MODEL_SELECT; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return editMode() == SEM_MODEL_SELECT; }));
     w.menu->hide();
     ui->setUiMode(UM_EDIT_MODEL, nullptr);
     ui->setUiMode(UM_SUPPORT, nullptr);

@@ -396,7 +396,7 @@ TEST_F(LanguagesWindowGl, ScreensAndCaptionsOfEveryLanguage)
                 auto* tabs = slice.cfgWgt()->findChild<QTabWidget*>();
                 if (!tabs->isVisible())
                     QTest::mouseClick(more, Qt::LeftButton);
-                EXPECT_TRUE(wintest::waitFor([&] { return tabs->isVisible(); }, 5000));
+                EXPECT_TRUE(wintest::waitFor([&] { return tabs->isVisible(); }));
                 wintest::settle();
                 checkCaptions(d, where + " slice dialog");
                 if (pictures) {

@@ -215,11 +215,11 @@ protected:
         QMenu* help = window->helpMenu();
         QMenuBar* bar = window->menuBar();
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(help->menuAction()).center());
-        ASSERT_TRUE(waitFor([&] { return help->isVisible(); }, 5000));
+        ASSERT_TRUE(waitFor([&] { return help->isVisible(); }));
         settle();
         QAction* entry = window->action(TI_82_FIRST_RUN_WIZARD);
         QTest::mouseClick(help, Qt::LeftButton, Qt::NoModifier, help->actionGeometry(entry).center());
-        ASSERT_TRUE(waitFor([&] { return !help->isVisible(); }, 5000));
+        ASSERT_TRUE(waitFor([&] { return !help->isVisible(); }));
     }
 
     bool showing(int page)
@@ -338,7 +338,7 @@ TEST_F(WizardWindowGl, SettingsOfThisVersionShowNoTourAndStartTheAdvertisementsA
     show();
     AdMgr* ad = Singleton<AdMgr>::existing();
     ASSERT_NE(ad, nullptr);
-    ASSERT_TRUE(waitFor([&] { return ad->m_startMs != 0; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return ad->m_startMs != 0; }));
     settle();
     EXPECT_EQ(wizard->currentIndex(), 0);
     EXPECT_FALSE(wizard->isVisible());
@@ -545,7 +545,7 @@ TEST_F(WizardWindowGl, ALanguageSwitchOnPage2LoadsThatLanguage)
     EXPECT_EQ(QFileInfo(page2->imgPath()).fileName(), "2_en_US.png");
 
     kittest::switchLanguage("de_DE");
-    ASSERT_TRUE(waitFor([&] { return page2->nextBtn()->text() == "Weiter"; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return page2->nextBtn()->text() == "Weiter"; }));
     settle();
     EXPECT_EQ(QFileInfo(page2->imgPath()).fileName(), "2_de_DE.png");
     EXPECT_EQ(page2->imgSize(), QImage(german).size());
@@ -555,7 +555,7 @@ TEST_F(WizardWindowGl, ALanguageSwitchOnPage2LoadsThatLanguage)
     shot("page-2-de_DE");
 
     kittest::switchLanguage("en_US");
-    ASSERT_TRUE(waitFor([&] { return page2->nextBtn()->text() == "Continue"; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return page2->nextBtn()->text() == "Continue"; }));
     EXPECT_EQ(QFileInfo(page2->imgPath()).fileName(), "2_en_US.png");
 }
 

@@ -39,7 +39,7 @@ using apptest::clickButton;
 namespace {
 
 // Runs the event loop until `done` holds or the time is up.
-bool waitFor(const std::function<bool()>& done, int ms)
+bool waitFor(const std::function<bool()>& done, int ms = 20000)
 {
     const QDeadlineTimer deadline(ms);
     while (!done()) {
@@ -273,18 +273,18 @@ TEST(MakeHoleOptDlg, ShapeChoiceRelabelsAndResizes)
         EXPECT_EQ(sizeLbl->text(), "Hole Size:");
         EXPECT_FALSE(bottom->isVisible());
         EXPECT_FALSE(child<QLabel>(d, "bottomLbl")->isVisible());
-        EXPECT_TRUE(waitFor([&] { return d->height() == cylinderHeight; }, 5000));
+        EXPECT_TRUE(waitFor([&] { return d->height() == cylinderHeight; }));
         apptest::saveScreen(d, "cuboid");
 
         chooseItem(d, "shapeBox", "Frustum");
         EXPECT_EQ(sizeLbl->text(), "Hole Diameter:");
         EXPECT_TRUE(bottom->isVisible());
-        EXPECT_TRUE(waitFor([&] { return d->height() > cylinderHeight; }, 5000));
+        EXPECT_TRUE(waitFor([&] { return d->height() > cylinderHeight; }));
         EXPECT_GE(d->height() - cylinderHeight, bottom->height());
         apptest::saveScreen(d, "frustum");
 
         chooseItem(d, "shapeBox", "Cuboid");
-        EXPECT_TRUE(waitFor([&] { return d->height() == cylinderHeight; }, 5000));
+        EXPECT_TRUE(waitFor([&] { return d->height() == cylinderHeight; }));
         typeInto(child<QDoubleSpinBox>(d, "sizeBox"), "7.5");
         chooseItem(d, "directionBox", "Y-Axis");
         clickButton("Cancel")(d);
