@@ -893,4 +893,29 @@ TEST_F(TaskStartPrintE2E, ConnectionEndingWhileTheCommandWaits)
     ASSERT_TRUE(log->waitEvent("connectChanged 0"));
 }
 
+// The connection ends, and its queue is cleared, in the moment between the
+// queuing of the print start and the task's wait for it: the command then
+// goes on the task thread itself, before the wait began. The task still ends.
+TEST_F(TaskStartPrintE2E, ConnectionEndingJustAfterTheCommandWasQueued)
+{
+    connectSim();
+    const auto release = holdThePrinterThread();
+    bool dropped = false;
+    mgr->setQueuedHook([&](ComCmd* cmd) {
+        if (!dynamic_cast<ComStartPrint*>(cmd))
+            return;
+        mgr->disconnect();
+        release->set(true);
+        dropped = waitFor([&] { return !queuedStart(); });
+    });
+    start(writeFile("gone.zlg", randomBytes(10000, 6)));
+    ASSERT_TRUE(taskLog->waitStopped());
+    mgr->setQueuedHook(nullptr);
+    EXPECT_TRUE(dropped);
+    EXPECT_EQ(taskLog->outcome(),
+              (QStringList{"started", "errored 10 " + TextMgr::text(TI_357_SOMETHING_WENT_WRONG_DURING), "stoped"}));
+    EXPECT_FALSE(tasks->isBusy());
+    EXPECT_EQ(sim.blocks_received(), 0);
+}
+
 } // namespace

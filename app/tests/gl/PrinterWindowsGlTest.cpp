@@ -51,13 +51,14 @@
 #include "TaskStartPrint.h"
 #include "TextMgr.h"
 #include "UiStateMgr.h"
+#include "WindowTestKit.h"
 
 using apptest::answerModal;
-using apptest::clickButton;
 using apptest::ModalSeen;
 using apptest::pressKey;
 using apptest::waitFor;
 using comtest::FakeUsb;
+using wintest::clickLater;
 using comtest::PrinterSimulator;
 
 namespace {
@@ -67,15 +68,11 @@ QString text(TextId id)
     return TextMgr::text(id);
 }
 
-// A click made from the dialog's own event loop once the answer has
-// returned, so that the dialogs it opens in turn can be answered as well.
-void clickLater(QAbstractButton* button)
+// The answer clicks only once the click can reach the button: a box just
+// shown may not be on the screen yet.
+apptest::ModalAction clickButton(const QString& text)
 {
-    QPointer<QAbstractButton> b(button);
-    QTimer::singleShot(0, [b] {
-        if (b)
-            QTest::mouseClick(b, Qt::LeftButton);
-    });
+    return wintest::clickButtonWhenReachable(text);
 }
 
 QAbstractButton* buttonWithText(QWidget* dialog, const QString& label)
@@ -117,7 +114,7 @@ struct DialogView {
     void type(const QString& ip, const QString& port)
     {
         QApplication::setActiveWindow(address->window());
-        QTest::mouseClick(fields[0], Qt::LeftButton);
+        EXPECT_TRUE(wintest::clickWhenReachable(fields[0])) << "the address field could not be clicked";
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
         for (QChar c : ip)
             QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
@@ -227,7 +224,8 @@ struct Host {
             shown = waitFor([&] { return printMenu->isVisible(); }, 2000);
         }
         ASSERT_TRUE(shown);
-        QTest::mouseClick(printMenu, Qt::LeftButton, {}, printMenu->actionGeometry(action).center());
+        EXPECT_TRUE(wintest::clickWhenReachable(printMenu, printMenu->actionGeometry(action).center()))
+            << "the menu entry could not be clicked";
     }
     QString panelState() const
     {
@@ -622,8 +620,9 @@ TEST_F(ConnectDlgGl, SilentPrinterEndsTheWaitAtItsBound)
         DialogView(d).type("127.0.0.1", QString::number(silent.port()));
         QAbstractButton* connect = buttonWithText(d, text(TI_124_CONNECT));
         QTimer::singleShot(0, [&, connect] {
+            EXPECT_TRUE(waitFor([&] { return wintest::clickReaches(connect); }));
             paintsAtClick = painted.paints;
-            QTest::mouseClick(connect, Qt::LeftButton);
+            EXPECT_TRUE(wintest::clickWhenReachable(connect));
         });
     });
     auto failed = answerModal([&](QWidget* box) {

@@ -424,11 +424,7 @@ apptest::ModalAction answerByText(const QList<QPair<QString, QString>>& answers,
             *asked << a.first;
             for (QAbstractButton* b : d->findChildren<QAbstractButton*>()) {
                 if (b->isVisible() && b->text() == a.second) {
-                    QPointer<QAbstractButton> button(b);
-                    QTimer::singleShot(0, [button] {
-                        if (button)
-                            QTest::mouseClick(button, Qt::LeftButton);
-                    });
+                    wintest::clickLater(b);
                     return;
                 }
             }
@@ -530,8 +526,12 @@ TEST_F(StartupGl, TheCloseWaitsForTheSaveOfALargeProject)
     const QString name = apptest::testTemp() + "/large.qdx";
 
     // The save holds at its first progress until the close has asked its
-    // questions, so the close always finds it writing; then it writes on as
-    // onto a slow disk, well beyond the threads' own stop time.
+    // questions, so the close always finds it writing; then its next steps
+    // go as onto a slow disk, together well beyond the threads' own stop
+    // time (100 ms). Only those few: the save of this model reports over a
+    // thousand steps, and slowing every one made this test take minutes.
+    constexpr int kSlowSteps = 6;
+    constexpr int kSlowStepMs = 150;
     std::atomic<bool> holding{false};
     std::atomic<bool> go{false};
     std::atomic<int> laterSteps{0};
@@ -541,8 +541,8 @@ TEST_F(StartupGl, TheCloseWaitsForTheSaveOfALargeProject)
             if (!task || !task->inherits("TaskSaveFile") || status.progress < 0)
                 return;
             if (holding.exchange(true)) {
-                ++laterSteps;
-                std::this_thread::sleep_for(std::chrono::milliseconds(150));
+                if (++laterSteps <= kSlowSteps)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(kSlowStepMs));
                 return;
             }
             const QDeadlineTimer bound(60000); // a failed test does not hold the thread for good
@@ -574,7 +574,7 @@ TEST_F(StartupGl, TheCloseWaitsForTheSaveOfALargeProject)
     EXPECT_TRUE(closed);
     EXPECT_EQ(asked, (QStringList{TextMgr::text(TI_312_SAVING_FILE_TASK_IS), TextMgr::text(TI_348_SAVE_CHANGES_TO_THIS)}));
     EXPECT_TRUE(tasksMgr->isFinished()) << "the close ended before the save";
-    EXPECT_GE(laterSteps.load(), 1) << "the save reported once only";
+    EXPECT_GT(laterSteps.load(), kSlowSteps) << "the save ended before its slow steps were over";
 
     graph::ProjectPtr back;
     ASSERT_EQ(project->openProject(back, name, nullptr, nullptr), 0) << "the project file is cut or missing";

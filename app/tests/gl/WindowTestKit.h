@@ -1,10 +1,12 @@
 #pragma once
 
 // Helpers of the window tests on the display: waiting on the event loop,
-// counting what a widget paints, a name typed into Qt's file dialog, a task
-// of the test run on the real task thread, and the printer link set up
-// against the simulated printer.
+// mouse clicks made once they can reach their widget, counting what a
+// widget paints, a name typed into Qt's file dialog, a task of the test run
+// on the real task thread, and the printer link set up against the
+// simulated printer.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -13,11 +15,14 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <atomic>
 #include <chrono>
@@ -169,6 +174,65 @@ inline ComMgr::Timing printerTiming()
     return t;
 }
 
+// Whether a mouse click at `pos` (the centre when null) would reach the
+// widget: its window is on the screen and the window system places and
+// sizes it as the widget does. A window just shown is for a moment not on
+// the screen yet, and may still take its first size (100 x 30) from the
+// display: a click then lands beside the widget.
+inline bool clickReaches(const QWidget* widget, QPoint pos = QPoint())
+{
+    if (!widget || !widget->isVisible())
+        return false;
+    const QWidget* top = widget->window();
+    const QWindow* handle = top->windowHandle();
+    if (!handle || !handle->isExposed() || handle->geometry() != top->geometry())
+        return false;
+    const QPoint at = widget->mapTo(top, pos.isNull() ? widget->rect().center() : pos);
+    if (widget == top)
+        return top->rect().contains(at);
+    return top->childAt(at) == widget;
+}
+
+// A left click on the widget (at `pos`, the centre when null) through the
+// window system, as a person clicks, once the click can reach it (at most
+// `ms`); whether it was made.
+inline bool clickWhenReachable(QWidget* widget, QPoint pos = QPoint(), int ms = 20000)
+{
+    QPointer<QWidget> w(widget);
+    if (!waitFor([&] { return !w || clickReaches(w, pos); }, ms) || !w)
+        return false;
+    QWidget* top = w->window();
+    const QPoint at = w->mapTo(top, pos.isNull() ? w->rect().center() : pos);
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    return true;
+}
+
+// The same click made later from the event loop, so that the dialogs it
+// opens in turn can be answered as well (a dialog's answer must return first).
+inline void clickLater(QAbstractButton* button)
+{
+    QPointer<QAbstractButton> b(button);
+    QTimer::singleShot(0, [b] {
+        if (b && !clickWhenReachable(b))
+            ADD_FAILURE() << "the button \"" << b->text().toStdString() << "\" could not be clicked";
+    });
+}
+
+// A click on the dialog's visible button with this text, once it can reach it.
+inline apptest::ModalAction clickButtonWhenReachable(const QString& text)
+{
+    return [text](QWidget* dialog) {
+        for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
+            if (b->isVisible() && b->text() == text) {
+                EXPECT_TRUE(clickWhenReachable(b)) << "the button \"" << text.toStdString() << "\" could not be clicked";
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button \"" << text.toStdString() << "\" in " << dialog->metaObject()->className();
+        dialog->close();
+    };
+}
+
 // A name typed into Qt's own file dialog, accepted with its button.
 inline apptest::ModalAction typeFileName(const QString& name)
 {
@@ -189,7 +253,7 @@ inline apptest::ModalAction typeFileName(const QString& name)
         if (!accept)
             accept = box->button(QDialogButtonBox::Open);
         ASSERT_TRUE(accept && accept->isEnabled()) << qPrintable(edit->text());
-        QTest::mouseClick(accept, Qt::LeftButton);
+        EXPECT_TRUE(clickWhenReachable(accept)) << "the file dialog's button could not be clicked";
     };
 }
 

@@ -37,6 +37,8 @@ struct HttpTestServer::Core : QObject {
     mutable QWaitCondition logged;
     QMap<QPair<int, QByteArray>, HttpRoute> routes;
     QList<HttpSeen> log;
+    // Answers waiting for their afterRequests (server thread only).
+    QList<QPair<QPointer<QTcpSocket>, HttpRoute>> held;
 
     void listen(int n)
     {
@@ -72,9 +74,11 @@ struct HttpTestServer::Core : QObject {
             if (words.size() < 2)
                 return;
             HttpRoute reply = httpStatus(404);
+            int seen = 0;
             {
                 QMutexLocker lock(&mutex);
                 log.append({listener, words[0], words[1]});
+                seen = log.size();
                 logged.wakeAll();
                 auto it = routes.find({listener, words[1]});
                 if (it == routes.end())
@@ -82,8 +86,25 @@ struct HttpTestServer::Core : QObject {
                 if (it != routes.end())
                     reply = *it;
             }
-            QTimer::singleShot(reply.delayMs, socket, [socket, reply] { answer(socket, reply); });
+            held.append({QPointer<QTcpSocket>(socket), reply});
+            releaseHeld(seen);
         });
+    }
+
+    void releaseHeld(int loggedCount)
+    {
+        for (int i = 0; i < held.size();) {
+            if (held[i].second.afterRequests > loggedCount) {
+                ++i;
+                continue;
+            }
+            const auto entry = held.takeAt(i);
+            QTcpSocket* socket = entry.first;
+            if (!socket)
+                continue; // the caller gave up and its socket went
+            const HttpRoute reply = entry.second;
+            QTimer::singleShot(reply.delayMs, socket, [socket, reply] { answer(socket, reply); });
+        }
     }
 
     static QByteArray head(const HttpRoute& r)

@@ -30,6 +30,10 @@ struct HttpRoute {
     Mode mode = Answer;
     int trickleMs = 0;
     QList<QPair<QByteArray, QByteArray>> headers; // extra header lines
+    // The answer waits until the server has logged this many requests in
+    // all (then the delay runs): callers racing to several servers all get
+    // their request in before any of them hears back.
+    int afterRequests = 0;
 };
 
 // Short forms: an answer with a body, and a bare status.

@@ -122,14 +122,18 @@ TEST(UrlMgr, TheLoserEndsAtOnceAndItsLateAnswerChangesNothing)
 TEST(UrlMgr, CallersAfterTheDecisionCauseNoTraffic)
 {
     HttpTestServer server;
-    server.route(-1, kHello, apptest::httpBody("hi"));
+    // Neither server answers before both probes have asked: otherwise the
+    // loser's request, stopped in flight, may reach the server after the count.
+    HttpRoute hi = apptest::httpBody("hi");
+    hi.afterRequests = 2;
+    server.route(-1, kHello, hi);
     ScopedDeploy deploy(onlinetest::updateHosts(server.host(0), server.host(1)));
     askOnWorker(URL_AD_INFO);
     ASSERT_TRUE(Singleton<UrlMgr>::instance()->m_testThds[0]->wait(5000));
     ASSERT_TRUE(Singleton<UrlMgr>::instance()->m_testThds[1]->wait(5000));
+    EXPECT_EQ(server.count(kHello, 0), 1);
+    EXPECT_EQ(server.count(kHello, 1), 1);
     const int before = server.requests().size();
-    EXPECT_GE(before, 1);
-    EXPECT_LE(before, 2);
     for (int id = URL_BASE; id <= URL_FIRMWARE_INFO; ++id) askOnWorker(UrlId(id));
     EXPECT_EQ(server.requests().size(), before);
 }

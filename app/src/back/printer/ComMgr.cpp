@@ -100,17 +100,23 @@ com::com_errno ComMgr::listDev(std::vector<com::serial_dev>& devices)
 bool ComMgr::putCmd(ComCmd* cmd, int priority, bool unique)
 {
     QSharedPointer<ComCmd> held(cmd);
+    bool queued = false;
     {
         // The link lock is held while queuing, so that a command can never be
         // queued after the end of its connection has cleared the queue.
         QMutexLocker lock(&m_mutex);
         if (m_com) {
             m_que.pushBack(held, priority, unique);
-            return true;
+            queued = true;
         }
     }
-    held.reset(); // a refused print start reports from its destructor, outside the lock
-    return false;
+    if (queued && m_queuedHook)
+        m_queuedHook(cmd);
+    // Refused, or queued and dropped at once by the end of the connection:
+    // the last hold may go here, and a print start reports from its
+    // destructor on this thread.
+    held.reset();
+    return queued;
 }
 
 void ComMgr::abortStartPrint()

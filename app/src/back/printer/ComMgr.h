@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <climits>
+#include <functional>
 #include <vector>
 
 #include "ComCmd.h"
@@ -92,6 +93,10 @@ public:
     void setUsbApi(com::UsbApi& usb);
     // The commands waiting, in the order they will run.
     QVector<QSharedPointer<ComCmd>> queuedCommands() const { return m_que.commands(); }
+    // Called by putCmd on the caller's thread after a command was queued and
+    // the link lock let go, while putCmd still holds the command. Set it
+    // while no other thread queues commands.
+    void setQueuedHook(std::function<void(ComCmd*)> hook) { m_queuedHook = std::move(hook); }
 
 signals:
     void comErrored(QString msg);
@@ -144,4 +149,5 @@ private:
     QString m_logDir;      // the private temporary folder, where the links log
     ComStatus m_lastStatus; // the last status published, for the busy copy before an upload
     Stage m_stage = Stage::Idle;
+    std::function<void(ComCmd*)> m_queuedHook; // test seam
 };

@@ -37,18 +37,20 @@ void TaskStartPrint::run()
 {
     updateCall(0, -1.0f, this);
     QEventLoop loop;
-    // Made here, the command belongs to the task thread: its signals from the
-    // printer thread arrive queued, in order, and execStoped comes last, also
-    // for a command dropped unrun when the connection ends.
+    // Made here, the command belongs to the task thread; execStoped comes
+    // last, also for a command dropped unrun when the connection ends.
     auto* cmd = new ComStartPrint(m_file, &TaskStartPrint::updateCall, this);
     // The loop, not the task, receives them: it lives on the thread running
     // this task, while the task object may belong to an earlier task thread
     // object (one task lives for the whole program), where they would be lost.
-    QObject::connect(cmd, &ComStartPrint::execAborted, &loop, [this] { onAborted(); });
-    QObject::connect(cmd, &ComStartPrint::execErrored, &loop, [this](QString text) { onErrored(text); });
-    QObject::connect(cmd, &ComStartPrint::execStoped, &loop, &QEventLoop::quit);
-    // Refused (no printer): the command has already reported from its
-    // destructor, here on this thread.
-    if (Singleton<ComMgr>::instance()->putCmd(cmd, 3, false))
-        loop.exec();
+    // Queued even from this thread: the command may go (and report) here
+    // before exec starts, when its connection ends just after it was queued
+    // or when it is refused; a direct quit then would be lost and the loop
+    // would never end.
+    QObject::connect(cmd, &ComStartPrint::execAborted, &loop, [this] { onAborted(); }, Qt::QueuedConnection);
+    QObject::connect(cmd, &ComStartPrint::execErrored, &loop, [this](QString text) { onErrored(text); },
+                     Qt::QueuedConnection);
+    QObject::connect(cmd, &ComStartPrint::execStoped, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    Singleton<ComMgr>::instance()->putCmd(cmd, 3, false);
+    loop.exec();
 }
