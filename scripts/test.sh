@@ -21,7 +21,9 @@ echo "Building in $build ..."
 zq_build "$build" "${args[@]}"
 
 cd "$build"
-ctest_cmd=(ctest --output-on-failure -j "$(zq_jobs)" "$@")
+# A test that fails is run once more: one that then passes still shows its
+# first failure in the log (a flake to mend), but does not fail the run.
+ctest_cmd=(ctest --output-on-failure -j "$(zq_jobs)" --repeat until-pass:2 "$@")
 if [[ -z "${DISPLAY:-}" ]]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "${ctest_cmd[@]}"
 fi

@@ -1,6 +1,7 @@
 #include "CutDlg.h"
 
 #include <QEvent>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -106,7 +107,8 @@ void CutDlg::onFontSizeChanged(int sizeClass, int* pixels)
 
 void CutDlg::_onFontSizeChanged(int sizeClass, int)
 {
-    const int width = sizeClass == FS_SMALL ? 115 : 170;
+    // Never narrower than the longest direction in the current language and font.
+    const int width = std::max(sizeClass == FS_SMALL ? 115 : 170, m_dirCombo.sizeHint().width());
     m_dirCombo.setFixedWidth(width);
     m_posSpin.setFixedWidth(width);
     Utils::alignWgts(&m_dirLbl, &m_posLbl, nullptr);
@@ -192,7 +194,10 @@ void CutDlg::onModelEditModeChanged(int mode)
 
 void CutDlg::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         translate();
+        UiStateMgr* ui = uiState();
+        onFontSizeChanged(ui->getFontSize(), ui->m_fontPixels); // the boxes follow the new texts' widths
+    }
     EditDlg::changeEvent(event);
 }

@@ -357,4 +357,28 @@ TEST_F(CutPanelGl, DrawnPlaneFlagClearsWithThePlane)
     }
 }
 
+// Every font class: the direction box is wide enough for its longest entry,
+// the position field as wide as it, both inside the panel.
+TEST_F(CutPanelGl, DirectionEntriesShowWhole)
+{
+    pick(cube);
+    openCutPanel();
+    QComboBox* box = panel->dirCombo();
+    for (FontSize size : {FS_LARGE, FS_MIDDLE, FS_SMALL}) {
+        SCOPED_TRACE(size);
+        ui()->setFontSize(size, nullptr);
+        settle();
+        int longest = 0;
+        for (int i = 0; i < box->count(); ++i)
+            longest = std::max(longest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+        EXPECT_GE(box->width(), box->sizeHint().width());
+        EXPECT_GT(box->width(), longest);
+        EXPECT_EQ(panel->posSpin()->width(), box->width());
+        const QRect inPanel(box->mapTo(panel, QPoint()), box->size());
+        EXPECT_TRUE(panel->rect().contains(inPanel));
+        if (size == FS_MIDDLE)
+            shoot("direction-middle");
+    }
+}
+
 } // namespace

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AppTestCombo.h"
 #include "WindowTestKit.h"
 
 namespace dlgdrive {
@@ -72,23 +73,7 @@ inline void chooseItem(QWidget* dialog, const char* box, const QString& text)
     ASSERT_TRUE(combo) << box;
     const int row = combo->findText(text);
     ASSERT_GE(row, 0) << text.toStdString();
-    // A list opened over the box takes no click for a double-click interval
-    // (so the opening click cannot pick); a short interval stands for the
-    // moment a person takes.
-    const int interval = QApplication::doubleClickInterval();
-    QApplication::setDoubleClickInterval(1);
-    QTest::mouseClick(combo, Qt::LeftButton);
-    QAbstractItemView* list = combo->view();
-    ASSERT_TRUE(wintest::waitFor([&] { return list->isVisible(); }, 5000));
-    const QModelIndex index = combo->model()->index(row, 0);
-    list->scrollTo(index);
-    // The item's middle height, half-way across the visible list.
-    const QPoint at(list->viewport()->width() / 2, list->visualRect(index).center().y());
-    QTest::mouseMove(list->viewport(), at);
-    QTest::qWait(10);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QApplication::setDoubleClickInterval(interval);
-    ASSERT_TRUE(wintest::waitFor([&] { return !list->isVisible(); }, 5000));
+    EXPECT_TRUE(apptest::clickComboRow(combo, row)) << text.toStdString();
     EXPECT_EQ(combo->currentText(), text);
 }
 

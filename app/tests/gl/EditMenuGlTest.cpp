@@ -186,6 +186,14 @@ TEST_F(EditMenuGl, ClicksSelectOpenSwitchAndClosePanels)
     EXPECT_EQ(menu->openPanel(), nullptr);
     click(menu->viewBtn());
     EXPECT_TRUE(view->isVisible()) << "one click opens it again";
+    // Escape in the panel closes it as the close button does.
+    QTest::keyClick(view->topBtn(), Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_EQ(menu->openPanel(), nullptr);
+    EXPECT_TRUE(menu->viewBtn()->isChecked());
+    click(menu->viewBtn());
+    EXPECT_TRUE(view->isVisible()) << "the button knew it was closed";
 
     // One click on another tool while a panel is open: tool and panel switch.
     for (const auto& t : toolsOf(menu)) {

@@ -86,6 +86,14 @@ QString text(TextId id)
     return TextMgr::text(id);
 }
 
+// Queues an answer. The slice dialog comes back on top each time a dialog its
+// steps opened closes, while those steps still run: no dialog answered here
+// takes another answer before it was hidden.
+std::shared_ptr<ModalSeen> answer(ModalAction action)
+{
+    return apptest::answerModal(std::move(action), apptest::ModalRepeat::WhenShownAgain);
+}
+
 // A click on a button whose text, without its mnemonic mark, is `label`
 // (Qt's own message boxes write "&Yes").
 ModalAction clickPlain(const QString& label)
@@ -113,88 +121,6 @@ void typeText(QWidget* widget, const QString& text)
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 }
-
-// Answers modal dialogs in order, as the test kit's queue does, but never a
-// dialog it has answered while that stays shown: the slice dialog shows
-// again each time a dialog it opened closes, while its own answer still runs.
-// An answer that opens a dialog in turn must do so from the dialog's event
-// loop (a timer), as the ones here do.
-class Answers : public QObject {
-public:
-    Answers()
-    {
-        m_timer.setInterval(5);
-        connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
-        m_timer.start();
-    }
-    std::shared_ptr<ModalSeen> add(ModalAction action)
-    {
-        auto seen = std::make_shared<ModalSeen>();
-        m_queue.push_back({std::move(action), seen});
-        return seen;
-    }
-    int pending() const { return int(m_queue.size()); }
-    void clear() { m_queue.clear(); }
-
-private:
-    void poll()
-    {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (dialog != m_active) {
-            m_active = dialog;
-            m_activeSince.start();
-        } else if (dialog && m_activeSince.elapsed() > kStuckMs) {
-            // A dialog on top for this long waits for an answer that will not come.
-            ADD_FAILURE() << "modal dialog \"" << dialog->windowTitle().toStdString() << "\" ("
-                          << dialog->metaObject()->className() << ") stuck; closing it";
-            m_activeSince.start();
-            if (auto* d = qobject_cast<QDialog*>(dialog))
-                d->reject();
-            else
-                dialog->close();
-            return;
-        }
-        // A dialog answered and closed since counts as new when shown again.
-        m_answered.erase(std::remove_if(m_answered.begin(), m_answered.end(),
-                                        [](const QPointer<QWidget>& w) { return !w || !w->isVisible(); }),
-                         m_answered.end());
-        if (!dialog || !dialog->isVisible() || m_queue.empty())
-            return;
-        for (const QPointer<QWidget>& w : m_answered) {
-            if (w == dialog)
-                return;
-        }
-        auto entry = m_queue.front();
-        m_queue.erase(m_queue.begin());
-        m_answered.push_back(dialog);
-        ModalSeen& seen = *entry.second;
-        seen.answered = true;
-        seen.className = dialog->metaObject()->className();
-        seen.title = dialog->windowTitle();
-        QList<QLabel*> labels;
-        for (QLabel* l : dialog->findChildren<QLabel*>()) {
-            if (l->isVisible() && !l->text().isEmpty())
-                labels << l;
-        }
-        std::stable_sort(labels.begin(), labels.end(), [dialog](QLabel* a, QLabel* b) {
-            return a->mapTo(dialog, QPoint()).y() < b->mapTo(dialog, QPoint()).y();
-        });
-        for (QLabel* l : labels)
-            seen.labels << l->text();
-        for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
-            if (b->isVisible())
-                seen.buttons << b->text();
-        }
-        entry.first(dialog);
-    }
-
-    static constexpr qint64 kStuckMs = 30000;
-    QTimer m_timer;
-    QPointer<QWidget> m_active;
-    QElapsedTimer m_activeSince;
-    std::vector<std::pair<ModalAction, std::shared_ptr<ModalSeen>>> m_queue;
-    std::vector<QPointer<QWidget>> m_answered;
-};
 
 // Qt's file dialog, opened in the folder of `path`: the name typed, Save
 // clicked from the dialog's own event loop, so that the question it may open
@@ -345,6 +271,7 @@ protected:
 
     void SetUp() override
     {
+        apptest::setModalTimeout(30000); // slicing under the sanitizers runs long
         PathMgr::setAppDir(appDir());
         wintest::storeCurrentSettings();
         text(TI_0_CELSIUS);
@@ -381,7 +308,8 @@ protected:
 
     void TearDown() override
     {
-        answers.clear();
+        apptest::clearModalAnswers();
+        apptest::setModalTimeout(10000);
         if (!window)
             return;
         waitFor([this] { return !tasks->isBusy(); }, 60000);
@@ -418,7 +346,7 @@ protected:
         const int stops = kinds->stops;
         std::shared_ptr<ModalSeen> keep;
         if (offPlatform)
-            keep = answers.add(clickButton(text(TI_269_NO)));
+            keep = answer(clickButton(text(TI_269_NO)));
         ASSERT_TRUE(Singleton<LoadDlgMgr>::instance()->loadFile(path));
         ASSERT_TRUE(waitFor([&] { return kinds->stops > stops && mgr->getModelCnt() == before + 1; }));
         if (keep) {
@@ -470,7 +398,6 @@ protected:
 
     SliceDlgDLP* sliceDlg() { return window->sliceDlg(); }
 
-    Answers answers;
     PrinterSimulator sim;
     ComMgr* com = nullptr;
     std::unique_ptr<MainWindow> window;
@@ -513,7 +440,7 @@ TEST_F(SliceFlowE2E, SlicesACubeAndOpensItsPreview)
                          [&](const QString& f) { loaded << f; });
         engine::SliceProfile shown;
         bool saveEnabledAtOpen = true;
-        auto dialog = answers.add(inSliceDialog([&](SliceDlgDLP* dlg) {
+        auto dialog = answer(inSliceDialog([&](SliceDlgDLP* dlg) {
             saveEnabledAtOpen = dialogButton(dlg, TI_122_SAVE_CONFIGURATION)->isEnabled();
             setBox(dlg, TI_174_PREVIEW, true);
             setBox(dlg, TI_175_PRINT_WHEN_SLICE_DONE, false);
@@ -523,11 +450,11 @@ TEST_F(SliceFlowE2E, SlicesACubeAndOpensItsPreview)
                 apptest::saveScreen(dlg, "dialog");
             clickOk(dlg);
         }));
-        auto name = answers.add(saveAs(out));
+        auto name = answer(saveAs(out));
         // A sliced-layer file opens in the layer viewer, closed here.
         std::shared_ptr<ModalSeen> viewer;
         if (!c.overlayButton)
-            viewer = answers.add([](QWidget* d) { d->close(); });
+            viewer = answer([](QWidget* d) { d->close(); });
         if (c.overlayButton)
             clickOverlayPrint();
         else
@@ -582,15 +509,15 @@ TEST_F(SliceFlowE2E, PrintWhenSliceDoneSendsTheFileToThePrinter)
     loadBox({-5, -5, 0}, {5, 5, 10});
     const QString out = temp("plate.zlg");
     bool connectedInDialog = false, stillTicked = false;
-    auto dialog = answers.add(inSliceDialog([&](SliceDlgDLP* dlg) {
+    auto dialog = answer(inSliceDialog([&](SliceDlgDLP* dlg) {
         setBox(dlg, TI_174_PREVIEW, false);
         setBox(dlg, TI_175_PRINT_WHEN_SLICE_DONE, true);
         connectedInDialog = com->isConnect();
         stillTicked = box(dlg, TI_175_PRINT_WHEN_SLICE_DONE)->isChecked();
         clickOk(dlg);
     }));
-    auto connection = answers.add(printflow::typeAddressAndConnect(sim.port()));
-    auto name = answers.add(saveAs(out));
+    auto connection = answer(printflow::typeAddressAndConnect(sim.port()));
+    auto name = answer(saveAs(out));
     pressCtrlP();
     ASSERT_TRUE(dialog->answered);
     ASSERT_TRUE(connection->answered);
@@ -638,20 +565,20 @@ TEST_F(SliceFlowE2E, PrintAfterPreviewWaitsForTheLoadAndAFailedLoadDropsIt)
         spoil = spoiled;
         kinds->events.clear();
         out = temp(spoiled ? "spoiled.zlg" : "plate.zlg");
-        auto dialog = answers.add(inSliceDialog([&](SliceDlgDLP* dlg) {
+        auto dialog = answer(inSliceDialog([&](SliceDlgDLP* dlg) {
             setBox(dlg, TI_174_PREVIEW, true);
             setBox(dlg, TI_175_PRINT_WHEN_SLICE_DONE, true);
             clickOk(dlg);
         }));
         std::shared_ptr<ModalSeen> connection;
         if (!com->isConnect())
-            connection = answers.add(printflow::typeAddressAndConnect(sim.port()));
-        auto name = answers.add(saveAs(out));
+            connection = answer(printflow::typeAddressAndConnect(sim.port()));
+        auto name = answer(saveAs(out));
         std::shared_ptr<ModalSeen> loadError;
         if (spoiled)
-            loadError = answers.add(clickButton(text(TI_126_OK)));
+            loadError = answer(clickButton(text(TI_126_OK)));
         else
-            answers.add([](QWidget* d) { d->close(); }); // the layer viewer of the loaded file
+            answer([](QWidget* d) { d->close(); }); // the layer viewer of the loaded file
         pressCtrlP();
         ASSERT_TRUE(dialog->answered);
         ASSERT_TRUE(name->answered);
@@ -720,7 +647,7 @@ TEST_F(SliceFlowE2E, PlateChecksAskBeforeSlicing)
         const bool asks = r.question != TI_0_CELSIUS;
         bool openAfterNo = false, openAfterCancel = false;
         double keptAdjust = 0;
-        auto dialog = answers.add(inSliceDialog([&](SliceDlgDLP* dlg) {
+        auto dialog = answer(inSliceDialog([&](SliceDlgDLP* dlg) {
             setBox(dlg, TI_174_PREVIEW, false);
             setBox(dlg, TI_175_PRINT_WHEN_SLICE_DONE, false);
             QDoubleSpinBox* x = tabField<QDoubleSpinBox>(dlg, TI_186_X_ADJUST);
@@ -740,11 +667,11 @@ TEST_F(SliceFlowE2E, PlateChecksAskBeforeSlicing)
             openAfterCancel = dlg->isVisible();
             QTest::mouseClick(dialogButton(dlg, TI_123_CANCEL), Qt::LeftButton);
         }));
-        std::shared_ptr<ModalSeen> first = answers.add(asks ? clickButton(text(TI_269_NO)) : clickPlain("Cancel"));
+        std::shared_ptr<ModalSeen> first = answer(asks ? clickButton(text(TI_269_NO)) : clickPlain("Cancel"));
         std::shared_ptr<ModalSeen> yes, files;
         if (r.off) {
-            yes = answers.add(clickButton(text(TI_268_YES)));
-            files = answers.add(clickPlain("Cancel"));
+            yes = answer(clickButton(text(TI_268_YES)));
+            files = answer(clickPlain("Cancel"));
         }
         const int stops = kinds->stops;
         pressCtrlP();
@@ -840,7 +767,7 @@ TEST_F(SliceFlowE2E, OutputNamesFitThePrinterLimit)
         Singleton<ConfigMgr>::instance()->m_loadFileDir = dir;
         std::vector<std::shared_ptr<ModalSeen>> seen;
         for (const ModalAction& a : r.answers)
-            seen.push_back(answers.add(a));
+            seen.push_back(answer(a));
         QString path = "unchanged";
         EXPECT_EQ(aid->getSaveName(path, window.get()), r.accepted);
         EXPECT_EQ(path, r.path);
@@ -852,8 +779,8 @@ TEST_F(SliceFlowE2E, OutputNamesFitThePrinterLimit)
                 asked << s->labels.value(1); // below the title
         }
         EXPECT_EQ(asked, r.asked);
-        EXPECT_EQ(answers.pending(), 0);
-        answers.clear();
+        EXPECT_EQ(apptest::pendingModalAnswers(), 0);
+        apptest::clearModalAnswers();
     }
     EXPECT_EQ(printflow::fileBytes(at("old.zlg")), old) << "kept until a slice replaces it";
     EXPECT_EQ(printflow::fileBytes(at(shortTaken)), old);
@@ -871,14 +798,14 @@ TEST_F(SliceFlowE2E, AbortedSliceKeepsTheOldFileAndDropsWhatFollows)
     const QString out = temp("out.zlg");
     const QByteArray old = randomBytes(20000, 6);
     ASSERT_TRUE(printflow::writeBytes(out, old));
-    auto dialog = answers.add(inSliceDialog([&](SliceDlgDLP* dlg) {
+    auto dialog = answer(inSliceDialog([&](SliceDlgDLP* dlg) {
         setBox(dlg, TI_174_PREVIEW, true);
         setBox(dlg, TI_175_PRINT_WHEN_SLICE_DONE, true);
         clickOk(dlg);
     }));
-    auto connection = answers.add(printflow::typeAddressAndConnect(sim.port()));
-    auto name = answers.add(saveAs(out));
-    auto replace = answers.add(clickPlain("Yes")); // Qt's question for a name typed in full
+    auto connection = answer(printflow::typeAddressAndConnect(sim.port()));
+    auto name = answer(saveAs(out));
+    auto replace = answer(clickPlain("Yes")); // Qt's question for a name typed in full
     pressCtrlP();
     ASSERT_TRUE(dialog->answered);
     ASSERT_TRUE(connection->answered);
@@ -889,7 +816,7 @@ TEST_F(SliceFlowE2E, AbortedSliceKeepsTheOldFileAndDropsWhatFollows)
     ASSERT_TRUE(waitFor([&] { return sliceReportsShown > 0 && kinds->events.contains("slice started"); }, 60000));
     auto* abort = window->statusBar()->findChild<QPushButton*>();
     ASSERT_TRUE(abort && abort->isVisible());
-    auto stop = answers.add(clickButton(text(TI_268_YES)));
+    auto stop = answer(clickButton(text(TI_268_YES)));
     QTest::mouseClick(abort, Qt::LeftButton);
     ASSERT_TRUE(stop->answered);
     ASSERT_TRUE(waitFor([&] { return kinds->events.contains("slice aborted"); }, 60000))
@@ -911,7 +838,7 @@ TEST_F(SliceFlowE2E, DialogButtonsAndABusyTaskThread)
 {
     loadBox({-5, -5, 0}, {5, 5, 10});
     bool previewAtOpen = true, saveAtOpen = true, saveAfterTick = false, saveAfterSave = true;
-    auto first = answers.add(inSliceDialog([&](SliceDlgDLP* dlg) {
+    auto first = answer(inSliceDialog([&](SliceDlgDLP* dlg) {
         previewAtOpen = box(dlg, TI_174_PREVIEW)->isChecked();
         saveAtOpen = dialogButton(dlg, TI_122_SAVE_CONFIGURATION)->isEnabled();
         setBox(dlg, TI_174_PREVIEW, !previewAtOpen);
@@ -930,12 +857,9 @@ TEST_F(SliceFlowE2E, DialogButtonsAndABusyTaskThread)
     EXPECT_FALSE(saveAfterSave);
     EXPECT_FALSE(sliceDlg()->isVisible());
     EXPECT_EQ(sliceDlg()->result(), QDialog::Rejected);
-    // The answers see the dialog hidden before it opens again, so they take
-    // it for a new one.
-    wintest::settle();
-
+    // Shown again, the same dialog takes the next answer.
     bool previewAgain = previewAtOpen;
-    auto second = answers.add(inSliceDialog([&](SliceDlgDLP* dlg) {
+    auto second = answer(inSliceDialog([&](SliceDlgDLP* dlg) {
         previewAgain = box(dlg, TI_174_PREVIEW)->isChecked();
         dlg->close(); // the title bar's close
     }));
@@ -949,13 +873,13 @@ TEST_F(SliceFlowE2E, DialogButtonsAndABusyTaskThread)
     wintest::HeldTask held(TI_163_LOADING_FILE);
     const int heldStops = kinds->stops;
     ASSERT_TRUE(tasks->doTask(&held));
-    auto busy = answers.add(clickButton(text(TI_126_OK)));
-    auto none = answers.add(clickButton(text(TI_123_CANCEL)));
+    auto busy = answer(clickButton(text(TI_126_OK)));
+    auto none = answer(clickButton(text(TI_123_CANCEL)));
     pressCtrlP();
     ASSERT_TRUE(busy->answered);
     EXPECT_TRUE(busy->labels.contains(text(TI_362_LAST_TASK_IS_IN)));
     EXPECT_FALSE(none->answered) << "the slice dialog did not open";
-    answers.clear();
+    apptest::clearModalAnswers();
     held.release();
     // Its end is announced with its address: delivered before it goes.
     ASSERT_TRUE(waitFor([&] { return kinds->stops > heldStops; }));
@@ -979,9 +903,9 @@ TEST_F(SliceFlowNoConfigE2E, MissingBaseConfigurationClosesTheDialog)
 {
     ASSERT_FALSE(QFile::exists(Singleton<PathMgr>::instance()->m_engineDir + "/default-dlp.cfg"));
     loadBox({-5, -5, 0}, {5, 5, 10});
-    auto dialog = answers.add(inSliceDialog([](SliceDlgDLP* dlg) { clickOk(dlg); }));
-    auto critical = answers.add(clickButton(text(TI_126_OK)));
-    auto none = answers.add(clickPlain("Cancel")); // a file dialog must not come
+    auto dialog = answer(inSliceDialog([](SliceDlgDLP* dlg) { clickOk(dlg); }));
+    auto critical = answer(clickButton(text(TI_126_OK)));
+    auto none = answer(clickPlain("Cancel")); // a file dialog must not come
     const int stops = kinds->stops;
     pressCtrlP();
     ASSERT_TRUE(dialog->answered);
@@ -992,7 +916,7 @@ TEST_F(SliceFlowNoConfigE2E, MissingBaseConfigurationClosesTheDialog)
     EXPECT_FALSE(sliceDlg()->isVisible());
     EXPECT_EQ(sliceDlg()->result(), QDialog::Rejected);
     EXPECT_EQ(kinds->stops, stops) << "nothing sliced";
-    answers.clear();
+    apptest::clearModalAnswers();
 }
 
 } // namespace

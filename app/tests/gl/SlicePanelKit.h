@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AppTestCombo.h"
 #include "AppTestPrinter.h"
 
 namespace slicepanel {
@@ -86,19 +87,8 @@ inline void choose(QComboBox* combo, const QString& item)
     ASSERT_GE(index, 0) << item.toStdString() << " not in " << itemsOf(combo).join(", ").toStdString();
     if (combo->currentIndex() == index)
         return;
-    // The list opens on the press; a busy display may swallow one, and a
-    // person then clicks again.
-    QAbstractItemView* view = combo->view();
     ASSERT_TRUE(apptest::waitFor([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
-    for (int attempt = 0; attempt < 3 && !view->isVisible(); ++attempt) {
-        QApplication::setActiveWindow(combo->window());
-        QTest::mouseClick(combo, Qt::LeftButton);
-        apptest::waitFor([&] { return view->isVisible(); }, 2000);
-    }
-    ASSERT_TRUE(view->isVisible());
-    const QRect rect = view->visualRect(combo->model()->index(index, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
-    ASSERT_TRUE(apptest::waitFor([&] { return !view->isVisible(); }, 5000));
+    ASSERT_TRUE(apptest::clickComboRow(combo, index)) << item.toStdString();
     ASSERT_EQ(combo->currentText(), item);
 }
 

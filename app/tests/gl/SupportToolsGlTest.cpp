@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include "AppTestEnv.h"
+#include "AppTestCombo.h"
 #include "AppTestModal.h"
 #include "ConfigMgr.h"
 #include "DialogDriveKit.h"
@@ -124,24 +125,7 @@ void chooseItem(QWidget* dialog, const QString& text)
     auto* combo = dialog->findChild<QComboBox*>("profileBox");
     const int row = combo->findText(text);
     ASSERT_GE(row, 0) << text.toStdString();
-    const int interval = QApplication::doubleClickInterval();
-    QApplication::setDoubleClickInterval(1);
-    // A dialog shown a moment ago on a loaded machine may not take clicks yet.
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog->window()));
-    QAbstractItemView* list = combo->view();
-    for (int attempt = 0; attempt < 3 && !list->isVisible(); ++attempt) {
-        QTest::mouseClick(combo, Qt::LeftButton);
-        waitFor([&] { return list->isVisible(); }, 3000);
-    }
-    ASSERT_TRUE(list->isVisible());
-    const QModelIndex index = combo->model()->index(row, 0);
-    list->scrollTo(index);
-    const QPoint at(list->viewport()->width() / 2, list->visualRect(index).center().y());
-    QTest::mouseMove(list->viewport(), at);
-    QTest::qWait(10);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QApplication::setDoubleClickInterval(interval);
-    ASSERT_TRUE(waitFor([&] { return !list->isVisible(); }, 5000));
+    EXPECT_TRUE(apptest::clickComboRow(combo, row)) << text.toStdString();
     EXPECT_EQ(combo->currentText(), text);
 }
 

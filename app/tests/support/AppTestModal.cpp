@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -32,12 +33,9 @@ public:
         connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
     }
 
-    void push(ModalAction action, std::shared_ptr<ModalSeen> seen)
+    void push(ModalAction action, std::shared_ptr<ModalSeen> seen, ModalRepeat repeat)
     {
-        // A dialog answered before and closed since counts as new when shown again.
-        if (m_last && !m_last->isVisible())
-            m_last.clear();
-        m_queue.push_back({std::move(action), std::move(seen)});
+        m_queue.push_back({std::move(action), std::move(seen), repeat});
         if (!m_timer.isActive())
             m_timer.start();
     }
@@ -45,6 +43,13 @@ public:
     void clear()
     {
         m_queue.clear();
+        for (const QPointer<QWidget>& w : m_held) {
+            if (w)
+                w->removeEventFilter(this);
+        }
+        if (m_last)
+            m_last->removeEventFilter(this);
+        m_held.clear();
         m_last.clear();
         m_waiting.invalidate();
     }
@@ -55,19 +60,17 @@ private:
     struct Entry {
         ModalAction action;
         std::shared_ptr<ModalSeen> seen;
+        ModalRepeat repeat;
     };
 
     void poll()
     {
-        // The dialog answered last counts again once it was hidden.
-        if (m_last && !m_last->isVisible())
-            m_last.clear();
         QWidget* dialog = QApplication::activeModalWidget();
         if (!dialog || !dialog->isVisible()) {
             m_waiting.invalidate();
             return;
         }
-        if (m_queue.empty() || dialog == m_last) {
+        if (m_queue.empty() || answered(dialog)) {
             // A dialog nobody answers would block the test for good.
             if (!m_waiting.isValid()) {
                 m_waiting.start();
@@ -85,13 +88,48 @@ private:
         m_waiting.invalidate();
         Entry entry = std::move(m_queue.front());
         m_queue.pop_front();
+        if (entry.repeat == ModalRepeat::WhenShownAgain)
+            m_held.push_back(dialog);
+        else if (m_last != dialog && !held(m_last))
+            forget(m_last);
         m_last = dialog;
+        dialog->installEventFilter(this);
         note(dialog, *entry.seen);
         // Qt does not fire a timer again while its slot runs: restarted, so
         // that a dialog the answer opens in turn (a click whose signal shows
         // the next window) is answered from that dialog's own event loop.
         m_timer.start();
         entry.action(dialog);
+    }
+
+    // Hidden, an answered dialog counts as new when it shows again. The
+    // Hide event says so at once, however late the next poll comes (a dialog
+    // closed and opened again in one go).
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide) {
+            m_held.erase(std::remove_if(m_held.begin(), m_held.end(),
+                                        [watched](const QPointer<QWidget>& w) { return w.data() == watched; }),
+                         m_held.end());
+            if (m_last.data() == watched)
+                m_last.clear();
+            watched->removeEventFilter(this);
+        }
+        return false;
+    }
+
+    bool answered(QWidget* dialog) const { return dialog == m_last || held(dialog); }
+
+    bool held(QWidget* dialog) const
+    {
+        return dialog && std::any_of(m_held.begin(), m_held.end(),
+                                     [dialog](const QPointer<QWidget>& w) { return w.data() == dialog; });
+    }
+
+    void forget(QWidget* dialog)
+    {
+        if (dialog)
+            dialog->removeEventFilter(this);
     }
 
     static void note(QWidget* dialog, ModalSeen& seen)
@@ -125,7 +163,8 @@ private:
 
     QTimer m_timer;
     std::deque<Entry> m_queue;
-    QPointer<QWidget> m_last;
+    QPointer<QWidget> m_last;              // answered last, not hidden since
+    std::vector<QPointer<QWidget>> m_held; // answered to be left alone until hidden
     QElapsedTimer m_waiting; // since when a modal dialog waits with no answer for it
     int m_timeoutMs = 10000;
 };
@@ -138,10 +177,10 @@ ModalQueue& queue()
 
 } // namespace
 
-std::shared_ptr<ModalSeen> answerModal(ModalAction action)
+std::shared_ptr<ModalSeen> answerModal(ModalAction action, ModalRepeat repeat)
 {
     auto seen = std::make_shared<ModalSeen>();
-    queue().push(std::move(action), seen);
+    queue().push(std::move(action), seen, repeat);
     return seen;
 }
 

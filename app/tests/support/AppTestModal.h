@@ -5,7 +5,11 @@
 // runs, the next queued answer waits for the next modal dialog to show, notes
 // what it shows and then acts on it: a click on a button, a key, the file
 // name typed into Qt's own file dialog. Answers are taken in order, each by a
-// dialog other than the one answered before (or the same one shown again).
+// dialog other than the one answered before, or by that one once it was
+// hidden and shown again (seen at its Hide event, not by polling). A dialog
+// that comes back on top when a dialog it opened closes takes the next answer,
+// unless its own answer asked to hold it (ModalRepeat::WhenShownAgain: for
+// answers whose steps open further dialogs and go on afterwards).
 // An answer may open the next modal dialog itself (a key whose signal shows
 // another window): that one is answered by the next queued answer.
 // Answers left over when a test ends are dropped.
@@ -35,8 +39,14 @@ struct ModalSeen {
 
 using ModalAction = std::function<void(QWidget* dialog)>;
 
+// When a dialog answered once takes a queued answer again.
+enum class ModalRepeat {
+    WhenOnTopAgain, // on top again after another dialog, or shown again
+    WhenShownAgain, // only after it was hidden and shown again
+};
+
 // Queues `action` for the next modal dialog; the result fills in when it is answered.
-std::shared_ptr<ModalSeen> answerModal(ModalAction action);
+std::shared_ptr<ModalSeen> answerModal(ModalAction action, ModalRepeat repeat = ModalRepeat::WhenOnTopAgain);
 
 // Common answers.
 ModalAction clickButton(const QString& text); // a mouse click on the visible button with this text

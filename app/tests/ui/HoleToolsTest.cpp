@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "AppTestEnv.h"
+#include "AppTestCombo.h"
 #include "AppTestModal.h"
 #include "ConfigMgr.h"
 #include "ImgRdoBtn.h"
@@ -100,41 +101,13 @@ template <class T> T* child(QWidget* d, const char* name)
 }
 
 // Opens the box's list with a click and clicks the item with this text.
-// The test display is shared by the tests running side by side: a window of
-// another test taking the focus closes the list, so an attempt that did not
-// land is made again.
-bool tryChooseItem(QComboBox* combo, int row)
-{
-    // A list opened over the box takes no click for a double-click interval;
-    // a short interval stands for the moment a person takes.
-    const int interval = QApplication::doubleClickInterval();
-    QApplication::setDoubleClickInterval(1);
-    combo->window()->activateWindow();
-    (void)QTest::qWaitForWindowActive(combo->window(), 2000);
-    QTest::mouseClick(combo, Qt::LeftButton);
-    QAbstractItemView* list = combo->view();
-    if (waitFor([&] { return list->isVisible(); }, 2000)) {
-        const QModelIndex index = combo->model()->index(row, 0);
-        list->scrollTo(index);
-        const QPoint at(list->viewport()->width() / 2, list->visualRect(index).center().y());
-        QTest::mouseMove(list->viewport(), at);
-        QTest::qWait(10);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    }
-    QApplication::setDoubleClickInterval(interval);
-    waitFor([&] { return !list->isVisible(); }, 2000);
-    return combo->currentIndex() == row;
-}
-
 void chooseItem(QWidget* dialog, const char* box, const QString& text)
 {
     auto* combo = child<QComboBox>(dialog, box);
     ASSERT_TRUE(combo);
     const int row = combo->findText(text);
     ASSERT_GE(row, 0) << text.toStdString();
-    bool chosen = false;
-    for (int attempt = 0; attempt < 3 && !chosen; ++attempt) chosen = tryChooseItem(combo, row);
-    EXPECT_TRUE(chosen);
+    EXPECT_TRUE(apptest::clickComboRow(combo, row)) << text.toStdString();
     EXPECT_EQ(combo->currentText(), text);
 }
 

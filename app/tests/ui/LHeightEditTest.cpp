@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include "AppTestEnv.h"
+#include "AppTestCombo.h"
 #include "AppTestModal.h"
 #include "KitTestKit.h"
 #include "LHeightColorWgt.h"
@@ -117,18 +118,7 @@ QStringList items(QComboBox* box)
 // Opens the point list with a click and clicks its row.
 void chooseRow(QComboBox* combo, int row)
 {
-    const int interval = QApplication::doubleClickInterval();
-    QApplication::setDoubleClickInterval(1);
-    QTest::mouseClick(combo, Qt::LeftButton);
-    QAbstractItemView* list = combo->view();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 5000));
-    const QModelIndex index = combo->model()->index(row, 0);
-    const QPoint at(list->viewport()->width() / 2, list->visualRect(index).center().y());
-    QTest::mouseMove(list->viewport(), at);
-    QTest::qWait(10);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QApplication::setDoubleClickInterval(interval);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }, 5000));
+    EXPECT_TRUE(apptest::clickComboRow(combo, row));
     EXPECT_EQ(combo->currentIndex(), row);
 }
 
