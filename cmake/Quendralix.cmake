@@ -9,8 +9,10 @@ set(ZQ_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 # all others are plain unit tests. Suites ending in "WindowGl", and the
 # start-up and overlay suites, drive the whole main window with keys and
 # menus; those need the display's focus, which other test programs on the
-# same display would take, so they run one at a time.
+# same display would take, so they run one at a time. So does the first-print
+# walk, which runs the whole program and grabs the whole screen.
 set(ZQ_SERIAL_GL "*WindowGl.*:StartupGl.*:OverlayMenuGl.*")
+set(ZQ_SERIAL_E2E "FirstPrintE2E.*")
 function(zq_add_tests target)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   add_executable(${target} ${ARG_UNPARSED_ARGUMENTS})
@@ -20,8 +22,10 @@ function(zq_add_tests target)
     PROPERTIES LABELS gl DISCOVERY_TIMEOUT 60)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "${ZQ_SERIAL_GL}"
     PROPERTIES LABELS gl RUN_SERIAL TRUE DISCOVERY_TIMEOUT 60)
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "*E2E.*"
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "*E2E.*-${ZQ_SERIAL_E2E}"
     PROPERTIES LABELS e2e DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "${ZQ_SERIAL_E2E}"
+    PROPERTIES LABELS e2e RUN_SERIAL TRUE DISCOVERY_TIMEOUT 60)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "-*Gl.*:*E2E.*"
     PROPERTIES LABELS unit DISCOVERY_TIMEOUT 60)
 endfunction()

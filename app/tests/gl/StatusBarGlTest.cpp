@@ -207,7 +207,8 @@ TEST_F(StatusBarGl, TaskEndingWhileTheQuestionIsOpenIsNotAborted)
 // The print stops later by itself.
 TEST_F(StatusBarGl, PrintThatDoesNotStopLeavesTheWindowUsable)
 {
-    TaskAbortMgr::setStopWait(150);
+    constexpr int kStopWait = 150;
+    TaskAbortMgr::setStopWait(kStopWait);
     connectPrinter();
     setBlockDelay(2);
     startPrint("stall.zlg", 1u << 20);
@@ -238,7 +239,8 @@ TEST_F(StatusBarGl, PrintThatDoesNotStopLeavesTheWindowUsable)
     EXPECT_TRUE(warning->labels.contains(
         TaskAbortMgr::tr("The task has not stopped yet. Please wait a moment and try again.")))
         << warning->labels.join(" | ").toStdString();
-    EXPECT_GE(warnedAfter, 150);
+    // The bound is a coarse Qt timer, which may fire up to 5 % early.
+    EXPECT_GE(warnedAfter, kStopWait - kStopWait / 20);
     EXPECT_GE(paintsAtWarning - paintsAtYes, 3) << "the window painted while it waited";
     EXPECT_FALSE(idle());
 
