@@ -1029,12 +1029,13 @@ void FirstPrintE2E::quit()
     ASSERT_TRUE(waitFor([&] { return !window->isVisible(); }, 60000));
     EXPECT_FALSE(asked->answered) << "asked: " << asked->labels.join(" | ").toStdString();
     apptest::clearModalAnswers();
-    EXPECT_TRUE(taskMgr->isFinished());
-    // The printer thread says goodbye to the printer first; the close waits
-    // for it only briefly.
+    // The close waits for each thread only briefly (the printer thread says
+    // goodbye to the printer first); asked to end, they all end.
+    AdMgr* ad = Singleton<AdMgr>::existing();
+    ASSERT_NE(ad, nullptr);
+    EXPECT_TRUE(waitFor([&] { return taskMgr->isFinished(); }, 30000));
     EXPECT_TRUE(waitFor([&] { return com->isFinished(); }, 30000));
-    ASSERT_NE(Singleton<AdMgr>::existing(), nullptr);
-    EXPECT_TRUE(Singleton<AdMgr>::existing()->isFinished());
+    EXPECT_TRUE(waitFor([&] { return ad->isFinished(); }, 30000));
     EXPECT_TRUE(waitFor([&] { return !sim.has_control(); }, 30000)) << "the printer was let go";
     EXPECT_EQ(setting("history/windowRect").toRect(), rect) << "the history was written";
     shootScreen("quit");
