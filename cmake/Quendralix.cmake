@@ -11,7 +11,7 @@ set(ZQ_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 # menus; those need the display's focus, which other test programs on the
 # same display would take, so they run one at a time. So does the first-print
 # walk, which runs the whole program and grabs the whole screen.
-set(ZQ_SERIAL_GL "*WindowGl.*:StartupGl.*:OverlayMenuGl.*")
+set(ZQ_SERIAL_GL "*WindowGl.*:StartupGl.*:OverlayMenuGl.*:LayerViewerGl.*")
 set(ZQ_SERIAL_E2E "FirstPrintE2E.*")
 function(zq_add_tests target)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})

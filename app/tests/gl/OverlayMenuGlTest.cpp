@@ -13,9 +13,7 @@
 #include <thread>
 
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QPushButton>
 #include <QGLWidget>
 #include <QGraphicsProxyWidget>
@@ -347,13 +345,7 @@ TEST_F(OverlayMenuGl, ModelModeButtonsFollowTheScene)
 
     // Load opens the file dialog; the chosen file comes into the scene.
     const QString path = writeStl("cube.stl", testkit::box({0, 0, 0}, {20, 20, 20}));
-    auto dialog = answerModal([&](QWidget* d) {
-        auto* files = qobject_cast<QFileDialog*>(d);
-        auto* box = d->findChild<QDialogButtonBox*>("buttonBox");
-        ASSERT_TRUE(files && box);
-        files->selectFile(path);
-        QTest::mouseClick(box->button(QDialogButtonBox::Open), Qt::LeftButton);
-    });
+    auto dialog = answerModal(wintest::typeFileName(path));
     click(overlay->loadBtn());
     ASSERT_TRUE(dialog->answered);
     ASSERT_TRUE(waitFor([&] { return mgr->getModelCnt() == 1 && !tasks()->isBusy(); }));

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <deque>
@@ -52,6 +53,7 @@ public:
         m_held.clear();
         m_last.clear();
         m_waiting.invalidate();
+        m_placing.invalidate();
     }
     void setInterval(int ms) { m_timer.setInterval(ms); }
     void setTimeout(int ms) { m_timeoutMs = ms; }
@@ -86,6 +88,17 @@ private:
             return;
         }
         m_waiting.invalidate();
+        // A dialog shown a moment ago may not be on the screen yet, or still
+        // have the display's first size for it: a click at a button's centre
+        // would land outside. Answered once it stands where it shows (or
+        // after the time-out, whatever it looks like then).
+        if (!inPlace(dialog)) {
+            if (!m_placing.isValid())
+                m_placing.start();
+            if (m_placing.elapsed() < m_timeoutMs)
+                return;
+        }
+        m_placing.invalidate();
         Entry entry = std::move(m_queue.front());
         m_queue.pop_front();
         if (entry.repeat == ModalRepeat::WhenShownAgain)
@@ -116,6 +129,12 @@ private:
             watched->removeEventFilter(this);
         }
         return false;
+    }
+
+    static bool inPlace(QWidget* dialog)
+    {
+        const QWindow* window = dialog->windowHandle();
+        return window && window->isExposed() && window->geometry() == dialog->geometry();
     }
 
     bool answered(QWidget* dialog) const { return dialog == m_last || held(dialog); }
@@ -166,6 +185,7 @@ private:
     QPointer<QWidget> m_last;              // answered last, not hidden since
     std::vector<QPointer<QWidget>> m_held; // answered to be left alone until hidden
     QElapsedTimer m_waiting; // since when a modal dialog waits with no answer for it
+    QElapsedTimer m_placing; // since when the dialog to answer waits to be in place
     int m_timeoutMs = 10000;
 };
 
