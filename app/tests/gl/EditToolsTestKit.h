@@ -6,6 +6,7 @@
 // would), values typed into the panels' fields, models loaded by the
 // program's own flow, supports and drain holes put on them, screenshots.
 
+#include <cmath>
 #include <memory>
 
 #include <QAbstractSpinBox>
@@ -30,10 +31,12 @@
 #include "LoadDlgMgr.h"
 #include "MainWindow.h"
 #include "MeshLoader.h"
+#include "MeshModel.h"
 #include "Model.h"
 #include "OverlayMenu.h"
 #include "PathMgr.h"
 #include "ProjectManager.h"
+#include "PublicFunc.h"
 #include "Scene.h"
 #include "SceneManager.h"
 #include "SupportSlnMgr.h"
@@ -53,6 +56,26 @@ using wintest::waitFor;
 
 inline UiStateMgr* ui() { return Singleton<UiStateMgr>::instance(); }
 inline TaskMgr* tasks() { return Singleton<TaskMgr>::instance(); }
+
+// The enclosed volume of a model's mesh (its own coordinates).
+inline double meshVolume(const ModelPtr& model)
+{
+    const auto mesh = graph::PublicFunc::modelToMeshModel(model);
+    if (!mesh || !mesh->getModelMesh())
+        return 0;
+    const zqmesh::Mesh& m = *mesh->getModelMesh();
+    double sum = 0;
+    for (size_t i = 0; i + 2 < m.indices().size(); i += 3) {
+        const zqmesh::Vector3& a = m.vertices()[m.indices()[i]];
+        const zqmesh::Vector3& b = m.vertices()[m.indices()[i + 1]];
+        const zqmesh::Vector3& c = m.vertices()[m.indices()[i + 2]];
+        sum += (double(a.x) * (double(b.y) * c.z - double(b.z) * c.y) -
+                double(a.y) * (double(b.x) * c.z - double(b.z) * c.x) +
+                double(a.z) * (double(b.x) * c.y - double(b.y) * c.x)) /
+               6.0;
+    }
+    return std::abs(sum);
+}
 
 class EditToolsGl : public ::testing::Test {
 protected:

@@ -82,6 +82,7 @@ using apptest::answerModal;
 using apptest::clickButton;
 using apptest::ModalSeen;
 using comtest::PrinterSimulator;
+using edittest::meshVolume;
 using edittest::tasks;
 using edittest::ui;
 using graph::ModelPtr;
@@ -111,25 +112,6 @@ testkit::IndexedMesh tiltedBlock()
 }
 // The tilted face's outward normal, in the file's frame.
 const zqmesh::Vector3 kTiltNormal(float(-0.5 / std::sqrt(1.25)), 0.f, float(1 / std::sqrt(1.25)));
-
-double meshVolume(const ModelPtr& model)
-{
-    const auto mesh = graph::PublicFunc::modelToMeshModel(model);
-    if (!mesh || !mesh->getModelMesh())
-        return 0;
-    const zqmesh::Mesh& m = *mesh->getModelMesh();
-    double sum = 0;
-    for (size_t i = 0; i + 2 < m.indices().size(); i += 3) {
-        const zqmesh::Vector3& a = m.vertices()[m.indices()[i]];
-        const zqmesh::Vector3& b = m.vertices()[m.indices()[i + 1]];
-        const zqmesh::Vector3& c = m.vertices()[m.indices()[i + 2]];
-        sum += (double(a.x) * (double(b.y) * c.z - double(b.z) * c.y) -
-                double(a.y) * (double(b.x) * c.z - double(b.z) * c.x) +
-                double(a.z) * (double(b.x) * c.y - double(b.y) * c.x)) /
-               6.0;
-    }
-    return std::abs(sum);
-}
 
 // Nanoseconds this thread waited, runnable, for a processor (0 where the
 // kernel does not tell).

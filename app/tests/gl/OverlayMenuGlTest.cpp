@@ -29,6 +29,7 @@
 
 #include "AppTestEnv.h"
 #include "AppTestModal.h"
+#include "EditToolsTestKit.h"
 #include "ConfigMgr.h"
 #include "GraphFactory.h"
 #include "GraphMgr.h"
@@ -59,29 +60,12 @@ using graph::ModelPtrs;
 using wintest::settle;
 using wintest::waitFor;
 
+using edittest::meshVolume;
+
 namespace {
 
 UiStateMgr* ui() { return Singleton<UiStateMgr>::instance(); }
 TaskMgr* tasks() { return Singleton<TaskMgr>::instance(); }
-
-// The enclosed volume of a model's mesh (its own coordinates).
-double meshVolume(const ModelPtr& model)
-{
-    const auto mesh = graph::PublicFunc::modelToMeshModel(model);
-    if (!mesh || !mesh->getModelMesh())
-        return 0;
-    const zqmesh::Mesh& m = *mesh->getModelMesh();
-    double sum = 0;
-    for (size_t i = 0; i + 2 < m.indices().size(); i += 3) {
-        const zqmesh::Vector3& a = m.vertices()[m.indices()[i]];
-        const zqmesh::Vector3& b = m.vertices()[m.indices()[i + 1]];
-        const zqmesh::Vector3& c = m.vertices()[m.indices()[i + 2]];
-        sum += (double(a.x) * (double(b.y) * c.z - double(b.z) * c.y) - double(a.y) * (double(b.x) * c.z - double(b.z) * c.x) +
-                double(a.z) * (double(b.x) * c.y - double(b.y) * c.x)) /
-               6.0;
-    }
-    return std::fabs(sum);
-}
 
 class OverlayMenuGl : public ::testing::Test {
 protected:
