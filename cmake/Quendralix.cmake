@@ -13,10 +13,17 @@ set(ZQ_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 # walk, which runs the whole program and grabs the whole screen.
 set(ZQ_SERIAL_GL "*WindowGl.*:StartupGl.*:OverlayMenuGl.*:LayerViewerGl.*")
 set(ZQ_SERIAL_E2E "FirstPrintE2E.*")
+# Test sources are compiled at -O1 without variable tracking: optimising the
+# long test bodies for speed and tracking each variable's location through
+# them took two fifths of their compile time and buys nothing; the code under
+# test keeps the build type's flags, and the debugger still shows the tests'
+# variables and lines.
+set(ZQ_TEST_COMPILE_OPTIONS $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O1 -fno-var-tracking>)
 function(zq_add_tests target)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   add_executable(${target} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest GTest::gtest_main)
+  target_compile_options(${target} PRIVATE ${ZQ_TEST_COMPILE_OPTIONS})
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "*Gl.*-${ZQ_SERIAL_GL}"
     PROPERTIES LABELS gl DISCOVERY_TIMEOUT 60)
@@ -28,6 +35,34 @@ function(zq_add_tests target)
     PROPERTIES LABELS e2e RUN_SERIAL TRUE DISCOVERY_TIMEOUT 60)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "-*Gl.*:*E2E.*"
     PROPERTIES LABELS unit DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# zq_collect_benchmarks(<dir>): every target defined in <dir> or below
+# leaves the default build (unless ZQ_BENCH) and joins the target
+# 'benchmarks'.
+function(zq_collect_benchmarks dir)
+  set(pending ${dir})
+  set(found)
+  while(pending)
+    list(POP_FRONT pending current)
+    get_property(targets DIRECTORY ${current} PROPERTY BUILDSYSTEM_TARGETS)
+    list(APPEND found ${targets})
+    get_property(subdirs DIRECTORY ${current} PROPERTY SUBDIRECTORIES)
+    list(APPEND pending ${subdirs})
+  endwhile()
+  if(NOT TARGET benchmarks)
+    add_custom_target(benchmarks)
+  endif()
+  foreach(target ${found})
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
+      continue()
+    endif()
+    if(NOT ZQ_BENCH)
+      set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL TRUE)
+    endif()
+    add_dependencies(benchmarks ${target})
+  endforeach()
 endfunction()
 
 # zq_glob_sources(<var> <dirs...>): the .cpp files of the given folders.
