@@ -24,6 +24,12 @@ function(zq_add_tests target)
   add_executable(${target} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest GTest::gtest_main)
   target_compile_options(${target} PRIVATE ${ZQ_TEST_COMPILE_OPTIONS})
+  # Sanitizer builds keep every loaded module until the leak check, so each
+  # leak is reported with its stack (testkit/src/KeepModulesLoaded.cpp).
+  if(ZQ_ASAN)
+    target_sources(${target} PRIVATE ${ZQ_CMAKE_DIR}/../testkit/src/KeepModulesLoaded.cpp)
+    target_link_options(${target} PRIVATE -Wl,--export-dynamic-symbol=dlclose)
+  endif()
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "*Gl.*-${ZQ_SERIAL_GL}"
     PROPERTIES LABELS gl DISCOVERY_TIMEOUT 60)
