@@ -5,6 +5,7 @@
 
 #include "Maths.h"
 #include "ModelSliceData.h"
+#include "PillarClearance.h"
 #include "SupportPointGrid.h"
 #include "SupportUtils.h"
 
@@ -156,7 +157,13 @@ bool SupportCombination::trunkClear(const CombinationNode& node, const SupportPa
     for (int k = end.layer - 1; k >= node.layer; --k)
         if (m_sliceData->isPointInPolygon(SupportUtils::calcInterPoint(a, from.layer, b, node.layer, k), k, false, id))
             return false;
-    return true;
+    // The post's whole cylinder down to the junction, against the surface.
+    const PillarClearance clearance(m_sliceData, m_param);
+    const PillarClearance::Point junction = clearance.at(SupportPoint{end.X, end.Y, node.layer});
+    // A post whose tip ran straight into its foot becomes one longer tip.
+    if (dropsTouch && pts.size() == 3)
+        return clearance.coneClear(clearance.at(from, 0.5), junction);
+    return clearance.postClear(clearance.at(from), junction);
 }
 
 bool SupportCombination::branchClear(const CombinationNode& node, const CombinationCandidate& candidate) const
@@ -169,7 +176,10 @@ bool SupportCombination::branchClear(const CombinationNode& node, const Combinat
         if (m_sliceData->isPointInPolygon(
                 SupportUtils::calcInterPoint(node.point, node.layer, candidate.node->point, junction, k), k, false, id))
             return false;
-    return true;
+    // The branch's whole cylinder, against the surface.
+    const PillarClearance clearance(m_sliceData, m_param);
+    return clearance.postClear(clearance.at(SupportPoint{node.point.X, node.point.Y, node.layer}),
+                               clearance.at(SupportPoint{candidate.node->point.X, candidate.node->point.Y, junction}));
 }
 
 bool SupportCombination::isIntersectModel(const IntPoint& a, int layerA, const IntPoint& b, int layerB) const

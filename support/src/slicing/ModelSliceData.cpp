@@ -269,8 +269,16 @@ AABB2i ModelSliceData::layerAABB(int layer, int64_t margin) const
     return box;
 }
 
+const ModelObstacles* ModelSliceData::obstacles() const
+{
+    if (!m_obstacles && !m_models.meshes.empty())
+        m_obstacles = std::make_unique<ModelObstacles>(m_models);
+    return m_obstacles && !m_obstacles->empty() ? m_obstacles.get() : nullptr;
+}
+
 void ModelSliceData::clearup()
 {
+    m_obstacles.reset();
     SliceData().layers.swap(m_sliceData.layers);
     std::vector<std::vector<ModelOutline>>().swap(m_outlines);
     std::vector<std::vector<ModelOutline>>().swap(m_grownOutlines);

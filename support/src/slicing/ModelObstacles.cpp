@@ -1,0 +1,414 @@
+#include "ModelObstacles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace support {
+
+namespace {
+
+using Point = ModelObstacles::Point;
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+// Cells of the plan grid at most; a larger model gets larger cells.
+constexpr double kMaxCells = 4.0e6;
+
+inline Point sub(const Point& a, const Point& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+inline double dot(const Point& a, const Point& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline Point at(const Point& a, const Point& d, double s) { return {a.x + d.x * s, a.y + d.y * s, a.z + d.z * s}; }
+
+// Side of p against the edge a→b in plan, with ties broken as if p were
+// moved by (e, e²) for a vanishing e: a point on a shared edge then lies in
+// exactly one of the two triangles, so a ray through an edge counts once.
+int edgeSide(double ax, double ay, double bx, double by, double px, double py)
+{
+    const double e = (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+    if (e > 0)
+        return 1;
+    if (e < 0)
+        return -1;
+    const double d1 = -(by - ay);
+    if (d1 != 0)
+        return d1 > 0 ? 1 : -1;
+    const double d2 = bx - ax;
+    return d2 > 0 ? 1 : (d2 < 0 ? -1 : 0);
+}
+
+} // namespace
+
+ModelObstacles::ModelObstacles(const ModelInfo& models)
+{
+    size_t total = 0;
+    for (const MeshInfo& m : models.meshes)
+        if (m.model.first)
+            total += m.model.first->indices().size() / 3;
+    m_triangles.reserve(total);
+    std::vector<Point> world;
+    for (const MeshInfo& m : models.meshes) {
+        if (!m.model.first)
+            continue;
+        const zqmesh::Mesh& mesh = *m.model.first;
+        const zqmesh::Matrix4& M = m.model.second;
+        world.resize(mesh.vertices().size());
+        for (size_t i = 0; i < world.size(); ++i) {
+            const zqmesh::Vector3& p = mesh.vertices()[i];
+            const double w = double(M[3][0]) * p.x + double(M[3][1]) * p.y + double(M[3][2]) * p.z + double(M[3][3]);
+            world[i] = {(double(M[0][0]) * p.x + double(M[0][1]) * p.y + double(M[0][2]) * p.z + double(M[0][3])) / w,
+                        (double(M[1][0]) * p.x + double(M[1][1]) * p.y + double(M[1][2]) * p.z + double(M[1][3])) / w,
+                        (double(M[2][0]) * p.x + double(M[2][1]) * p.y + double(M[2][2]) * p.z + double(M[2][3])) / w};
+        }
+        const auto& idx = mesh.indices();
+        for (size_t t = 0; t + 2 < idx.size(); t += 3) {
+            if (idx[t] >= world.size() || idx[t + 1] >= world.size() || idx[t + 2] >= world.size())
+                continue;
+            Triangle tri;
+            bool finite = true;
+            for (int k = 0; k < 3; ++k) {
+                const Point& v = world[idx[t + static_cast<size_t>(k)]];
+                finite = finite && std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+                tri.v[k][0] = static_cast<float>(v.x);
+                tri.v[k][1] = static_cast<float>(v.y);
+                tri.v[k][2] = static_cast<float>(v.z);
+            }
+            if (!finite)
+                continue;
+            double c[3], r2 = 0;
+            for (int d = 0; d < 3; ++d) c[d] = (double(tri.v[0][d]) + tri.v[1][d] + tri.v[2][d]) / 3.0;
+            for (int k = 0; k < 3; ++k) {
+                double s = 0;
+                for (int d = 0; d < 3; ++d) s += (tri.v[k][d] - c[d]) * (tri.v[k][d] - c[d]);
+                r2 = std::max(r2, s);
+            }
+            for (int d = 0; d < 3; ++d) tri.centre[d] = static_cast<float>(c[d]);
+            // Rounded up a little, so that the float centre never makes the sphere too small.
+            tri.radius = static_cast<float>(std::sqrt(r2) * (1 + 1e-6) + 1e-6);
+            tri.zMin = std::min({tri.v[0][2], tri.v[1][2], tri.v[2][2]});
+            tri.zMax = std::max({tri.v[0][2], tri.v[1][2], tri.v[2][2]});
+            m_triangles.push_back(tri);
+        }
+    }
+    if (m_triangles.empty())
+        return;
+
+    double minX = kInf, minY = kInf, maxX = -kInf, maxY = -kInf;
+    for (const Triangle& t : m_triangles)
+        for (int k = 0; k < 3; ++k) {
+            minX = std::min(minX, double(t.v[k][0]));
+            maxX = std::max(maxX, double(t.v[k][0]));
+            minY = std::min(minY, double(t.v[k][1]));
+            maxY = std::max(maxY, double(t.v[k][1]));
+        }
+    // About a few triangles of a closed surface per cell and layer of depth,
+    // never finer than half a millimetre (a post's query spans a few cells).
+    const double w = std::max(maxX - minX, 1e-3), h = std::max(maxY - minY, 1e-3);
+    m_cell = std::clamp(2.0 * std::sqrt(w * h / double(m_triangles.size())), 0.5, 4.0);
+    m_cell = std::max(m_cell, std::sqrt(w * h / kMaxCells));
+    m_minX = minX;
+    m_minY = minY;
+    m_nx = static_cast<int>(w / m_cell) + 1;
+    m_ny = static_cast<int>(h / m_cell) + 1;
+    const size_t cells = static_cast<size_t>(m_nx) * static_cast<size_t>(m_ny);
+    m_start.assign(cells + 1, 0);
+    auto range = [&](const Triangle& t, int& x0, int& y0, int& x1, int& y1) {
+        const double tx0 = std::min({t.v[0][0], t.v[1][0], t.v[2][0]});
+        const double tx1 = std::max({t.v[0][0], t.v[1][0], t.v[2][0]});
+        const double ty0 = std::min({t.v[0][1], t.v[1][1], t.v[2][1]});
+        const double ty1 = std::max({t.v[0][1], t.v[1][1], t.v[2][1]});
+        x0 = std::clamp(static_cast<int>((tx0 - m_minX) / m_cell), 0, m_nx - 1);
+        x1 = std::clamp(static_cast<int>((tx1 - m_minX) / m_cell), 0, m_nx - 1);
+        y0 = std::clamp(static_cast<int>((ty0 - m_minY) / m_cell), 0, m_ny - 1);
+        y1 = std::clamp(static_cast<int>((ty1 - m_minY) / m_cell), 0, m_ny - 1);
+    };
+    for (const Triangle& t : m_triangles) {
+        int x0, y0, x1, y1;
+        range(t, x0, y0, x1, y1);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) ++m_start[static_cast<size_t>(y) * m_nx + x + 1];
+    }
+    for (size_t i = 1; i <= cells; ++i) m_start[i] += m_start[i - 1];
+    m_items.resize(m_start[cells]);
+    std::vector<uint32_t> fill(m_start.begin(), m_start.end() - 1);
+    for (size_t i = 0; i < m_triangles.size(); ++i) {
+        int x0, y0, x1, y1;
+        range(m_triangles[i], x0, y0, x1, y1);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) m_items[fill[static_cast<size_t>(y) * m_nx + x]++] = static_cast<uint32_t>(i);
+    }
+}
+
+template <class Visit>
+void ModelObstacles::forCells(double x0, double y0, double x1, double y1, Visit&& visit) const
+{
+    if (m_triangles.empty() || !(x0 <= x1) || !(y0 <= y1))
+        return;
+    const double fx0 = (x0 - m_minX) / m_cell, fx1 = (x1 - m_minX) / m_cell;
+    const double fy0 = (y0 - m_minY) / m_cell, fy1 = (y1 - m_minY) / m_cell;
+    if (fx1 < 0 || fy1 < 0 || fx0 >= m_nx || fy0 >= m_ny)
+        return;
+    const int cx0 = std::max(0, static_cast<int>(fx0)), cx1 = std::min(m_nx - 1, static_cast<int>(fx1));
+    const int cy0 = std::max(0, static_cast<int>(fy0)), cy1 = std::min(m_ny - 1, static_cast<int>(fy1));
+    for (int y = cy0; y <= cy1; ++y)
+        for (int x = cx0; x <= cx1; ++x) {
+            const size_t cell = static_cast<size_t>(y) * m_nx + x;
+            for (uint32_t i = m_start[cell]; i < m_start[cell + 1]; ++i) {
+                const Triangle& t = m_triangles[m_items[i]];
+                // A triangle spanning several cells of the query is visited
+                // in the first of them only.
+                const int tx = std::clamp(
+                    static_cast<int>((std::min({t.v[0][0], t.v[1][0], t.v[2][0]}) - m_minX) / m_cell), 0, m_nx - 1);
+                const int ty = std::clamp(
+                    static_cast<int>((std::min({t.v[0][1], t.v[1][1], t.v[2][1]}) - m_minY) / m_cell), 0, m_ny - 1);
+                if (std::max(tx, cx0) != x || std::max(ty, cy0) != y)
+                    continue;
+                visit(t);
+            }
+        }
+}
+
+bool ModelObstacles::columnHit(double x, double y, double radius, double zTop, Point& hit) const
+{
+    bool found = false;
+    double best = -kInf;
+    const double r2 = radius * radius;
+    forCells(x - radius, y - radius, x + radius, y + radius, [&](const Triangle& t) {
+        if (t.zMin > zTop || t.zMax <= best)
+            return;
+        const double cx = t.centre[0] - x, cy = t.centre[1] - y;
+        if (cx * cx + cy * cy > (radius + t.radius) * (radius + t.radius))
+            return;
+        // Extremes of the height over the triangle's part inside the
+        // cylinder: corners inside, edge crossings of the cylinder, and on a
+        // sloped triangle the cylinder's points up and down its slope and the
+        // axis (for a disc wholly within a flat triangle).
+        Point P[3];
+        for (int k = 0; k < 3; ++k) P[k] = {t.v[k][0] - x, t.v[k][1] - y, double(t.v[k][2])};
+        double zHi = -kInf, zLo = kInf;
+        Point pHi, pLo;
+        auto add = [&](const Point& p) {
+            if (p.z > zHi) {
+                zHi = p.z;
+                pHi = p;
+            }
+            if (p.z < zLo) {
+                zLo = p.z;
+                pLo = p;
+            }
+        };
+        for (int k = 0; k < 3; ++k)
+            if (P[k].x * P[k].x + P[k].y * P[k].y <= r2)
+                add(P[k]);
+        for (int k = 0; k < 3; ++k) {
+            const Point& a = P[k];
+            const Point d = sub(P[(k + 1) % 3], a);
+            const double A = d.x * d.x + d.y * d.y;
+            if (A <= 0)
+                continue;
+            const double B = 2 * (a.x * d.x + a.y * d.y);
+            const double C = a.x * a.x + a.y * a.y - r2;
+            const double D = B * B - 4 * A * C;
+            if (D < 0)
+                continue;
+            const double q = std::sqrt(D);
+            for (double s : {(-B - q) / (2 * A), (-B + q) / (2 * A)})
+                if (s >= 0 && s <= 1)
+                    add(at(a, d, s));
+        }
+        const double area = (P[1].x - P[0].x) * (P[2].y - P[0].y) - (P[1].y - P[0].y) * (P[2].x - P[0].x);
+        const double scale = std::max({std::fabs(P[1].x - P[0].x), std::fabs(P[2].x - P[0].x), std::fabs(P[1].y - P[0].y),
+                                       std::fabs(P[2].y - P[0].y), 1e-12});
+        if (std::fabs(area) > 1e-12 * scale * scale) {
+            // Height on the plane at a plan point, by barycentric weights.
+            auto planeAt = [&](double px, double py, Point& out) {
+                const double w0 = ((P[1].x - px) * (P[2].y - py) - (P[1].y - py) * (P[2].x - px)) / area;
+                const double w1 = ((P[2].x - px) * (P[0].y - py) - (P[2].y - py) * (P[0].x - px)) / area;
+                const double w2 = 1 - w0 - w1;
+                if (w0 < 0 || w1 < 0 || w2 < 0)
+                    return false;
+                out = {px, py, w0 * P[0].z + w1 * P[1].z + w2 * P[2].z};
+                return true;
+            };
+            Point p;
+            if (planeAt(0, 0, p))
+                add(p);
+            const Point e1 = sub(P[1], P[0]), e2 = sub(P[2], P[0]);
+            const Point n{e1.y * e2.z - e1.z * e2.y, e1.z * e2.x - e1.x * e2.z, e1.x * e2.y - e1.y * e2.x};
+            const double g = std::hypot(n.x, n.y);
+            if (g > 0) {
+                const double ux = -n.x / g * (n.z > 0 ? 1 : -1), uy = -n.y / g * (n.z > 0 ? 1 : -1);
+                if (planeAt(ux * radius, uy * radius, p))
+                    add(p);
+                if (planeAt(-ux * radius, -uy * radius, p))
+                    add(p);
+            }
+        }
+        if (zHi == -kInf || zLo > zTop)
+            return;
+        Point h = pHi;
+        if (zHi > zTop) {
+            const double s = (zTop - zLo) / (zHi - zLo);
+            h = at(pLo, sub(pHi, pLo), s);
+            h.z = zTop;
+        }
+        if (h.z > best) {
+            best = h.z;
+            hit = {h.x + x, h.y + y, h.z};
+            found = true;
+        }
+    });
+    return found;
+}
+
+double ModelObstacles::triangleDistance(const Triangle& t, const Point& p) const
+{
+    const Point a{t.v[0][0], t.v[0][1], t.v[0][2]};
+    const Point b{t.v[1][0], t.v[1][1], t.v[1][2]};
+    const Point c{t.v[2][0], t.v[2][1], t.v[2][2]};
+    const Point ab = sub(b, a), ac = sub(c, a), ap = sub(p, a);
+    const double d1 = dot(ab, ap), d2 = dot(ac, ap);
+    Point q;
+    if (d1 <= 0 && d2 <= 0) {
+        q = a;
+    } else {
+        const Point bp = sub(p, b);
+        const double d3 = dot(ab, bp), d4 = dot(ac, bp);
+        const Point cp = sub(p, c);
+        const double d5 = dot(ab, cp), d6 = dot(ac, cp);
+        const double vc = d1 * d4 - d3 * d2, vb = d5 * d2 - d1 * d6, va = d3 * d6 - d5 * d4;
+        if (d3 >= 0 && d4 <= d3)
+            q = b;
+        else if (vc <= 0 && d1 >= 0 && d3 <= 0)
+            q = at(a, ab, d1 / (d1 - d3));
+        else if (d6 >= 0 && d5 <= d6)
+            q = c;
+        else if (vb <= 0 && d2 >= 0 && d6 <= 0)
+            q = at(a, ac, d2 / (d2 - d6));
+        else if (va <= 0 && (d4 - d3) >= 0 && (d5 - d6) >= 0)
+            q = at(b, sub(c, b), (d4 - d3) / ((d4 - d3) + (d5 - d6)));
+        else {
+            const double den = 1 / (va + vb + vc);
+            q = at(at(a, ab, vb * den), ac, vc * den);
+        }
+    }
+    const Point d = sub(p, q);
+    return std::sqrt(dot(d, d));
+}
+
+double ModelObstacles::pieceClearance(const Triangle& t, const Point& a, double ra, const Point& b, double rb,
+                                      double from, double to, double stop) const
+{
+    // The distance from a point running along a line to a convex triangle is
+    // convex, the radius linear: their difference has one minimum, found by
+    // golden-section search.
+    const Point D = sub(b, a);
+    auto f = [&](double s) { return triangleDistance(t, at(a, D, s)) - (ra + (rb - ra) * s); };
+    const double len = std::sqrt(dot(D, D));
+    constexpr double g = 0.6180339887498949;
+    double lo = from, hi = to;
+    double x1 = hi - g * (hi - lo), x2 = lo + g * (hi - lo);
+    double f1 = f(x1), f2 = f(x2);
+    double best = std::min({f(lo), f(hi), f1, f2});
+    // To a ten-thousandth of a millimetre along the axis.
+    while (best > stop && (hi - lo) * len > 1e-4) {
+        if (f1 < f2) {
+            hi = x2;
+            x2 = x1;
+            f2 = f1;
+            x1 = hi - g * (hi - lo);
+            f1 = f(x1);
+            best = std::min(best, f1);
+        } else {
+            lo = x1;
+            x1 = x2;
+            f1 = f2;
+            x2 = lo + g * (hi - lo);
+            f2 = f(x2);
+            best = std::min(best, f2);
+        }
+    }
+    return best;
+}
+
+bool ModelObstacles::piecesClear(const Point& a, double ra, const Point& b, double rb, double from, double to,
+                                 double margin) const
+{
+    if (m_triangles.empty())
+        return true;
+    from = std::clamp(from, 0.0, 1.0);
+    to = std::clamp(to, 0.0, 1.0);
+    if (!(from <= to))
+        return true;
+    const Point D = sub(b, a);
+    const Point p0 = at(a, D, from), p1 = at(a, D, to);
+    const double rmax = std::max(ra + (rb - ra) * from, ra + (rb - ra) * to) + margin;
+    const double L2 = dot(D, D), L = std::sqrt(L2), dr = rb - ra;
+    bool clear = true;
+    forCells(std::min(p0.x, p1.x) - rmax, std::min(p0.y, p1.y) - rmax, std::max(p0.x, p1.x) + rmax,
+             std::max(p0.y, p1.y) + rmax, [&](const Triangle& t) {
+                 if (!clear || t.zMin > std::max(p0.z, p1.z) + rmax || t.zMax < std::min(p0.z, p1.z) - rmax)
+                     return;
+                 // Lower bound through the triangle's bounding sphere: the
+                 // least of |axis(s) - centre| - radius(s), in closed form.
+                 const Point c{t.centre[0], t.centre[1], t.centre[2]};
+                 const Point ac = sub(c, a);
+                 double bound;
+                 if (L2 <= 1e-18) {
+                     bound = std::sqrt(dot(ac, ac)) - std::max(ra, rb);
+                 } else {
+                     const double ts = dot(ac, D) / L2;
+                     const double h2 = std::max(0.0, dot(ac, ac) - ts * ts * L2);
+                     auto g = [&](double s) { return std::sqrt(h2 + L2 * (s - ts) * (s - ts)) - (ra + dr * s); };
+                     double s;
+                     if (L2 > dr * dr)
+                         s = ts + dr * std::sqrt(h2) / (L * std::sqrt(L2 - dr * dr));
+                     else
+                         s = g(from) < g(to) ? from : to;
+                     bound = g(std::clamp(s, from, to));
+                 }
+                 if (bound - t.radius >= margin)
+                     return;
+                 if (pieceClearance(t, a, ra, b, rb, from, to, margin) < margin)
+                     clear = false;
+             });
+    // Clear of every surface: the axis is wholly inside or wholly outside.
+    return clear && !inside(p0);
+}
+
+double ModelObstacles::distance(const Point& p, double limit) const
+{
+    double best = limit;
+    forCells(p.x - limit, p.y - limit, p.x + limit, p.y + limit, [&](const Triangle& t) {
+        if (t.zMin > p.z + best || t.zMax < p.z - best)
+            return;
+        const double cx = t.centre[0] - p.x, cy = t.centre[1] - p.y, cz = t.centre[2] - p.z;
+        if (std::sqrt(cx * cx + cy * cy + cz * cz) - t.radius >= best)
+            return;
+        best = std::min(best, triangleDistance(t, p));
+    });
+    return best;
+}
+
+bool ModelObstacles::inside(const Point& p) const
+{
+    int crossings = 0;
+    forCells(p.x, p.y, p.x, p.y, [&](const Triangle& t) {
+        if (t.zMax <= p.z)
+            return;
+        const double ax = t.v[0][0], ay = t.v[0][1], bx = t.v[1][0], by = t.v[1][1], cx = t.v[2][0], cy = t.v[2][1];
+        const double area = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+        if (area == 0)
+            return;
+        const int s = area > 0 ? 1 : -1;
+        if (edgeSide(ax, ay, bx, by, p.x, p.y) != s || edgeSide(bx, by, cx, cy, p.x, p.y) != s ||
+            edgeSide(cx, cy, ax, ay, p.x, p.y) != s)
+            return;
+        const double w0 = ((bx - p.x) * (cy - p.y) - (by - p.y) * (cx - p.x)) / area;
+        const double w1 = ((cx - p.x) * (ay - p.y) - (cy - p.y) * (ax - p.x)) / area;
+        const double z = w0 * t.v[0][2] + w1 * t.v[1][2] + (1 - w0 - w1) * t.v[2][2];
+        if (z > p.z)
+            ++crossings;
+    });
+    return crossings % 2 == 1;
+}
+
+} // namespace support

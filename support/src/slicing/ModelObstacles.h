@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "SupportRecords.h"
+
+namespace support {
+
+// The models' own triangles in world millimetres, bucketed by their plan
+// position, for exact clearance tests of pillar pieces. The layer outlines
+// see a model only once per layer and a post only at its centre, so a post's
+// side could cut a bar thinner than the post or an edge between two layers;
+// these tests look at the whole radius against the surface itself.
+// Contour stacks (SLC entries) have no triangles and are not held here.
+class ModelObstacles {
+public:
+    struct Point {
+        double x = 0, y = 0, z = 0;
+    };
+
+    explicit ModelObstacles(const ModelInfo& models);
+
+    bool empty() const { return m_triangles.empty(); }
+    size_t triangleCount() const { return m_triangles.size(); }
+
+    // The highest point at or below zTop where the vertical cylinder of the
+    // radius about (x, y) meets a model's surface; false when it meets none.
+    bool columnHit(double x, double y, double radius, double zTop, Point& hit) const;
+
+    // True when every ball along the axis from a to b, over the axis
+    // fractions [from, to], keeps `margin` clear of the surface: the ball at
+    // fraction t has the radius ra + (rb - ra) t. The balls hold the piece
+    // (post, link, tip or base) that the axis and radii describe, so a clear
+    // answer means the piece is clear. An axis inside a model is not clear.
+    bool piecesClear(const Point& a, double ra, const Point& b, double rb, double from, double to,
+                     double margin) const;
+
+    // Distance from p to the nearest surface, when below `limit`; else limit.
+    double distance(const Point& p, double limit) const;
+    // Inside a model (ray parity, straight up).
+    bool inside(const Point& p) const;
+
+private:
+    struct Triangle {
+        float v[3][3];
+        float centre[3];
+        float radius; // of the bounding sphere about centre
+        float zMin, zMax;
+    };
+
+    template <class Visit> void forCells(double x0, double y0, double x1, double y1, Visit&& visit) const;
+    double triangleDistance(const Triangle& t, const Point& p) const;
+    // Least of dist(axis(t), triangle) - radius(t) over [from, to], or a
+    // value at or below `stop` as soon as one is found.
+    double pieceClearance(const Triangle& t, const Point& a, double ra, const Point& b, double rb, double from,
+                          double to, double stop) const;
+
+    std::vector<Triangle> m_triangles;
+    double m_minX = 0, m_minY = 0, m_cell = 1;
+    int m_nx = 0, m_ny = 0;
+    std::vector<uint32_t> m_start; // per cell, into m_items (CSR)
+    std::vector<uint32_t> m_items;
+};
+
+} // namespace support
