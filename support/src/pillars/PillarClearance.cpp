@@ -30,7 +30,7 @@ double PillarClearance::contactLength(double tipRadius, double postRadius, doubl
     return std::min(length, (tipRadius + 2.0 * layerHeight) / (1.0 - flare));
 }
 
-bool PillarClearance::coneClear(const Point& contact, const Point& wide) const
+bool PillarClearance::coneClear(const Point& contact, const Point& wide, bool level) const
 {
     if (!m_obstacles)
         return true;
@@ -38,8 +38,18 @@ bool PillarClearance::coneClear(const Point& contact, const Point& wide) const
     const double len = std::sqrt(dx * dx + dy * dy + dz * dz);
     if (len <= 0)
         return true;
-    const double from = contactLength(m_tip, m_post, len, m_h) / len;
-    return m_obstacles->piecesClear(contact, m_tip, wide, m_post, from, 1.0, kMargin);
+    const double f = contactLength(m_tip, m_post, len, m_h) / len;
+    const Point axis{dx / len, dy / len, dz / len};
+    const Point normal = level ? Point{0, 0, 1} : axis;
+    ModelObstacles::Disc from{{contact.x + dx * f, contact.y + dy * f, contact.z + dz * f}, normal,
+                              m_tip + (m_post - m_tip) * f};
+    ModelObstacles::Disc to{wide, normal, m_post};
+    if (f < 1 && !m_obstacles->solidClear(from, to, kMargin))
+        return false;
+    // The joint at the bend between a leaning tip and its post.
+    const bool leaning = !level && std::hypot(axis.x, axis.y) > 1e-3;
+    return !leaning ||
+           (m_obstacles->distance(wide, m_post + 2 * kMargin) >= m_post + kMargin && !m_obstacles->inside(wide));
 }
 
 bool PillarClearance::postClear(const Point& a, const Point& b) const
@@ -51,8 +61,8 @@ bool PillarClearance::baseClear(const Point& top) const
 {
     if (!m_obstacles)
         return true;
-    const Point bottom{top.x, top.y, 0.0};
-    return m_obstacles->piecesClear(top, m_post, bottom, m_base, 0.0, 1.0, kMargin);
+    return m_obstacles->solidClear(ModelObstacles::Disc{top, {0, 0, 1}, m_post},
+                                   ModelObstacles::Disc{{top.x, top.y, 0.0}, {0, 0, 1}, m_base}, kMargin);
 }
 
 bool PillarClearance::columnHit(const Point& top, Point& hit) const

@@ -146,7 +146,7 @@ void PillarSupport::makeSupportTop(std::vector<SupportPath>& paths, const Suppor
             const SupportPoint top{first.X + roundUnits(ox), first.Y + roundUnits(oy), std::max(0, last.layer - drop)};
             // A tip that would cut into another part of the model (a bar
             // just under the overhang, a wall beside it) gets no pillar.
-            if (m_clearance && !m_clearance->coneClear(m_clearance->at(first, 0.5), m_clearance->at(top))) {
+            if (m_clearance && !m_clearance->tipClear(m_clearance->at(first, 0.5), m_clearance->at(top))) {
                 m_dropped.push_back(path);
             } else {
                 path.points.push_back(top);
@@ -215,38 +215,59 @@ bool PillarSupport::endsClear(const SupportPath& path) const
         return true;
     const PillarClearance& c = *m_clearance;
     // The tip cone, when the stop moved the post's top down to it.
-    if (n == 3 && !c.coneClear(c.at(pts[0], 0.5), c.at(pts[1])))
+    if (n == 3 && !c.tipClear(c.at(pts[0], 0.5), c.at(pts[1])))
         return false;
     const SupportPoint& touch = pts[n - 1];
-    return c.coneClear(c.at(touch, touch.layer > 0 ? -0.5 : 0.0), c.at(pts[n - 2]));
+    return c.footClear(c.at(touch, touch.layer > 0 ? -0.5 : 0.0), c.at(pts[n - 2]));
 }
 
 bool PillarSupport::endOnObstacle(SupportPath& path, const PillarClearance::Point& hit) const
 {
     const int L = path.points.back().layer;
-    const double k0 = std::floor(hit.z / static_cast<double>(m_layerHeight) + 0.5);
-    // The contact lies within a layer below the highest point under the
-    // post, and the post's end above it.
+    // The layer whose cut lies just inside the model under the highest
+    // point, as the walk finds it; the contact sits half a layer below it.
+    const double k0 = std::floor(hit.z / static_cast<double>(m_layerHeight) - 0.5);
     if (!(k0 >= 1.0) || k0 + 2.0 > static_cast<double>(L))
         return false;
-    const int k = static_cast<int>(k0);
     const ModelObstacles& obstacles = *m_clearance->obstacles();
     const IntPoint cur = xy(path.points.back());
     const IntPoint top(std::llround(hit.x * 10000.0), std::llround(hit.y * 10000.0));
-    // A foot straight down where the model is under the post's centre, else
-    // one slanted onto the highest point under the post.
+    // Where the foot may touch, best first: straight down onto the model
+    // under the post's centre; slanted onto the highest point under the
+    // post, moved a tip radius on from the centre so that the contact sits
+    // on the model rather than on its edge; onto that point itself.
     std::vector<IntPoint> touches{cur};
-    if (!(top == cur))
+    const double ox = hit.x - double(cur.X) / 10000.0, oy = hit.y - double(cur.Y) / 10000.0;
+    const double off = std::hypot(ox, oy);
+    if (off > 1e-4) {
+        const double s = m_clearance->tipRadius() / off;
+        touches.push_back(IntPoint(top.X + std::llround(ox * s * 10000.0), top.Y + std::llround(oy * s * 10000.0)));
         touches.push_back(top);
-    for (const IntPoint& touch : touches) {
-        SupportPath p = path;
-        endOnModel(p, k, touch);
-        const PillarClearance::Point contact = m_clearance->at(p.points.back(), -0.5);
-        if (!obstacles.inside(contact) && obstacles.distance(contact, m_layerHeight) >= m_layerHeight)
+    }
+    // A contact sunk into the model, at that layer or, for a part thinner
+    // than that, one layer higher; else one that touches the surface.
+    const int k = static_cast<int>(k0);
+    struct Try {
+        int layer;
+        bool sunk;
+    };
+    const Try tries[] = {{k, true}, {k + 1, true}, {k, false}};
+    for (const Try& t : tries) {
+        if (t.layer + 2 > L)
             continue;
-        if (endsClear(p)) {
-            path = std::move(p);
-            return true;
+        for (const IntPoint& touch : touches) {
+            SupportPath p = path;
+            endOnModel(p, t.layer, touch);
+            const PillarClearance::Point contact = m_clearance->at(p.points.back(), -0.5);
+            if (contact.z > hit.z)
+                continue;
+            if (!obstacles.inside(contact) &&
+                (t.sunk || obstacles.distance(contact, m_layerHeight) >= m_layerHeight))
+                continue;
+            if (endsClear(p)) {
+                path = std::move(p);
+                return true;
+            }
         }
     }
     return false;

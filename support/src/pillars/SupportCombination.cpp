@@ -162,7 +162,7 @@ bool SupportCombination::trunkClear(const CombinationNode& node, const SupportPa
     const PillarClearance::Point junction = clearance.at(SupportPoint{end.X, end.Y, node.layer});
     // A post whose tip ran straight into its foot becomes one longer tip.
     if (dropsTouch && pts.size() == 3)
-        return clearance.coneClear(clearance.at(from, 0.5), junction);
+        return clearance.tipClear(clearance.at(from, 0.5), junction);
     return clearance.postClear(clearance.at(from), junction);
 }
 

@@ -35,6 +35,106 @@ int edgeSide(double ax, double ay, double bx, double by, double px, double py)
     return d2 > 0 ? 1 : (d2 < 0 ? -1 : 0);
 }
 
+inline Point add(const Point& a, const Point& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+inline Point scaled(const Point& a, double s) { return {a.x * s, a.y * s, a.z * s}; }
+
+using Disc = ModelObstacles::Disc;
+
+// The point of the disc farthest along d.
+Point discSupport(const Disc& c, const Point& d)
+{
+    const Point inPlane = sub(d, scaled(c.normal, dot(d, c.normal)));
+    const double len = std::sqrt(dot(inPlane, inPlane));
+    return len > 1e-300 ? add(c.centre, scaled(inPlane, c.radius / len)) : c.centre;
+}
+
+// The closest point to the origin of the hull of w[0..n), n <= 4, by trying
+// every face; w is reduced to the face that holds it. False when the origin
+// lies in the hull (a tetrahedron holding it).
+bool closestOnSimplex(Point* w, int& n, Point& v)
+{
+    double best = kInf;
+    Point bestPoint;
+    int bestMask = 0;
+    for (int mask = 1; mask < (1 << n); ++mask) {
+        int idx[4], k = 0;
+        for (int i = 0; i < n; ++i)
+            if (mask & (1 << i))
+                idx[k++] = i;
+        const Point& p0 = w[idx[0]];
+        double mu[3] = {0, 0, 0};
+        bool valid = true;
+        if (k > 1) {
+            // Normal equations of the closest point of the affine hull.
+            Point e[3];
+            for (int i = 1; i < k; ++i) e[i - 1] = sub(w[idx[i]], p0);
+            const int m = k - 1;
+            double G[3][4];
+            for (int i = 0; i < m; ++i) {
+                for (int j = 0; j < m; ++j) G[i][j] = dot(e[i], e[j]);
+                G[i][m] = -dot(p0, e[i]);
+            }
+            // Gaussian elimination with partial pivoting.
+            for (int c = 0; c < m && valid; ++c) {
+                int piv = c;
+                for (int r = c + 1; r < m; ++r)
+                    if (std::fabs(G[r][c]) > std::fabs(G[piv][c]))
+                        piv = r;
+                if (std::fabs(G[piv][c]) < 1e-24) {
+                    valid = false;
+                    break;
+                }
+                for (int j = 0; j <= m; ++j) std::swap(G[c][j], G[piv][j]);
+                for (int r = 0; r < m; ++r)
+                    if (r != c) {
+                        const double f = G[r][c] / G[c][c];
+                        for (int j = c; j <= m; ++j) G[r][j] -= f * G[c][j];
+                    }
+            }
+            if (!valid)
+                continue;
+            double sum = 0;
+            for (int i = 0; i < m; ++i) {
+                mu[i] = G[i][m] / G[i][i];
+                sum += mu[i];
+                valid = valid && mu[i] >= 0;
+            }
+            valid = valid && sum <= 1;
+        }
+        if (!valid)
+            continue;
+        Point q = p0;
+        for (int i = 1; i < k; ++i) q = add(q, scaled(sub(w[idx[i]], p0), mu[i - 1]));
+        const double d = dot(q, q);
+        if (d < best) {
+            best = d;
+            bestPoint = q;
+            bestMask = mask;
+        }
+    }
+    if (bestMask == 0) {
+        // Degenerate simplex: keep the nearest vertex.
+        int i0 = 0;
+        for (int i = 1; i < n; ++i)
+            if (dot(w[i], w[i]) < dot(w[i0], w[i0]))
+                i0 = i;
+        w[0] = w[i0];
+        n = 1;
+        v = w[0];
+        return true;
+    }
+    Point kept[4];
+    int k = 0;
+    for (int i = 0; i < n; ++i)
+        if (bestMask & (1 << i))
+            kept[k++] = w[i];
+    for (int i = 0; i < k; ++i) w[i] = kept[i];
+    n = k;
+    v = bestPoint;
+    // A full tetrahedron keeps all four points only when it holds the origin.
+    return n < 4;
+}
+
 } // namespace
 
 ModelObstacles::ModelObstacles(const ModelInfo& models)
@@ -172,7 +272,7 @@ bool ModelObstacles::columnHit(double x, double y, double radius, double zTop, P
     double best = -kInf;
     const double r2 = radius * radius;
     forCells(x - radius, y - radius, x + radius, y + radius, [&](const Triangle& t) {
-        if (t.zMin > zTop || t.zMax <= best)
+        if (t.zMin > zTop || t.zMax < best)
             return;
         const double cx = t.centre[0] - x, cy = t.centre[1] - y;
         if (cx * cx + cy * cy > (radius + t.radius) * (radius + t.radius))
@@ -185,8 +285,9 @@ bool ModelObstacles::columnHit(double x, double y, double radius, double zTop, P
         for (int k = 0; k < 3; ++k) P[k] = {t.v[k][0] - x, t.v[k][1] - y, double(t.v[k][2])};
         double zHi = -kInf, zLo = kInf;
         Point pHi, pLo;
+        // On a level stretch the point nearest the axis stands for it.
         auto add = [&](const Point& p) {
-            if (p.z > zHi) {
+            if (p.z > zHi || (p.z == zHi && p.x * p.x + p.y * p.y < pHi.x * pHi.x + pHi.y * pHi.y)) {
                 zHi = p.z;
                 pHi = p;
             }
@@ -223,14 +324,37 @@ bool ModelObstacles::columnHit(double x, double y, double radius, double zTop, P
                 const double w0 = ((P[1].x - px) * (P[2].y - py) - (P[1].y - py) * (P[2].x - px)) / area;
                 const double w1 = ((P[2].x - px) * (P[0].y - py) - (P[2].y - py) * (P[0].x - px)) / area;
                 const double w2 = 1 - w0 - w1;
-                if (w0 < 0 || w1 < 0 || w2 < 0)
+                if (w0 < -1e-9 || w1 < -1e-9 || w2 < -1e-9)
                     return false;
                 out = {px, py, w0 * P[0].z + w1 * P[1].z + w2 * P[2].z};
                 return true;
             };
             Point p;
-            if (planeAt(0, 0, p))
+            if (planeAt(0, 0, p)) {
                 add(p);
+            } else {
+                // The triangle's point nearest the axis, in plan, when the
+                // axis misses it.
+                double bx = 0, by = 0, bd = kInf;
+                for (int k = 0; k < 3; ++k) {
+                    const Point& a = P[k];
+                    const Point& b = P[(k + 1) % 3];
+                    const double ex = b.x - a.x, ey = b.y - a.y, ee = ex * ex + ey * ey;
+                    const double s = ee > 0 ? std::clamp(-(a.x * ex + a.y * ey) / ee, 0.0, 1.0) : 0.0;
+                    const double qx = a.x + ex * s, qy = a.y + ey * s;
+                    if (qx * qx + qy * qy < bd) {
+                        bd = qx * qx + qy * qy;
+                        bx = qx;
+                        by = qy;
+                    }
+                }
+                if (bd <= r2) {
+                    // On an edge: its height from the edge itself.
+                    Point q;
+                    if (planeAt(bx, by, q))
+                        add(q);
+                }
+            }
             const Point e1 = sub(P[1], P[0]), e2 = sub(P[2], P[0]);
             const Point n{e1.y * e2.z - e1.z * e2.y, e1.z * e2.x - e1.x * e2.z, e1.x * e2.y - e1.y * e2.x};
             const double g = std::hypot(n.x, n.y);
@@ -250,7 +374,7 @@ bool ModelObstacles::columnHit(double x, double y, double radius, double zTop, P
             h = at(pLo, sub(pHi, pLo), s);
             h.z = zTop;
         }
-        if (h.z > best) {
+        if (h.z > best || (found && h.z == best && h.x * h.x + h.y * h.y < (hit.x - x) * (hit.x - x) + (hit.y - y) * (hit.y - y))) {
             best = h.z;
             hit = {h.x + x, h.y + y, h.z};
             found = true;
@@ -374,6 +498,99 @@ bool ModelObstacles::piecesClear(const Point& a, double ra, const Point& b, doub
     return clear && !inside(p0);
 }
 
+bool ModelObstacles::solidTriangleClear(const Disc& a, const Disc& b, const Triangle& t, double margin) const
+{
+    const Point T[3] = {{t.v[0][0], t.v[0][1], t.v[0][2]}, {t.v[1][0], t.v[1][1], t.v[1][2]},
+                        {t.v[2][0], t.v[2][1], t.v[2][2]}};
+    // Support of (hull of the discs) minus (triangle) along d.
+    auto support = [&](const Point& d) {
+        const Point sa = discSupport(a, d), sb = discSupport(b, d);
+        const Point s = dot(sa, d) >= dot(sb, d) ? sa : sb;
+        int k = 0;
+        for (int i = 1; i < 3; ++i)
+            if (dot(T[i], d) < dot(T[k], d))
+                k = i;
+        return sub(s, T[k]);
+    };
+    Point w[4];
+    int n = 0;
+    Point v = sub(a.centre, T[0]);
+    for (int iter = 0; iter < 64; ++iter) {
+        const double vv = dot(v, v);
+        if (vv < margin * margin)
+            return false; // a point of the difference this near the origin
+        const Point p = support(scaled(v, -1.0));
+        const double vp = dot(v, p);
+        // Every point x of the difference has x.v >= p.v: a lower bound.
+        if (vp > 0 && vp * vp >= margin * margin * vv)
+            return true;
+        // No progress towards the origin: |v| is the distance.
+        if (vv - vp <= 1e-12 * vv + 1e-18)
+            return vv >= margin * margin;
+        bool duplicate = false;
+        for (int i = 0; i < n; ++i) duplicate = duplicate || (w[i].x == p.x && w[i].y == p.y && w[i].z == p.z);
+        if (duplicate)
+            return vv >= margin * margin;
+        w[n++] = p;
+        if (!closestOnSimplex(w, n, v))
+            return false; // the origin lies inside: they overlap
+    }
+    // Not settled: take it as touching.
+    return false;
+}
+
+bool ModelObstacles::solidClear(const Disc& a, const Disc& b, double margin) const
+{
+    if (m_triangles.empty())
+        return true;
+    // Bounding box of the hull: each disc's extent along an axis is its
+    // radius times the sine between that axis and the disc's normal.
+    double lo[3], hi[3];
+    for (int d = 0; d < 3; ++d) {
+        lo[d] = kInf;
+        hi[d] = -kInf;
+    }
+    for (const Disc* c : {&a, &b}) {
+        const double n[3] = {c->normal.x, c->normal.y, c->normal.z};
+        const double p[3] = {c->centre.x, c->centre.y, c->centre.z};
+        for (int d = 0; d < 3; ++d) {
+            const double e = c->radius * std::sqrt(std::max(0.0, 1 - n[d] * n[d])) + margin;
+            lo[d] = std::min(lo[d], p[d] - e);
+            hi[d] = std::max(hi[d], p[d] + e);
+        }
+    }
+    // The hull lies within the balls about its axis of the sections' radii:
+    // a triangle clear of those by the margin is clear of the hull.
+    const Point D = sub(b.centre, a.centre);
+    const double L2 = dot(D, D), L = std::sqrt(L2), ra = a.radius, dr = b.radius - a.radius;
+    bool clear = true;
+    forCells(lo[0], lo[1], hi[0], hi[1], [&](const Triangle& t) {
+        if (!clear || t.zMin > hi[2] || t.zMax < lo[2])
+            return;
+        const Point c{t.centre[0], t.centre[1], t.centre[2]};
+        const Point ac = sub(c, a.centre);
+        double bound;
+        if (L2 <= 1e-18) {
+            bound = std::sqrt(dot(ac, ac)) - std::max(a.radius, b.radius);
+        } else {
+            const double ts = dot(ac, D) / L2;
+            const double h2 = std::max(0.0, dot(ac, ac) - ts * ts * L2);
+            auto g = [&](double s) { return std::sqrt(h2 + L2 * (s - ts) * (s - ts)) - (ra + dr * s); };
+            double s;
+            if (L2 > dr * dr)
+                s = ts + dr * std::sqrt(h2) / (L * std::sqrt(L2 - dr * dr));
+            else
+                s = g(0) < g(1) ? 0 : 1;
+            bound = g(std::clamp(s, 0.0, 1.0));
+        }
+        if (bound - t.radius >= margin)
+            return;
+        if (!solidTriangleClear(a, b, t, margin))
+            clear = false;
+    });
+    return clear && !inside(a.centre);
+}
+
 double ModelObstacles::distance(const Point& p, double limit) const
 {
     double best = limit;
@@ -390,7 +607,9 @@ double ModelObstacles::distance(const Point& p, double limit) const
 
 bool ModelObstacles::inside(const Point& p) const
 {
-    int crossings = 0;
+    // Winding number along the ray: faces turned up are left, faces turned
+    // down entered; shells that overlap (as models often have) stay inside.
+    int winding = 0;
     forCells(p.x, p.y, p.x, p.y, [&](const Triangle& t) {
         if (t.zMax <= p.z)
             return;
@@ -406,9 +625,9 @@ bool ModelObstacles::inside(const Point& p) const
         const double w1 = ((cx - p.x) * (ay - p.y) - (cy - p.y) * (ax - p.x)) / area;
         const double z = w0 * t.v[0][2] + w1 * t.v[1][2] + (1 - w0 - w1) * t.v[2][2];
         if (z > p.z)
-            ++crossings;
+            winding += s;
     });
-    return crossings % 2 == 1;
+    return winding != 0;
 }
 
 } // namespace support

@@ -36,9 +36,21 @@ public:
     bool piecesClear(const Point& a, double ra, const Point& b, double rb, double from, double to,
                      double margin) const;
 
+    // A flat disc: centre, unit normal of its plane, radius.
+    struct Disc {
+        Point centre;
+        Point normal{0, 0, 1};
+        double radius = 0;
+    };
+    // True when the convex hull of the two discs (a post, tip, foot or base
+    // between its end sections) keeps `margin` clear of every surface and
+    // does not lie inside a model. Exact: the distance to each triangle
+    // near it is found by the GJK method.
+    bool solidClear(const Disc& a, const Disc& b, double margin) const;
+
     // Distance from p to the nearest surface, when below `limit`; else limit.
     double distance(const Point& p, double limit) const;
-    // Inside a model (ray parity, straight up).
+    // Inside a model (winding number of a ray straight up).
     bool inside(const Point& p) const;
 
 private:
@@ -55,6 +67,10 @@ private:
     // value at or below `stop` as soon as one is found.
     double pieceClearance(const Triangle& t, const Point& a, double ra, const Point& b, double rb, double from,
                           double to, double stop) const;
+
+    // Distance from the hull of the two discs to the triangle, with early
+    // answers: true as soon as it is known to be at least `margin`.
+    bool solidTriangleClear(const Disc& a, const Disc& b, const Triangle& t, double margin) const;
 
     std::vector<Triangle> m_triangles;
     double m_minX = 0, m_minY = 0, m_cell = 1;
