@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <queue>
 #include <random>
 #include <string>
 #include <vector>
@@ -138,45 +139,85 @@ struct Depth {
 };
 
 // The deepest point of a disc inside the model: while the ball of the
-// disc's radius about its centre stays outside, that bound is the answer;
-// otherwise the disc's points are sampled every 0.01 mm round each of eight
-// rings.
-double discDepth(const testkit::MeshProbe& probe, const Vec3& c, const Vec3& m, double r)
+// disc's radius about its centre stays outside, that bound is the answer.
+// Otherwise squares over the disc are split, the one that may hold the
+// deepest point first, while they may hold a point less than 0.001 mm clear
+// and 0.001 mm deeper than the deepest found so far (depth changes no faster
+// than position, so no point of a square lies deeper than its sample by
+// more than its half diagonal), down to squares of 0.005 mm: the measure is
+// within 0.005 mm of the deepest point. A disc deep in the model, where
+// every square looks alike, stops after 20,000 samples at the deepest found.
+double discDepth(const testkit::MeshProbe& probe, const Vec3& c, const Vec3& m, double r, bool* bound = nullptr)
 {
     // Depths are capped a millimetre past the radius: deeper is as wrong.
     const double centre = probe.depth(c, r + 1.0);
+    if (bound)
+        *bound = r + centre <= 0;
     if (r + centre <= 0)
         return r + centre;
     Vec3 e1, e2;
     frame(m, e1, e2);
+    struct Square {
+        double u, v, half, top; // top: the deepest any of its points may lie
+        bool operator<(const Square& o) const { return top < o.top; }
+    };
     double best = centre;
-    for (int j = 1; j <= 8; ++j) {
-        const double rr = r * j / 8;
-        const int count = std::max(12, int(std::ceil(2 * kPi * rr / 0.01)));
-        for (int k = 0; k < count; ++k) {
-            const double th = 2 * kPi * k / count;
-            const Vec3 q{c[0] + rr * (std::cos(th) * e1[0] + std::sin(th) * e2[0]),
-                         c[1] + rr * (std::cos(th) * e1[1] + std::sin(th) * e2[1]),
-                         c[2] + rr * (std::cos(th) * e1[2] + std::sin(th) * e2[2])};
-            best = std::max(best, probe.depth(q, 1.0));
+    std::priority_queue<Square> todo;
+    auto visit = [&](double su, double sv, double half) {
+        // The square's point nearest its centre that lies on the disc.
+        double u = su, v = sv;
+        const double d = std::hypot(u, v);
+        if (d > r) {
+            if (d - r > half * std::sqrt(2.0))
+                return; // wholly off the disc
+            u *= r / d;
+            v *= r / d;
         }
+        const Vec3 p{c[0] + u * e1[0] + v * e2[0], c[1] + u * e1[1] + v * e2[1], c[2] + u * e1[2] + v * e2[2]};
+        const double depth = probe.depth(p, 1.0);
+        best = std::max(best, depth);
+        // Its farthest point on the disc from the sample: the half diagonal,
+        // or twice it when the sample was pulled in onto the disc.
+        const double top = depth + half * std::sqrt(2.0) * (d > r ? 2 : 1);
+        if (half > 0.0025 && top >= -0.001)
+            todo.push({su, sv, half, top});
+    };
+    visit(0, 0, r);
+    for (int samples = 0; !todo.empty() && samples < 20000; samples += 4) {
+        const Square q = todo.top();
+        todo.pop();
+        if (q.top < best + 0.001)
+            break; // nothing left that may lie deeper
+        const double h = q.half / 2;
+        for (double su : {-h, h})
+            for (double sv : {-h, h}) visit(q.u + su, q.v + sv, h);
     }
     return best;
 }
 
-// A piece measured section by section every 0.01 mm along its axis.
+// A piece measured section by section every 0.01 mm along its axis. Where a
+// section lies clear by x, the next x / (1 + flare) of the axis is clear too
+// (a section moves no faster than that): those sections are passed over.
 double pieceDepth(const testkit::MeshProbe& probe, const Piece& piece)
 {
     const Vec3 d = testkit::sub(piece.b, piece.a);
     const double len = testkit::norm(d);
     const Vec3 m = piece.level || len <= 0 ? Vec3{0, 0, 1} : unit(d);
+    // A level section of a slanted piece moves sideways as well.
+    const double speed = (piece.level && len > 0 ? len / std::max(std::fabs(d[2]), 1e-9) : 1.0) +
+                         (len > 0 ? std::fabs(piece.rb - piece.ra) / len : 0.0);
     const int steps = std::max(1, int(std::ceil(len / 0.01)));
     double best = -1e9;
     for (int k = 0; k <= steps; ++k) {
         const double f = double(k) / steps;
         if (f * len < piece.contact)
             continue;
-        best = std::max(best, discDepth(probe, lerp(piece.a, piece.b, f), m, piece.ra + (piece.rb - piece.ra) * f));
+        bool bound = false;
+        const double depth =
+            discDepth(probe, lerp(piece.a, piece.b, f), m, piece.ra + (piece.rb - piece.ra) * f, &bound);
+        best = std::max(best, depth);
+        if (bound && depth < -0.02 && k < steps)
+            k = std::min(steps, k + std::max(0, int(-depth / speed / (len / steps)) - 1));
     }
     return best;
 }
@@ -293,18 +334,18 @@ TEST(SupportClearance, DepthMeasureOnKnownCases)
         SupportStructurePtr s;
         double depth, tolerance;
     };
-    // Ring points lie every 0.01 mm: a flat face is met within r (1 - cos) of that.
+    // The measure finds the deepest point to within 0.005 mm.
     const Case cases[] = {
-        {"post 0.3 mm into the face", structure({{-0.7, 0, 6}, {-0.7, 0, 5}}, false, false), R - 0.7, 0.001},
-        {"post touching the face", structure({{-1.0, 0, 6}, {-1.0, 0, 5}}, false, false), 0.0, 0.001},
-        {"post clear by 0.2 mm", structure({{-1.2, 0, 8}, {-1.2, 0, 2}}, false, false), -0.2, 0.001},
+        {"post 0.3 mm into the face", structure({{-0.7, 0, 6}, {-0.7, 0, 5}}, false, false), R - 0.7, 0.005},
+        {"post touching the face", structure({{-1.0, 0, 6}, {-1.0, 0, 5}}, false, false), 0.0, 0.005},
+        {"post clear by 0.2 mm", structure({{-1.2, 0, 8}, {-1.2, 0, 2}}, false, false), -0.2, 0.005},
         // Deepest on the diagonal towards the edge: as far from both faces.
         {"post over the block's edge", structure({{-0.5, 5.5, 6}, {-0.5, 5.5, 5}}, false, false),
-         std::sqrt(0.5) - 0.5, 0.004},
+         std::sqrt(0.5) - 0.5, 0.005},
         // Level, beside the face: its sections are square to its axis.
         {"link 0.25 mm into the face", structure({{-0.75, -0.5, 5}, {-0.75, 0.5, 5}}, false, false, SST_LINK), R - 0.75,
-         0.002},
-        {"post standing 0.4 mm into the top", structure({{2.5, 0, 11}, {2.5, 0, 9.6}}, false, false), 0.4, 0.002},
+         0.005},
+        {"post standing 0.4 mm into the top", structure({{2.5, 0, 11}, {2.5, 0, 9.6}}, false, false), 0.4, 0.005},
     };
     for (const Case& c : cases) {
         const Depth d = deepest({c.s}, p, probe);
@@ -466,6 +507,8 @@ TEST(SupportClearance, BarExactlyUnderATip)
         ASSERT_EQ(single.size(), 1u);
         const auto& pts = single[0]->data.points;
         ASSERT_GE(pts.size(), 3u);
+        std::printf("%s: %zu points, last (%.3f, %.3f, %.3f)\n", c.name, pts.size(), pts.back().x, pts.back().y,
+                    pts.back().z);
         // It ends on the bar, not on the platform past it.
         EXPECT_GT(pts.back().z, 6.0f);
         EXPECT_LT(pts.back().z, 7.0f + float(c.height));
