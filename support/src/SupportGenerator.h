@@ -25,7 +25,8 @@ public:
     // Automatic pillar supports for the requested models: `out` gets one list
     // per index, in order. -1 (out untouched) when the type is not pillars.
     // `unsupported`, when given, gets the support points of the requested
-    // models that were left without a support.
+    // models that were left without a support: no pillar from them kept out
+    // of the model, or (with exteriorSupport) their pillar would end on it.
     int generateSupport(std::vector<std::vector<SupportStructurePtr>>& out, const std::vector<int>& modelIndices,
                         const ModelInfo& models, const SupportParam& param,
                         const std::vector<SupportDataParamPair>& existing, ProgressCallback callback, void* context,

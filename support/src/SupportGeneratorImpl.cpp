@@ -378,8 +378,15 @@ int SupportGeneratorImpl::generatePillarSupport(std::vector<std::vector<SupportS
         const SupportPoint& last = node->points.back();
         if ((n < 2 || (n < 3 && node->topOnModel)) && last.layer != 0)
             continue;
-        if (n >= 3 && param.exteriorSupport && node->bottomEnd && last.layer > 0)
+        if (n >= 3 && param.exteriorSupport && node->bottomEnd && last.layer > 0) {
+            // Supports stand on the platform only: a pillar that found the
+            // model in its way leaves its tip without a support.
+            if (unsupported && node->topOnModel && node->id >= 0 &&
+                std::find(modelIndices.begin(), modelIndices.end(), node->id) != modelIndices.end())
+                unsupported->push_back(
+                    UnsupportedPoint{node->id, convertPointToVector3(node->points.front(), param.layerHeight, 0.0f)});
             continue;
+        }
         if (node->id < 0 || static_cast<size_t>(node->id) >= total)
             continue;
         SupportStructurePtr s = convertNodeToStructrue(*shapes, node, param);

@@ -596,3 +596,51 @@ TEST(SupportClearance, RandomFurnitureKeepsOutOfTheModel)
     }
     std::printf("furniture: %zu structures, %zu tips dropped\n", total, unsupported);
 }
+
+// The tips left without a support are reported: over a shelf, pillars that
+// must stand on the platform have no way down; inside supports rest on it.
+TEST(SupportClearance, TipsLeftWithoutASupportAreReported)
+{
+    const testkit::IndexedMesh model = testkit::merged(plate(), testkit::box({-5, -12, 5}, {5, 12, 6}));
+    const testkit::MeshProbe probe(model, 1.0);
+    for (bool exterior : {true, false}) {
+        SCOPED_TRACE(exterior ? "exterior supports" : "supports on the model too");
+        SupportParam p = supporttest::params(0.1f);
+        p.exteriorSupport = exterior;
+        p.yConnection = false; // no Y branch carries a post over to the platform
+        Generated r;
+        generate(r, model, p);
+        ASSERT_GT(r.count(), 10u);
+        size_t overShelf = 0;
+        for (const auto& s : r.out[0]) {
+            const auto& pts = s->data.points;
+            if (s->data.topOnModel && std::fabs(pts.front().x) < 4.0f && pts.front().z > 13.0f)
+                ++overShelf; // a tip on the plate over the shelf
+        }
+        if (exterior) {
+            EXPECT_EQ(overShelf, 0u);
+            EXPECT_GT(r.unsupported.size(), 5u);
+            // With Y joins, posts over the shelf join others or are reported.
+            SupportParam y = p;
+            y.yConnection = true;
+            Generated joined;
+            generate(joined, model, y);
+            size_t joinedOver = 0;
+            for (const auto& s : joined.out[0])
+                joinedOver += s->data.topOnModel && std::fabs(s->data.points.front().x) < 4.0f &&
+                              s->data.points.front().z > 13.0f;
+            EXPECT_GE(joinedOver + joined.unsupported.size(), overShelf + r.unsupported.size() / 2);
+            EXPECT_FALSE(joined.unsupported.empty());
+        } else {
+            EXPECT_GT(overShelf, 5u);
+            EXPECT_TRUE(r.unsupported.empty());
+        }
+        for (const UnsupportedPoint& u : r.unsupported) {
+            EXPECT_EQ(u.modelIndex, 0);
+            EXPECT_LT(std::fabs(u.point.x), 6.5f); // over the shelf
+            EXPECT_NEAR(u.point.z, 14.0f, 0.2f);   // on the plate's underside
+        }
+        const Depth d = deepest(r.out[0], p, probe);
+        EXPECT_LE(d.depth, kLimit) << d.where;
+    }
+}

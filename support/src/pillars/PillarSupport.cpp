@@ -89,6 +89,9 @@ int PillarSupport::generatePaths(std::vector<PathNodePtr>& out, const std::vecto
     if (yJoin) {
         SupportCombination combination(m_sliceData, param);
         combination.combinateSupports(work, branches, 25.0f, callback, context, p2, p3);
+        for (const SupportPath& removed : combination.removedPaths())
+            if (removed.topOnModel)
+                m_dropped.push_back(removed);
     }
 
     makeSupportBase(work, param, p3, p4);

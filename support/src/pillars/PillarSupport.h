@@ -46,9 +46,10 @@ public:
     // below it; the first point when none does.
     static ClipperLib::IntPoint getIinterpolationPoint(const std::vector<SupportPoint>& points, int layer);
 
-    // Tips dropped in the last run because no pillar from them could reach
-    // the platform or the model without running through the model: the
-    // first point of each path as it came in.
+    // Tips left without a pillar in the last run: no pillar from them could
+    // reach the platform or the model without running through the model, or
+    // (exterior supports) their post and its Y branches stood on the model
+    // only. The paths as they were dropped, the tip first.
     const std::vector<SupportPath>& droppedTips() const { return m_dropped; }
 
     int32_t tipLayers() const { return m_tipLayers; }

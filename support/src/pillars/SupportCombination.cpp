@@ -50,6 +50,7 @@ void SupportCombination::setSupportParam(const SupportParam& param)
 int SupportCombination::combinateSupports(std::vector<SupportPath>& paths, std::vector<SupportPath>& branches,
                                           float angle, ProgressCallback callback, void* context, int begin, int end)
 {
+    m_removed.clear();
     if (paths.size() < 3)
         return 0;
     m_callback = callback;
@@ -372,6 +373,8 @@ void SupportCombination::filterInternalNodes(std::vector<CombinationNodePtr>& no
         node->onModel = internal;
         if (!internal)
             kept.push_back(paths[static_cast<size_t>(node->pathIndex)]);
+        else
+            m_removed.push_back(paths[static_cast<size_t>(node->pathIndex)]);
     }
     paths.swap(kept);
     for (const CombinationPath& c : combined)
