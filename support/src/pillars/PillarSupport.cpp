@@ -326,8 +326,10 @@ void PillarSupport::makeSupportBase(std::vector<SupportPath>& paths, const Suppo
         // A post that reaches here without the descent having walked down
         // from its end (one that a Y join moved) is walked first: the base
         // must not run it through the model on its way to the platform.
-        const bool unwalked = path.points.size() == 2 && path.points.back().layer > m_baseLayers + 1 &&
-                          !m_clearPosts.count(postKey(path.points.back()));
+        // One that ends low is still tested against the model's surface.
+        const bool unwalked =
+            path.points.size() == 2 && !m_clearPosts.count(postKey(path.points.back())) &&
+            (path.points.back().layer > m_baseLayers + 1 || (m_clearance && m_clearance->active()));
         const Descent d = unwalked ? descend(path, param) : Descent::Clear;
         if (d == Descent::OnModel) {
             // It now ends on the model.

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <mutex>
+
+#include "SupportParallel.h"
 
 namespace support {
 
@@ -13,6 +17,8 @@ using Point = ModelObstacles::Point;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 // Cells of the plan grid at most; a larger model gets larger cells.
 constexpr double kMaxCells = 4.0e6;
+// The first corner of a triangle left out.
+constexpr uint32_t kNone = UINT32_MAX;
 
 inline Point sub(const Point& a, const Point& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 inline double dot(const Point& a, const Point& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
@@ -137,68 +143,108 @@ bool closestOnSimplex(Point* w, int& n, Point& v)
 
 } // namespace
 
-ModelObstacles::ModelObstacles(const ModelInfo& models)
+void ModelObstacles::build(const ModelInfo& models)
 {
-    size_t total = 0;
+    // A large model's triangles are bucketed anew for every generation:
+    // every pass below runs in slices side by side, and the buckets are
+    // sorted at the end, so that the result does not depend on the threads.
+    auto slices = [](size_t n, const std::function<void(size_t, size_t)>& body) {
+        const size_t parts = std::min<size_t>(64, std::max<size_t>(1, n / 16384));
+        if (parts == 1)
+            body(0, n);
+        else
+            parallelFor(parts, [&](size_t p) { body(n * p / parts, n * (p + 1) / parts); });
+    };
+    size_t vertices = 0, triangles = 0;
     for (const MeshInfo& m : models.meshes)
-        if (m.model.first)
-            total += m.model.first->indices().size() / 3;
-    m_triangles.reserve(total);
-    std::vector<Point> world;
+        if (m.model.first) {
+            vertices += m.model.first->vertices().size();
+            triangles += m.model.first->indices().size() / 3;
+        }
+    m_xyz.resize(3 * vertices);
+    m_triangles.resize(triangles);
+    m_start.clear();
+    m_items.clear();
+    size_t base = 0, first = 0;
     for (const MeshInfo& m : models.meshes) {
         if (!m.model.first)
             continue;
         const zqmesh::Mesh& mesh = *m.model.first;
         const zqmesh::Matrix4& M = m.model.second;
-        world.resize(mesh.vertices().size());
-        for (size_t i = 0; i < world.size(); ++i) {
-            const zqmesh::Vector3& p = mesh.vertices()[i];
-            const double w = double(M[3][0]) * p.x + double(M[3][1]) * p.y + double(M[3][2]) * p.z + double(M[3][3]);
-            world[i] = {(double(M[0][0]) * p.x + double(M[0][1]) * p.y + double(M[0][2]) * p.z + double(M[0][3])) / w,
-                        (double(M[1][0]) * p.x + double(M[1][1]) * p.y + double(M[1][2]) * p.z + double(M[1][3])) / w,
-                        (double(M[2][0]) * p.x + double(M[2][1]) * p.y + double(M[2][2]) * p.z + double(M[2][3])) / w};
-        }
+        const auto& src = mesh.vertices();
+        const size_t n = src.size();
+        slices(n, [&](size_t from, size_t to) {
+            for (size_t i = from; i < to; ++i) {
+                const zqmesh::Vector3& p = src[i];
+                const double w =
+                    double(M[3][0]) * p.x + double(M[3][1]) * p.y + double(M[3][2]) * p.z + double(M[3][3]);
+                float* out = &m_xyz[3 * (base + i)];
+                for (int r = 0; r < 3; ++r)
+                    out[r] = static_cast<float>(
+                        (double(M[r][0]) * p.x + double(M[r][1]) * p.y + double(M[r][2]) * p.z + double(M[r][3])) / w);
+            }
+        });
         const auto& idx = mesh.indices();
-        for (size_t t = 0; t + 2 < idx.size(); t += 3) {
-            if (idx[t] >= world.size() || idx[t + 1] >= world.size() || idx[t + 2] >= world.size())
-                continue;
-            Triangle tri;
-            bool finite = true;
-            for (int k = 0; k < 3; ++k) {
-                const Point& v = world[idx[t + static_cast<size_t>(k)]];
-                finite = finite && std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-                tri.v[k][0] = static_cast<float>(v.x);
-                tri.v[k][1] = static_cast<float>(v.y);
-                tri.v[k][2] = static_cast<float>(v.z);
+        const size_t count = idx.size() / 3;
+        slices(count, [&](size_t from, size_t to) {
+            for (size_t t = from; t < to; ++t) {
+                Triangle& tri = m_triangles[first + t];
+                tri.v[0] = kNone; // a corner that does not exist, or one not finite, drops the triangle
+                if (idx[3 * t] >= n || idx[3 * t + 1] >= n || idx[3 * t + 2] >= n)
+                    continue;
+                bool finite = true;
+                float zMin = INFINITY, zMax = -INFINITY;
+                uint32_t v[3];
+                for (int k = 0; k < 3; ++k) {
+                    v[k] = static_cast<uint32_t>(base + idx[3 * t + static_cast<size_t>(k)]);
+                    const float* p = &m_xyz[3 * size_t(v[k])];
+                    finite = finite && std::isfinite(p[0]) && std::isfinite(p[1]) && std::isfinite(p[2]);
+                    zMin = std::min(zMin, p[2]);
+                    zMax = std::max(zMax, p[2]);
+                }
+                if (!finite)
+                    continue;
+                tri.v[0] = v[0];
+                tri.v[1] = v[1];
+                tri.v[2] = v[2];
+                tri.zMin = zMin;
+                tri.zMax = zMax;
             }
-            if (!finite)
-                continue;
-            double c[3], r2 = 0;
-            for (int d = 0; d < 3; ++d) c[d] = (double(tri.v[0][d]) + tri.v[1][d] + tri.v[2][d]) / 3.0;
-            for (int k = 0; k < 3; ++k) {
-                double s = 0;
-                for (int d = 0; d < 3; ++d) s += (tri.v[k][d] - c[d]) * (tri.v[k][d] - c[d]);
-                r2 = std::max(r2, s);
-            }
-            for (int d = 0; d < 3; ++d) tri.centre[d] = static_cast<float>(c[d]);
-            // Rounded up a little, so that the float centre never makes the sphere too small.
-            tri.radius = static_cast<float>(std::sqrt(r2) * (1 + 1e-6) + 1e-6);
-            tri.zMin = std::min({tri.v[0][2], tri.v[1][2], tri.v[2][2]});
-            tri.zMax = std::max({tri.v[0][2], tri.v[1][2], tri.v[2][2]});
-            m_triangles.push_back(tri);
-        }
+        });
+        base += n;
+        first += count;
     }
-    if (m_triangles.empty())
-        return;
-
+    // Plan extent, per slice and then merged.
+    std::mutex mutex;
     double minX = kInf, minY = kInf, maxX = -kInf, maxY = -kInf;
-    for (const Triangle& t : m_triangles)
-        for (int k = 0; k < 3; ++k) {
-            minX = std::min(minX, double(t.v[k][0]));
-            maxX = std::max(maxX, double(t.v[k][0]));
-            minY = std::min(minY, double(t.v[k][1]));
-            maxY = std::max(maxY, double(t.v[k][1]));
+    bool any = false;
+    slices(m_triangles.size(), [&](size_t from, size_t to) {
+        double x0 = kInf, y0 = kInf, x1 = -kInf, y1 = -kInf;
+        bool some = false;
+        for (size_t i = from; i < to; ++i) {
+            const Triangle& t = m_triangles[i];
+            if (t.v[0] == kNone)
+                continue;
+            some = true;
+            for (int k = 0; k < 3; ++k) {
+                const float* v = &m_xyz[3 * size_t(t.v[k])];
+                x0 = std::min(x0, double(v[0]));
+                x1 = std::max(x1, double(v[0]));
+                y0 = std::min(y0, double(v[1]));
+                y1 = std::max(y1, double(v[1]));
+            }
         }
+        std::lock_guard<std::mutex> lock(mutex);
+        any = any || some;
+        minX = std::min(minX, x0);
+        minY = std::min(minY, y0);
+        maxX = std::max(maxX, x1);
+        maxY = std::max(maxY, y1);
+    });
+    if (!any) {
+        m_triangles.clear();
+        return;
+    }
     // About a few triangles of a closed surface per cell and layer of depth,
     // never finer than half a millimetre (a post's query spans a few cells).
     const double w = std::max(maxX - minX, 1e-3), h = std::max(maxY - minY, 1e-3);
@@ -211,30 +257,61 @@ ModelObstacles::ModelObstacles(const ModelInfo& models)
     const size_t cells = static_cast<size_t>(m_nx) * static_cast<size_t>(m_ny);
     m_start.assign(cells + 1, 0);
     auto range = [&](const Triangle& t, int& x0, int& y0, int& x1, int& y1) {
-        const double tx0 = std::min({t.v[0][0], t.v[1][0], t.v[2][0]});
-        const double tx1 = std::max({t.v[0][0], t.v[1][0], t.v[2][0]});
-        const double ty0 = std::min({t.v[0][1], t.v[1][1], t.v[2][1]});
-        const double ty1 = std::max({t.v[0][1], t.v[1][1], t.v[2][1]});
-        x0 = std::clamp(static_cast<int>((tx0 - m_minX) / m_cell), 0, m_nx - 1);
-        x1 = std::clamp(static_cast<int>((tx1 - m_minX) / m_cell), 0, m_nx - 1);
-        y0 = std::clamp(static_cast<int>((ty0 - m_minY) / m_cell), 0, m_ny - 1);
-        y1 = std::clamp(static_cast<int>((ty1 - m_minY) / m_cell), 0, m_ny - 1);
+        const float* a = &m_xyz[3 * size_t(t.v[0])];
+        const float* b = &m_xyz[3 * size_t(t.v[1])];
+        const float* c = &m_xyz[3 * size_t(t.v[2])];
+        x0 = std::clamp(static_cast<int>((std::min({a[0], b[0], c[0]}) - m_minX) / m_cell), 0, m_nx - 1);
+        x1 = std::clamp(static_cast<int>((std::max({a[0], b[0], c[0]}) - m_minX) / m_cell), 0, m_nx - 1);
+        y0 = std::clamp(static_cast<int>((std::min({a[1], b[1], c[1]}) - m_minY) / m_cell), 0, m_ny - 1);
+        y1 = std::clamp(static_cast<int>((std::max({a[1], b[1], c[1]}) - m_minY) / m_cell), 0, m_ny - 1);
     };
-    for (const Triangle& t : m_triangles) {
-        int x0, y0, x1, y1;
-        range(t, x0, y0, x1, y1);
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) ++m_start[static_cast<size_t>(y) * m_nx + x + 1];
-    }
+    slices(m_triangles.size(), [&](size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i) {
+            if (m_triangles[i].v[0] == kNone)
+                continue;
+            int x0, y0, x1, y1;
+            range(m_triangles[i], x0, y0, x1, y1);
+            for (int y = y0; y <= y1; ++y)
+                for (int x = x0; x <= x1; ++x)
+                    __atomic_fetch_add(&m_start[static_cast<size_t>(y) * m_nx + x + 1], 1u, __ATOMIC_RELAXED);
+        }
+    });
     for (size_t i = 1; i <= cells; ++i) m_start[i] += m_start[i - 1];
     m_items.resize(m_start[cells]);
     std::vector<uint32_t> fill(m_start.begin(), m_start.end() - 1);
-    for (size_t i = 0; i < m_triangles.size(); ++i) {
-        int x0, y0, x1, y1;
-        range(m_triangles[i], x0, y0, x1, y1);
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) m_items[fill[static_cast<size_t>(y) * m_nx + x]++] = static_cast<uint32_t>(i);
+    slices(m_triangles.size(), [&](size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i) {
+            if (m_triangles[i].v[0] == kNone)
+                continue;
+            int x0, y0, x1, y1;
+            range(m_triangles[i], x0, y0, x1, y1);
+            for (int y = y0; y <= y1; ++y)
+                for (int x = x0; x <= x1; ++x)
+                    m_items[__atomic_fetch_add(&fill[static_cast<size_t>(y) * m_nx + x], 1u, __ATOMIC_RELAXED)] =
+                        static_cast<uint32_t>(i);
+        }
+    });
+    slices(cells, [&](size_t from, size_t to) {
+        for (size_t c = from; c < to; ++c) std::sort(m_items.begin() + m_start[c], m_items.begin() + m_start[c + 1]);
+    });
+}
+
+ModelObstacles::Corners ModelObstacles::corners(const Triangle& t) const
+{
+    Corners c;
+    for (int k = 0; k < 3; ++k) {
+        const float* v = &m_xyz[3 * size_t(t.v[k])];
+        c.p[k] = {v[0], v[1], v[2]};
     }
+    c.centre = {(c.p[0].x + c.p[1].x + c.p[2].x) / 3, (c.p[0].y + c.p[1].y + c.p[2].y) / 3,
+                (c.p[0].z + c.p[1].z + c.p[2].z) / 3};
+    double r2 = 0;
+    for (int k = 0; k < 3; ++k) {
+        const Point d = sub(c.p[k], c.centre);
+        r2 = std::max(r2, dot(d, d));
+    }
+    c.radius = std::sqrt(r2) * (1 + 1e-12);
+    return c;
 }
 
 template <class Visit>
@@ -255,12 +332,17 @@ void ModelObstacles::forCells(double x0, double y0, double x1, double y1, Visit&
                 const Triangle& t = m_triangles[m_items[i]];
                 // A triangle spanning several cells of the query is visited
                 // in the first of them only.
-                const int tx = std::clamp(
-                    static_cast<int>((std::min({t.v[0][0], t.v[1][0], t.v[2][0]}) - m_minX) / m_cell), 0, m_nx - 1);
-                const int ty = std::clamp(
-                    static_cast<int>((std::min({t.v[0][1], t.v[1][1], t.v[2][1]}) - m_minY) / m_cell), 0, m_ny - 1);
-                if (std::max(tx, cx0) != x || std::max(ty, cy0) != y)
-                    continue;
+                if (x != cx0 || y != cy0) {
+                    const float* a = &m_xyz[3 * size_t(t.v[0])];
+                    const float* b = &m_xyz[3 * size_t(t.v[1])];
+                    const float* c = &m_xyz[3 * size_t(t.v[2])];
+                    const int tx = std::clamp(static_cast<int>((std::min({a[0], b[0], c[0]}) - m_minX) / m_cell), 0,
+                                              m_nx - 1);
+                    const int ty = std::clamp(static_cast<int>((std::min({a[1], b[1], c[1]}) - m_minY) / m_cell), 0,
+                                              m_ny - 1);
+                    if (std::max(tx, cx0) != x || std::max(ty, cy0) != y)
+                        continue;
+                }
                 visit(t);
             }
         }
@@ -274,15 +356,16 @@ bool ModelObstacles::columnHit(double x, double y, double radius, double zTop, P
     forCells(x - radius, y - radius, x + radius, y + radius, [&](const Triangle& t) {
         if (t.zMin > zTop || t.zMax < best)
             return;
-        const double cx = t.centre[0] - x, cy = t.centre[1] - y;
-        if (cx * cx + cy * cy > (radius + t.radius) * (radius + t.radius))
+        const Corners tc = corners(t);
+        const double cx = tc.centre.x - x, cy = tc.centre.y - y;
+        if (cx * cx + cy * cy > (radius + tc.radius) * (radius + tc.radius))
             return;
         // Extremes of the height over the triangle's part inside the
         // cylinder: corners inside, edge crossings of the cylinder, and on a
         // sloped triangle the cylinder's points up and down its slope and the
         // axis (for a disc wholly within a flat triangle).
         Point P[3];
-        for (int k = 0; k < 3; ++k) P[k] = {t.v[k][0] - x, t.v[k][1] - y, double(t.v[k][2])};
+        for (int k = 0; k < 3; ++k) P[k] = {tc.p[k].x - x, tc.p[k].y - y, tc.p[k].z};
         double zHi = -kInf, zLo = kInf;
         Point pHi, pLo;
         // On a level stretch the point nearest the axis stands for it.
@@ -383,11 +466,11 @@ bool ModelObstacles::columnHit(double x, double y, double radius, double zTop, P
     return found;
 }
 
-double ModelObstacles::triangleDistance(const Triangle& t, const Point& p) const
+double ModelObstacles::triangleDistance(const Corners& t, const Point& p)
 {
-    const Point a{t.v[0][0], t.v[0][1], t.v[0][2]};
-    const Point b{t.v[1][0], t.v[1][1], t.v[1][2]};
-    const Point c{t.v[2][0], t.v[2][1], t.v[2][2]};
+    const Point& a = t.p[0];
+    const Point& b = t.p[1];
+    const Point& c = t.p[2];
     const Point ab = sub(b, a), ac = sub(c, a), ap = sub(p, a);
     const double d1 = dot(ab, ap), d2 = dot(ac, ap);
     Point q;
@@ -418,8 +501,8 @@ double ModelObstacles::triangleDistance(const Triangle& t, const Point& p) const
     return std::sqrt(dot(d, d));
 }
 
-double ModelObstacles::pieceClearance(const Triangle& t, const Point& a, double ra, const Point& b, double rb,
-                                      double from, double to, double stop) const
+double ModelObstacles::pieceClearance(const Corners& t, const Point& a, double ra, const Point& b, double rb,
+                                      double from, double to, double stop)
 {
     // The distance from a point running along a line to a convex triangle is
     // convex, the radius linear: their difference has one minimum, found by
@@ -473,8 +556,8 @@ bool ModelObstacles::piecesClear(const Point& a, double ra, const Point& b, doub
                      return;
                  // Lower bound through the triangle's bounding sphere: the
                  // least of |axis(s) - centre| - radius(s), in closed form.
-                 const Point c{t.centre[0], t.centre[1], t.centre[2]};
-                 const Point ac = sub(c, a);
+                 const Corners tc = corners(t);
+                 const Point ac = sub(tc.centre, a);
                  double bound;
                  if (L2 <= 1e-18) {
                      bound = std::sqrt(dot(ac, ac)) - std::max(ra, rb);
@@ -489,19 +572,18 @@ bool ModelObstacles::piecesClear(const Point& a, double ra, const Point& b, doub
                          s = g(from) < g(to) ? from : to;
                      bound = g(std::clamp(s, from, to));
                  }
-                 if (bound - t.radius >= margin)
+                 if (bound - tc.radius >= margin)
                      return;
-                 if (pieceClearance(t, a, ra, b, rb, from, to, margin) < margin)
+                 if (pieceClearance(tc, a, ra, b, rb, from, to, margin) < margin)
                      clear = false;
              });
     // Clear of every surface: the axis is wholly inside or wholly outside.
     return clear && !inside(p0);
 }
 
-bool ModelObstacles::solidTriangleClear(const Disc& a, const Disc& b, const Triangle& t, double margin) const
+bool ModelObstacles::solidTriangleClear(const Disc& a, const Disc& b, const Corners& t, double margin)
 {
-    const Point T[3] = {{t.v[0][0], t.v[0][1], t.v[0][2]}, {t.v[1][0], t.v[1][1], t.v[1][2]},
-                        {t.v[2][0], t.v[2][1], t.v[2][2]}};
+    const Point* T = t.p;
     // Support of (hull of the discs) minus (triangle) along d.
     auto support = [&](const Point& d) {
         const Point sa = discSupport(a, d), sb = discSupport(b, d);
@@ -567,8 +649,8 @@ bool ModelObstacles::solidClear(const Disc& a, const Disc& b, double margin) con
     forCells(lo[0], lo[1], hi[0], hi[1], [&](const Triangle& t) {
         if (!clear || t.zMin > hi[2] || t.zMax < lo[2])
             return;
-        const Point c{t.centre[0], t.centre[1], t.centre[2]};
-        const Point ac = sub(c, a.centre);
+        const Corners tc = corners(t);
+        const Point ac = sub(tc.centre, a.centre);
         double bound;
         if (L2 <= 1e-18) {
             bound = std::sqrt(dot(ac, ac)) - std::max(a.radius, b.radius);
@@ -583,9 +665,9 @@ bool ModelObstacles::solidClear(const Disc& a, const Disc& b, double margin) con
                 s = g(0) < g(1) ? 0 : 1;
             bound = g(std::clamp(s, 0.0, 1.0));
         }
-        if (bound - t.radius >= margin)
+        if (bound - tc.radius >= margin)
             return;
-        if (!solidTriangleClear(a, b, t, margin))
+        if (!solidTriangleClear(a, b, tc, margin))
             clear = false;
     });
     return clear && !inside(a.centre);
@@ -597,10 +679,11 @@ double ModelObstacles::distance(const Point& p, double limit) const
     forCells(p.x - limit, p.y - limit, p.x + limit, p.y + limit, [&](const Triangle& t) {
         if (t.zMin > p.z + best || t.zMax < p.z - best)
             return;
-        const double cx = t.centre[0] - p.x, cy = t.centre[1] - p.y, cz = t.centre[2] - p.z;
-        if (std::sqrt(cx * cx + cy * cy + cz * cz) - t.radius >= best)
+        const Corners tc = corners(t);
+        const Point d = sub(tc.centre, p);
+        if (std::sqrt(dot(d, d)) - tc.radius >= best)
             return;
-        best = std::min(best, triangleDistance(t, p));
+        best = std::min(best, triangleDistance(tc, p));
     });
     return best;
 }
@@ -613,7 +696,10 @@ bool ModelObstacles::inside(const Point& p) const
     forCells(p.x, p.y, p.x, p.y, [&](const Triangle& t) {
         if (t.zMax <= p.z)
             return;
-        const double ax = t.v[0][0], ay = t.v[0][1], bx = t.v[1][0], by = t.v[1][1], cx = t.v[2][0], cy = t.v[2][1];
+        const float* A = &m_xyz[3 * size_t(t.v[0])];
+        const float* B = &m_xyz[3 * size_t(t.v[1])];
+        const float* C = &m_xyz[3 * size_t(t.v[2])];
+        const double ax = A[0], ay = A[1], bx = B[0], by = B[1], cx = C[0], cy = C[1];
         const double area = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
         if (area == 0)
             return;
@@ -623,7 +709,7 @@ bool ModelObstacles::inside(const Point& p) const
             return;
         const double w0 = ((bx - p.x) * (cy - p.y) - (by - p.y) * (cx - p.x)) / area;
         const double w1 = ((cx - p.x) * (ay - p.y) - (cy - p.y) * (ax - p.x)) / area;
-        const double z = w0 * t.v[0][2] + w1 * t.v[1][2] + (1 - w0 - w1) * t.v[2][2];
+        const double z = w0 * A[2] + w1 * B[2] + (1 - w0 - w1) * C[2];
         if (z > p.z)
             winding += s;
     });

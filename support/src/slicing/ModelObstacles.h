@@ -19,10 +19,14 @@ public:
         double x = 0, y = 0, z = 0;
     };
 
-    explicit ModelObstacles(const ModelInfo& models);
+    ModelObstacles() = default;
+    explicit ModelObstacles(const ModelInfo& models) { build(models); }
+
+    // Takes the triangles of the models' meshes, reusing the memory of the
+    // last build.
+    void build(const ModelInfo& models);
 
     bool empty() const { return m_triangles.empty(); }
-    size_t triangleCount() const { return m_triangles.size(); }
 
     // The highest point at or below zTop where the vertical cylinder of the
     // radius about (x, y) meets a model's surface; false when it meets none.
@@ -54,24 +58,33 @@ public:
     bool inside(const Point& p) const;
 
 private:
+    // Corners by index into the vertex array: a large model's triangles are
+    // built anew for every generation, and fresh memory costs more than the
+    // work done in it.
     struct Triangle {
-        float v[3][3];
-        float centre[3];
-        float radius; // of the bounding sphere about centre
+        uint32_t v[3];
         float zMin, zMax;
     };
+    // A triangle's corners, and the bounding sphere about their mean.
+    struct Corners {
+        Point p[3];
+        Point centre;
+        double radius;
+    };
+    Corners corners(const Triangle& t) const;
 
     template <class Visit> void forCells(double x0, double y0, double x1, double y1, Visit&& visit) const;
-    double triangleDistance(const Triangle& t, const Point& p) const;
+    static double triangleDistance(const Corners& t, const Point& p);
     // Least of dist(axis(t), triangle) - radius(t) over [from, to], or a
     // value at or below `stop` as soon as one is found.
-    double pieceClearance(const Triangle& t, const Point& a, double ra, const Point& b, double rb, double from,
-                          double to, double stop) const;
+    static double pieceClearance(const Corners& t, const Point& a, double ra, const Point& b, double rb, double from,
+                                 double to, double stop);
 
     // Distance from the hull of the two discs to the triangle, with early
     // answers: true as soon as it is known to be at least `margin`.
-    bool solidTriangleClear(const Disc& a, const Disc& b, const Triangle& t, double margin) const;
+    static bool solidTriangleClear(const Disc& a, const Disc& b, const Corners& t, double margin);
 
+    std::vector<float> m_xyz; // world vertices of all meshes, three floats each
     std::vector<Triangle> m_triangles;
     double m_minX = 0, m_minY = 0, m_cell = 1;
     int m_nx = 0, m_ny = 0;

@@ -271,14 +271,18 @@ AABB2i ModelSliceData::layerAABB(int layer, int64_t margin) const
 
 const ModelObstacles* ModelSliceData::obstacles() const
 {
-    if (!m_obstacles && !m_models.meshes.empty())
-        m_obstacles = std::make_unique<ModelObstacles>(m_models);
-    return m_obstacles && !m_obstacles->empty() ? m_obstacles.get() : nullptr;
+    if (!m_obstaclesBuilt && !m_models.meshes.empty()) {
+        if (!m_obstacles)
+            m_obstacles = std::make_unique<ModelObstacles>();
+        m_obstacles->build(m_models);
+        m_obstaclesBuilt = true;
+    }
+    return m_obstaclesBuilt && !m_obstacles->empty() ? m_obstacles.get() : nullptr;
 }
 
 void ModelSliceData::clearup()
 {
-    m_obstacles.reset();
+    m_obstaclesBuilt = false;
     SliceData().layers.swap(m_sliceData.layers);
     std::vector<std::vector<ModelOutline>>().swap(m_outlines);
     std::vector<std::vector<ModelOutline>>().swap(m_grownOutlines);

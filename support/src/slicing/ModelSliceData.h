@@ -106,7 +106,9 @@ private:
     std::vector<std::vector<ModelOutline>> m_outlines;
     std::vector<std::vector<ModelOutline>> m_grownOutlines;
     mutable std::map<int64_t, OffsetCache> m_offsetCache;
+    // Kept across slicings like the mesh scratch: its arrays are refilled.
     mutable std::unique_ptr<ModelObstacles> m_obstacles;
+    mutable bool m_obstaclesBuilt = false;
 };
 
 } // namespace support
