@@ -645,6 +645,25 @@ bool ModelObstacles::solidClear(const Disc& a, const Disc& b, double margin) con
     // a triangle clear of those by the margin is clear of the hull.
     const Point D = sub(b.centre, a.centre);
     const double L2 = dot(D, D), L = std::sqrt(L2), ra = a.radius, dr = b.radius - a.radius;
+    // With both sections square to the axis the hull is a frustum of
+    // revolution: the distance of a point to it is the distance, in the
+    // plane of axis and point, to a trapezoid, and bounds the triangle's
+    // much closer near the frustum's narrow end than the balls do.
+    const Point u = L > 0 ? scaled(D, 1 / L) : Point{0, 0, 1};
+    const bool round = L > 0 && std::fabs(dot(a.normal, u)) > 1 - 1e-9 && std::fabs(dot(b.normal, u)) > 1 - 1e-9;
+    auto segment = [](double px, double py, double ax, double ay, double bx, double by) {
+        const double ex = bx - ax, ey = by - ay, ee = ex * ex + ey * ey;
+        const double t = ee > 0 ? std::clamp(((px - ax) * ex + (py - ay) * ey) / ee, 0.0, 1.0) : 0.0;
+        return std::hypot(px - ax - ex * t, py - ay - ey * t);
+    };
+    auto frustumDistance = [&](const Point& q) {
+        const Point aq = sub(q, a.centre);
+        const double s = dot(aq, u), rho = std::sqrt(std::max(0.0, dot(aq, aq) - s * s));
+        if (s >= 0 && s <= L && rho <= ra + dr * s / L)
+            return 0.0;
+        return std::min({segment(s, rho, 0, 0, 0, ra), segment(s, rho, L, 0, L, b.radius),
+                         segment(s, rho, 0, ra, L, b.radius)});
+    };
     bool clear = true;
     forCells(lo[0], lo[1], hi[0], hi[1], [&](const Triangle& t) {
         if (!clear || t.zMin > hi[2] || t.zMax < lo[2])
@@ -665,6 +684,8 @@ bool ModelObstacles::solidClear(const Disc& a, const Disc& b, double margin) con
                 s = g(0) < g(1) ? 0 : 1;
             bound = g(std::clamp(s, 0.0, 1.0));
         }
+        if (round)
+            bound = std::max(bound, frustumDistance(tc.centre));
         if (bound - tc.radius >= margin)
             return;
         if (!solidTriangleClear(a, b, tc, margin))
