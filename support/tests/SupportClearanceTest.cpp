@@ -27,7 +27,10 @@ namespace {
 constexpr double kLimit = 0.01;
 constexpr double kPi = 3.14159265358979323846;
 
-Vec3 lerp(const Vec3& a, const Vec3& b, double f) { return {a[0] + (b[0] - a[0]) * f, a[1] + (b[1] - a[1]) * f, a[2] + (b[2] - a[2]) * f}; }
+Vec3 lerp(const Vec3& a, const Vec3& b, double f)
+{
+    return {a[0] + (b[0] - a[0]) * f, a[1] + (b[1] - a[1]) * f, a[2] + (b[2] - a[2]) * f};
+}
 Vec3 unit(const Vec3& v)
 {
     const double n = testkit::norm(v);
@@ -72,7 +75,8 @@ void piecesOf(const SupportStructure& s, const SupportParam& param, std::vector<
     const double R = st.postSize / 2, t = st.tipSize / 2, B = st.baseSize / 2, h = param.layerHeight;
     const double eps = 0.001;
     std::vector<Vec3> p;
-    for (const auto& v : s.data.points) p.push_back({v.x, v.y, v.z});
+    for (const auto& v : s.data.points)
+        p.push_back({v.x, v.y, v.z});
     const size_t n = p.size();
     if (n < 2)
         return;
@@ -147,7 +151,8 @@ struct Depth {
 // more than its half diagonal), down to squares of 0.005 mm: the measure is
 // within 0.005 mm of the deepest point. A disc deep in the model, where
 // every square looks alike, stops after 20,000 samples at the deepest found.
-double discDepth(const testkit::MeshProbe& probe, const Vec3& c, const Vec3& m, double r, bool* bound = nullptr)
+double discDepth(const testkit::MeshProbe& probe, const Vec3& c, const Vec3& m, double r,
+                 bool* bound = nullptr)
 {
     // Depths are capped a millimetre past the radius: deeper is as wrong.
     const double centre = probe.depth(c, r + 1.0);
@@ -173,7 +178,8 @@ double discDepth(const testkit::MeshProbe& probe, const Vec3& c, const Vec3& m, 
             u *= r / d;
             v *= r / d;
         }
-        const Vec3 p{c[0] + u * e1[0] + v * e2[0], c[1] + u * e1[1] + v * e2[1], c[2] + u * e1[2] + v * e2[2]};
+        const Vec3 p{c[0] + u * e1[0] + v * e2[0], c[1] + u * e1[1] + v * e2[1],
+                     c[2] + u * e1[2] + v * e2[2]};
         const double depth = probe.depth(p, 1.0);
         best = std::max(best, depth);
         // Its farthest point on the disc from the sample: the half diagonal,
@@ -190,7 +196,8 @@ double discDepth(const testkit::MeshProbe& probe, const Vec3& c, const Vec3& m, 
             break; // nothing left that may lie deeper
         const double h = q.half / 2;
         for (double su : {-h, h})
-            for (double sv : {-h, h}) visit(q.u + su, q.v + sv, h);
+            for (double sv : {-h, h})
+                visit(q.u + su, q.v + sv, h);
     }
     return best;
 }
@@ -241,7 +248,8 @@ double jointDepth(const testkit::MeshProbe& probe, const Joint& j)
                 const double th = 2 * kPi * k / count;
                 Vec3 q = j.centre;
                 for (int i = 0; i < 3; ++i)
-                    q[i] += rr * (std::cos(phi) * j.up[i] + std::sin(phi) * (std::cos(th) * e1[i] + std::sin(th) * e2[i]));
+                    q[i] += rr * (std::cos(phi) * j.up[i] +
+                                  std::sin(phi) * (std::cos(th) * e1[i] + std::sin(th) * e2[i]));
                 best = std::max(best, probe.depth(q, 1.0));
             }
         }
@@ -249,7 +257,8 @@ double jointDepth(const testkit::MeshProbe& probe, const Joint& j)
     return best;
 }
 
-Depth deepest(const std::vector<SupportStructurePtr>& list, const SupportParam& param, const testkit::MeshProbe& probe)
+Depth deepest(const std::vector<SupportStructurePtr>& list, const SupportParam& param,
+              const testkit::MeshProbe& probe)
 {
     Depth d;
     for (size_t i = 0; i < list.size(); ++i) {
@@ -258,27 +267,29 @@ Depth deepest(const std::vector<SupportStructurePtr>& list, const SupportParam& 
         piecesOf(*list[i], param, pieces, joints);
         for (const Piece& p : pieces) {
             char text[200];
-            std::snprintf(text, sizeof text, "structure %zu %s from (%.3f, %.3f, %.3f) to (%.3f, %.3f, %.3f)", i,
-                          p.kind, p.a[0], p.a[1], p.a[2], p.b[0], p.b[1], p.b[2]);
+            std::snprintf(text, sizeof text, "structure %zu %s from (%.3f, %.3f, %.3f) to (%.3f, %.3f, %.3f)",
+                          i, p.kind, p.a[0], p.a[1], p.a[2], p.b[0], p.b[1], p.b[2]);
             d.take(pieceDepth(probe, p), text);
         }
         for (const Joint& j : joints) {
             char text[160];
-            std::snprintf(text, sizeof text, "structure %zu joint at (%.3f, %.3f, %.3f)", i, j.centre[0], j.centre[1],
-                          j.centre[2]);
+            std::snprintf(text, sizeof text, "structure %zu joint at (%.3f, %.3f, %.3f)", i, j.centre[0],
+                          j.centre[1], j.centre[2]);
             d.take(jointDepth(probe, j), text);
         }
     }
     return d;
 }
 
-SupportStructurePtr structure(std::vector<Vec3> points, bool top, bool bottom, SupportStructureType type = SST_PILLAR)
+SupportStructurePtr structure(std::vector<Vec3> points, bool top, bool bottom,
+                              SupportStructureType type = SST_PILLAR)
 {
     auto s = std::make_shared<SupportStructure>();
     s->type = type;
     s->data.topOnModel = top;
     s->data.bottomEnd = bottom;
-    for (const Vec3& p : points) s->data.points.push_back(zqmesh::Vector3(float(p[0]), float(p[1]), float(p[2])));
+    for (const Vec3& p : points)
+        s->data.points.push_back(zqmesh::Vector3(float(p[0]), float(p[1]), float(p[2])));
     return s;
 }
 
@@ -293,7 +304,8 @@ void generate(Generated& r, const testkit::IndexedMesh& model, const SupportPara
 {
     const ModelInfo models = supporttest::modelInfo({supporttest::meshInfo(supporttest::toMesh(model))});
     SupportGenerator().clearup();
-    ASSERT_EQ(SupportGenerator().generateSupport(r.out, {0}, models, p, {}, nullptr, nullptr, &r.unsupported), 0);
+    ASSERT_EQ(SupportGenerator().generateSupport(r.out, {0}, models, p, {}, nullptr, nullptr, &r.unsupported),
+              0);
     SupportGenerator().clearup();
     ASSERT_EQ(r.out.size(), 1u);
 }
@@ -318,7 +330,10 @@ SupportParam settingParams(const Setting& s)
 }
 
 // A 40 x 24 x 2 mm plate at z = 14 (on no legs: every tip under it needs a pillar).
-testkit::IndexedMesh plate() { return testkit::box({-20, -12, 14}, {20, 12, 16}); }
+testkit::IndexedMesh plate()
+{
+    return testkit::box({-20, -12, 14}, {20, 12, 16});
+}
 
 } // namespace
 
@@ -343,9 +358,10 @@ TEST(SupportClearance, DepthMeasureOnKnownCases)
         {"post over the block's edge", structure({{-0.5, 5.5, 6}, {-0.5, 5.5, 5}}, false, false),
          std::sqrt(0.5) - 0.5, 0.005},
         // Level, beside the face: its sections are square to its axis.
-        {"link 0.25 mm into the face", structure({{-0.75, -0.5, 5}, {-0.75, 0.5, 5}}, false, false, SST_LINK), R - 0.75,
+        {"link 0.25 mm into the face", structure({{-0.75, -0.5, 5}, {-0.75, 0.5, 5}}, false, false, SST_LINK),
+         R - 0.75, 0.005},
+        {"post standing 0.4 mm into the top", structure({{2.5, 0, 11}, {2.5, 0, 9.6}}, false, false), 0.4,
          0.005},
-        {"post standing 0.4 mm into the top", structure({{2.5, 0, 11}, {2.5, 0, 9.6}}, false, false), 0.4, 0.005},
     };
     for (const Case& c : cases) {
         const Depth d = deepest({c.s}, p, probe);
@@ -364,10 +380,12 @@ TEST(SupportClearance, DepthMeasureOnKnownCases)
     const Depth tip = deepest({structure({{2.5, 0, 9.95}, {2.5, 0, 8.05}, {2.5, 0, 0}}, true, false)}, p,
                               testkit::MeshProbe(testkit::box({0, -5, 10}, {5, 5, 12}), 1.0));
     EXPECT_LT(tip.depth, 0.0) << tip.where;
-    const Depth foot = deepest({structure({{2.5, 0, 14}, {2.5, 0, 11.9}, {2.5, 0, 9.95}}, false, true)}, p, probe);
+    const Depth foot =
+        deepest({structure({{2.5, 0, 14}, {2.5, 0, 11.9}, {2.5, 0, 9.95}}, false, true)}, p, probe);
     EXPECT_LT(foot.depth, 0.0) << foot.where;
     // A foot sunk a millimetre: what lies beyond its contact zone is inside.
-    const Depth sunkFoot = deepest({structure({{2.5, 0, 14}, {2.5, 0, 11.9}, {2.5, 0, 9.0}}, false, true)}, p, probe);
+    const Depth sunkFoot =
+        deepest({structure({{2.5, 0, 14}, {2.5, 0, 11.9}, {2.5, 0, 9.0}}, false, true)}, p, probe);
     EXPECT_NEAR(sunkFoot.depth, 10.0 - (9.0 + contactLength(0.3, 1.0, 2.9, 0.1)), 0.006) << sunkFoot.where;
     EXPECT_GT(sunkFoot.depth, kLimit) << sunkFoot.where;
 }
@@ -375,8 +393,8 @@ TEST(SupportClearance, DepthMeasureOnKnownCases)
 // The library's exact tests agree with the measure on the same cases.
 TEST(SupportClearance, ObstacleQueriesOnABlock)
 {
-    const testkit::IndexedMesh block = testkit::merged(testkit::box({0, -5, 0}, {5, 5, 10}),
-                                                       testkit::box({2, -1, 5}, {8, 1, 6})); // overlapping shell
+    const testkit::IndexedMesh block = testkit::merged(
+        testkit::box({0, -5, 0}, {5, 5, 10}), testkit::box({2, -1, 5}, {8, 1, 6})); // overlapping shell
     ModelObstacles o(supporttest::modelInfo({supporttest::meshInfo(supporttest::toMesh(block))}));
     using P = ModelObstacles::Point;
     // Column: the top face under a post half over it; a bar ledge beside the block.
@@ -425,7 +443,8 @@ std::vector<std::pair<std::string, testkit::IndexedMesh>> barScenes()
     std::vector<std::pair<std::string, testkit::IndexedMesh>> scenes;
     testkit::IndexedMesh heights = plate();
     for (int i = 0; i < 5; ++i)
-        heights = merged(heights, beam({-19, -10.0 + 5 * i, 3.0 + 2.1 * i}, {19, -10.0 + 5 * i, 3.0 + 2.1 * i}, 1.0, 1.0));
+        heights = merged(
+            heights, beam({-19, -10.0 + 5 * i, 3.0 + 2.1 * i}, {19, -10.0 + 5 * i, 3.0 + 2.1 * i}, 1.0, 1.0));
     scenes.push_back({"square bars at five heights", heights});
     testkit::IndexedMesh angled = plate();
     for (int i = 0; i < 4; ++i) {
@@ -436,7 +455,8 @@ std::vector<std::pair<std::string, testkit::IndexedMesh>> barScenes()
     scenes.push_back({"bars crossing at angles, sloping", angled});
     testkit::IndexedMesh thin = plate();
     for (int i = 0; i < 6; ++i)
-        thin = merged(thin, beam({-19, -11.0 + 4.3 * i, 5.0 + 1.3 * i}, {19, -11.0 + 4.3 * i, 5.0 + 1.3 * i}, 0.4, 0.3));
+        thin = merged(thin, beam({-19, -11.0 + 4.3 * i, 5.0 + 1.3 * i}, {19, -11.0 + 4.3 * i, 5.0 + 1.3 * i},
+                                 0.4, 0.3));
     scenes.push_back({"bars thinner than a post", thin});
     testkit::IndexedMesh grid = plate();
     for (int i = 0; i < 7; ++i)
@@ -446,8 +466,8 @@ std::vector<std::pair<std::string, testkit::IndexedMesh>> barScenes()
     scenes.push_back({"grid of bars", grid});
     testkit::IndexedMesh diamonds = plate();
     for (int i = 0; i < 4; ++i)
-        diamonds = merged(diamonds, beam({-19, -9.0 + 6 * i, 6.0 + 1.7 * i}, {19, -9.0 + 6 * i, 6.0 + 1.7 * i}, 1.0,
-                                         1.0, kPi / 4));
+        diamonds = merged(diamonds, beam({-19, -9.0 + 6 * i, 6.0 + 1.7 * i},
+                                         {19, -9.0 + 6 * i, 6.0 + 1.7 * i}, 1.0, 1.0, kPi / 4));
     scenes.push_back({"diamond bars", diamonds});
     return scenes;
 }
@@ -466,8 +486,8 @@ TEST(SupportClearance, NoPieceCutsThinBarsUnderAPlate)
             ASSERT_GT(r.count(), 10u);
             const Depth d = deepest(r.out[0], p, probe);
             EXPECT_LE(d.depth, kLimit) << d.depth << " mm deep: " << d.where;
-            std::printf("%s, %s: %zu structures, %zu tips left unsupported, deepest %.4f mm\n", scene.first.c_str(),
-                        s.name, r.count(), r.unsupported.size(), d.depth);
+            std::printf("%s, %s: %zu structures, %zu tips left unsupported, deepest %.4f mm\n",
+                        scene.first.c_str(), s.name, r.count(), r.unsupported.size(), d.depth);
             // Every tip left without a pillar is a point under the model.
             for (const UnsupportedPoint& u : r.unsupported) {
                 EXPECT_EQ(u.modelIndex, 0);
@@ -486,17 +506,14 @@ TEST(SupportClearance, BarExactlyUnderATip)
         double barX, width, height, roll;
     };
     const Case cases[] = {
-        {"under the tip", 0.0, 1.0, 1.0, 0},
-        {"half a post aside", 0.6, 1.0, 1.0, 0},
-        {"a post's radius aside", 1.0, 1.0, 1.0, 0},
-        {"thin, under the tip", 0.0, 0.4, 0.3, 0},
-        {"thin, aside", 0.8, 0.4, 0.3, 0},
-        {"diamond, aside", 0.7, 1.0, 1.0, kPi / 4},
+        {"under the tip", 0.0, 1.0, 1.0, 0},         {"half a post aside", 0.6, 1.0, 1.0, 0},
+        {"a post's radius aside", 1.0, 1.0, 1.0, 0}, {"thin, under the tip", 0.0, 0.4, 0.3, 0},
+        {"thin, aside", 0.8, 0.4, 0.3, 0},           {"diamond, aside", 0.7, 1.0, 1.0, kPi / 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const testkit::IndexedMesh model =
-            testkit::merged(plate(), testkit::beam({c.barX, -10, 7}, {c.barX, 10, 7}, c.width, c.height, c.roll));
+        const testkit::IndexedMesh model = testkit::merged(
+            plate(), testkit::beam({c.barX, -10, 7}, {c.barX, 10, 7}, c.width, c.height, c.roll));
         const ModelInfo models = supporttest::modelInfo({supporttest::meshInfo(supporttest::toMesh(model))});
         SupportParam p = supporttest::params(0.1f);
         SupportGenerator().clearup();
@@ -507,8 +524,8 @@ TEST(SupportClearance, BarExactlyUnderATip)
         ASSERT_EQ(single.size(), 1u);
         const auto& pts = single[0]->data.points;
         ASSERT_GE(pts.size(), 3u);
-        std::printf("%s: %zu points, last (%.3f, %.3f, %.3f)\n", c.name, pts.size(), pts.back().x, pts.back().y,
-                    pts.back().z);
+        std::printf("%s: %zu points, last (%.3f, %.3f, %.3f)\n", c.name, pts.size(), pts.back().x,
+                    pts.back().y, pts.back().z);
         // It ends on the bar, not on the platform past it.
         EXPECT_GT(pts.back().z, 6.0f);
         EXPECT_LT(pts.back().z, 7.0f + float(c.height));
@@ -541,7 +558,8 @@ testkit::IndexedMesh furniture(unsigned seed, std::string& what)
     const bool shelf = uni(0, 1) < 0.4;
     const double zs = uni(3, top - 3);
     if (shelf)
-        m = merged(m, testkit::box({-lx + leg / 2 + gap, -ly + leg / 2 + gap, zs}, {lx - leg / 2 - gap, -gap, zs + 0.8}));
+        m = merged(m, testkit::box({-lx + leg / 2 + gap, -ly + leg / 2 + gap, zs},
+                                   {lx - leg / 2 - gap, -gap, zs + 0.8}));
     // Parallel bars, spaced so that no two touch however they are turned.
     const bool alongX = uni(0, 1) < 0.5;
     const double room = 2 * (alongX ? ly : lx);
@@ -565,8 +583,8 @@ testkit::IndexedMesh furniture(unsigned seed, std::string& what)
         }
     }
     char text[160];
-    std::snprintf(text, sizeof text, "seed %u: top %.1f x %.1f at %.1f, %d bars along %s%s", seed, w, d, top, made,
-                  alongX ? "x" : "y", shelf ? ", a shelf" : "");
+    std::snprintf(text, sizeof text, "seed %u: top %.1f x %.1f at %.1f, %d bars along %s%s", seed, w, d, top,
+                  made, alongX ? "x" : "y", shelf ? ", a shelf" : "");
     what = text;
     return m;
 }
@@ -589,8 +607,8 @@ TEST(SupportClearance, RandomFurnitureKeepsOutOfTheModel)
         ASSERT_GT(r.count(), 0u);
         const Depth d = deepest(r.out[0], p, testkit::MeshProbe(model, 1.0));
         EXPECT_LE(d.depth, kLimit) << d.depth << " mm deep: " << d.where;
-        std::printf("%s, %s: %zu structures, %zu tips dropped, deepest %.4f mm\n", what.c_str(), s.name, r.count(),
-                    r.unsupported.size(), d.depth);
+        std::printf("%s, %s: %zu structures, %zu tips dropped, deepest %.4f mm\n", what.c_str(), s.name,
+                    r.count(), r.unsupported.size(), d.depth);
         total += r.count();
         unsupported += r.unsupported.size();
     }

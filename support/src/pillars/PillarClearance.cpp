@@ -41,15 +41,15 @@ bool PillarClearance::coneClear(const Point& contact, const Point& wide, bool le
     const double f = contactLength(m_tip, m_post, len, m_h) / len;
     const Point axis{dx / len, dy / len, dz / len};
     const Point normal = level ? Point{0, 0, 1} : axis;
-    ModelObstacles::Disc from{{contact.x + dx * f, contact.y + dy * f, contact.z + dz * f}, normal,
-                              m_tip + (m_post - m_tip) * f};
+    ModelObstacles::Disc from{
+        {contact.x + dx * f, contact.y + dy * f, contact.z + dz * f}, normal, m_tip + (m_post - m_tip) * f};
     ModelObstacles::Disc to{wide, normal, m_post};
     if (f < 1 && !m_obstacles->solidClear(from, to, kMargin))
         return false;
     // The joint at the bend between a leaning tip and its post.
     const bool leaning = !level && std::hypot(axis.x, axis.y) > 1e-3;
-    return !leaning ||
-           (m_obstacles->distance(wide, m_post + 2 * kMargin) >= m_post + kMargin && !m_obstacles->inside(wide));
+    return !leaning || (m_obstacles->distance(wide, m_post + 2 * kMargin) >= m_post + kMargin &&
+                        !m_obstacles->inside(wide));
 }
 
 bool PillarClearance::postClear(const Point& a, const Point& b) const

@@ -15,7 +15,7 @@ class ModelSliceData;
 // under a contact sunk two layers deep. Without triangle meshes (contour
 // stacks only) nothing is tested and every piece is clear.
 class PillarClearance {
-public:
+  public:
     using Point = ModelObstacles::Point;
 
     // Clearance kept beyond the radius, in millimetres.
@@ -47,7 +47,7 @@ public:
     // the margin) meets a model.
     bool columnHit(const Point& top, Point& hit) const;
 
-private:
+  private:
     bool coneClear(const Point& contact, const Point& wide, bool level) const;
 
     const ModelObstacles* m_obstacles = nullptr;

@@ -20,9 +20,18 @@ constexpr double kMaxCells = 4.0e6;
 // The first corner of a triangle left out.
 constexpr uint32_t kNone = UINT32_MAX;
 
-inline Point sub(const Point& a, const Point& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-inline double dot(const Point& a, const Point& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-inline Point at(const Point& a, const Point& d, double s) { return {a.x + d.x * s, a.y + d.y * s, a.z + d.z * s}; }
+inline Point sub(const Point& a, const Point& b)
+{
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+inline double dot(const Point& a, const Point& b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+inline Point at(const Point& a, const Point& d, double s)
+{
+    return {a.x + d.x * s, a.y + d.y * s, a.z + d.z * s};
+}
 
 // Side of p against the edge a→b in plan, with ties broken as if p were
 // moved by (e, e²) for a vanishing e: a point on a shared edge then lies in
@@ -41,8 +50,14 @@ int edgeSide(double ax, double ay, double bx, double by, double px, double py)
     return d2 > 0 ? 1 : (d2 < 0 ? -1 : 0);
 }
 
-inline Point add(const Point& a, const Point& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline Point scaled(const Point& a, double s) { return {a.x * s, a.y * s, a.z * s}; }
+inline Point add(const Point& a, const Point& b)
+{
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+inline Point scaled(const Point& a, double s)
+{
+    return {a.x * s, a.y * s, a.z * s};
+}
 
 using Disc = ModelObstacles::Disc;
 
@@ -73,11 +88,13 @@ bool closestOnSimplex(Point* w, int& n, Point& v)
         if (k > 1) {
             // Normal equations of the closest point of the affine hull.
             Point e[3];
-            for (int i = 1; i < k; ++i) e[i - 1] = sub(w[idx[i]], p0);
+            for (int i = 1; i < k; ++i)
+                e[i - 1] = sub(w[idx[i]], p0);
             const int m = k - 1;
             double G[3][4];
             for (int i = 0; i < m; ++i) {
-                for (int j = 0; j < m; ++j) G[i][j] = dot(e[i], e[j]);
+                for (int j = 0; j < m; ++j)
+                    G[i][j] = dot(e[i], e[j]);
                 G[i][m] = -dot(p0, e[i]);
             }
             // Gaussian elimination with partial pivoting.
@@ -90,11 +107,13 @@ bool closestOnSimplex(Point* w, int& n, Point& v)
                     valid = false;
                     break;
                 }
-                for (int j = 0; j <= m; ++j) std::swap(G[c][j], G[piv][j]);
+                for (int j = 0; j <= m; ++j)
+                    std::swap(G[c][j], G[piv][j]);
                 for (int r = 0; r < m; ++r)
                     if (r != c) {
                         const double f = G[r][c] / G[c][c];
-                        for (int j = c; j <= m; ++j) G[r][j] -= f * G[c][j];
+                        for (int j = c; j <= m; ++j)
+                            G[r][j] -= f * G[c][j];
                     }
             }
             if (!valid)
@@ -110,7 +129,8 @@ bool closestOnSimplex(Point* w, int& n, Point& v)
         if (!valid)
             continue;
         Point q = p0;
-        for (int i = 1; i < k; ++i) q = add(q, scaled(sub(w[idx[i]], p0), mu[i - 1]));
+        for (int i = 1; i < k; ++i)
+            q = add(q, scaled(sub(w[idx[i]], p0), mu[i - 1]));
         const double d = dot(q, q);
         if (d < best) {
             best = d;
@@ -134,7 +154,8 @@ bool closestOnSimplex(Point* w, int& n, Point& v)
     for (int i = 0; i < n; ++i)
         if (bestMask & (1 << i))
             kept[k++] = w[i];
-    for (int i = 0; i < k; ++i) w[i] = kept[i];
+    for (int i = 0; i < k; ++i)
+        w[i] = kept[i];
     n = k;
     v = bestPoint;
     // A full tetrahedron keeps all four points only when it holds the origin.
@@ -180,8 +201,9 @@ void ModelObstacles::build(const ModelInfo& models)
                     double(M[3][0]) * p.x + double(M[3][1]) * p.y + double(M[3][2]) * p.z + double(M[3][3]);
                 float* out = &m_xyz[3 * (base + i)];
                 for (int r = 0; r < 3; ++r)
-                    out[r] = static_cast<float>(
-                        (double(M[r][0]) * p.x + double(M[r][1]) * p.y + double(M[r][2]) * p.z + double(M[r][3])) / w);
+                    out[r] = static_cast<float>((double(M[r][0]) * p.x + double(M[r][1]) * p.y +
+                                                 double(M[r][2]) * p.z + double(M[r][3])) /
+                                                w);
             }
         });
         const auto& idx = mesh.indices();
@@ -276,7 +298,8 @@ void ModelObstacles::build(const ModelInfo& models)
                     __atomic_fetch_add(&m_start[static_cast<size_t>(y) * m_nx + x + 1], 1u, __ATOMIC_RELAXED);
         }
     });
-    for (size_t i = 1; i <= cells; ++i) m_start[i] += m_start[i - 1];
+    for (size_t i = 1; i <= cells; ++i)
+        m_start[i] += m_start[i - 1];
     m_items.resize(m_start[cells]);
     std::vector<uint32_t> fill(m_start.begin(), m_start.end() - 1);
     slices(m_triangles.size(), [&](size_t from, size_t to) {
@@ -287,12 +310,13 @@ void ModelObstacles::build(const ModelInfo& models)
             range(m_triangles[i], x0, y0, x1, y1);
             for (int y = y0; y <= y1; ++y)
                 for (int x = x0; x <= x1; ++x)
-                    m_items[__atomic_fetch_add(&fill[static_cast<size_t>(y) * m_nx + x], 1u, __ATOMIC_RELAXED)] =
-                        static_cast<uint32_t>(i);
+                    m_items[__atomic_fetch_add(&fill[static_cast<size_t>(y) * m_nx + x], 1u,
+                                               __ATOMIC_RELAXED)] = static_cast<uint32_t>(i);
         }
     });
     slices(cells, [&](size_t from, size_t to) {
-        for (size_t c = from; c < to; ++c) std::sort(m_items.begin() + m_start[c], m_items.begin() + m_start[c + 1]);
+        for (size_t c = from; c < to; ++c)
+            std::sort(m_items.begin() + m_start[c], m_items.begin() + m_start[c + 1]);
     });
 }
 
@@ -336,10 +360,10 @@ void ModelObstacles::forCells(double x0, double y0, double x1, double y1, Visit&
                     const float* a = &m_xyz[3 * size_t(t.v[0])];
                     const float* b = &m_xyz[3 * size_t(t.v[1])];
                     const float* c = &m_xyz[3 * size_t(t.v[2])];
-                    const int tx = std::clamp(static_cast<int>((std::min({a[0], b[0], c[0]}) - m_minX) / m_cell), 0,
-                                              m_nx - 1);
-                    const int ty = std::clamp(static_cast<int>((std::min({a[1], b[1], c[1]}) - m_minY) / m_cell), 0,
-                                              m_ny - 1);
+                    const int tx = std::clamp(
+                        static_cast<int>((std::min({a[0], b[0], c[0]}) - m_minX) / m_cell), 0, m_nx - 1);
+                    const int ty = std::clamp(
+                        static_cast<int>((std::min({a[1], b[1], c[1]}) - m_minY) / m_cell), 0, m_ny - 1);
                     if (std::max(tx, cx0) != x || std::max(ty, cy0) != y)
                         continue;
                 }
@@ -365,7 +389,8 @@ bool ModelObstacles::columnHit(double x, double y, double radius, double zTop, P
         // sloped triangle the cylinder's points up and down its slope and the
         // axis (for a disc wholly within a flat triangle).
         Point P[3];
-        for (int k = 0; k < 3; ++k) P[k] = {tc.p[k].x - x, tc.p[k].y - y, tc.p[k].z};
+        for (int k = 0; k < 3; ++k)
+            P[k] = {tc.p[k].x - x, tc.p[k].y - y, tc.p[k].z};
         double zHi = -kInf, zLo = kInf;
         Point pHi, pLo;
         // On a level stretch the point nearest the axis stands for it.
@@ -399,8 +424,8 @@ bool ModelObstacles::columnHit(double x, double y, double radius, double zTop, P
                     add(at(a, d, s));
         }
         const double area = (P[1].x - P[0].x) * (P[2].y - P[0].y) - (P[1].y - P[0].y) * (P[2].x - P[0].x);
-        const double scale = std::max({std::fabs(P[1].x - P[0].x), std::fabs(P[2].x - P[0].x), std::fabs(P[1].y - P[0].y),
-                                       std::fabs(P[2].y - P[0].y), 1e-12});
+        const double scale = std::max({std::fabs(P[1].x - P[0].x), std::fabs(P[2].x - P[0].x),
+                                       std::fabs(P[1].y - P[0].y), std::fabs(P[2].y - P[0].y), 1e-12});
         if (std::fabs(area) > 1e-12 * scale * scale) {
             // Height on the plane at a plan point, by barycentric weights.
             auto planeAt = [&](double px, double py, Point& out) {
@@ -457,7 +482,8 @@ bool ModelObstacles::columnHit(double x, double y, double radius, double zTop, P
             h = at(pLo, sub(pHi, pLo), s);
             h.z = zTop;
         }
-        if (h.z > best || (found && h.z == best && h.x * h.x + h.y * h.y < (hit.x - x) * (hit.x - x) + (hit.y - y) * (hit.y - y))) {
+        if (h.z > best || (found && h.z == best &&
+                           h.x * h.x + h.y * h.y < (hit.x - x) * (hit.x - x) + (hit.y - y) * (hit.y - y))) {
             best = h.z;
             hit = {h.x + x, h.y + y, h.z};
             found = true;
@@ -564,7 +590,9 @@ bool ModelObstacles::piecesClear(const Point& a, double ra, const Point& b, doub
                  } else {
                      const double ts = dot(ac, D) / L2;
                      const double h2 = std::max(0.0, dot(ac, ac) - ts * ts * L2);
-                     auto g = [&](double s) { return std::sqrt(h2 + L2 * (s - ts) * (s - ts)) - (ra + dr * s); };
+                     auto g = [&](double s) {
+                         return std::sqrt(h2 + L2 * (s - ts) * (s - ts)) - (ra + dr * s);
+                     };
                      double s;
                      if (L2 > dr * dr)
                          s = ts + dr * std::sqrt(h2) / (L * std::sqrt(L2 - dr * dr));
@@ -610,7 +638,8 @@ bool ModelObstacles::solidTriangleClear(const Disc& a, const Disc& b, const Corn
         if (vv - vp <= 1e-12 * vv + 1e-18)
             return vv >= margin * margin;
         bool duplicate = false;
-        for (int i = 0; i < n; ++i) duplicate = duplicate || (w[i].x == p.x && w[i].y == p.y && w[i].z == p.z);
+        for (int i = 0; i < n; ++i)
+            duplicate = duplicate || (w[i].x == p.x && w[i].y == p.y && w[i].z == p.z);
         if (duplicate)
             return vv >= margin * margin;
         w[n++] = p;
@@ -650,7 +679,8 @@ bool ModelObstacles::solidClear(const Disc& a, const Disc& b, double margin) con
     // plane of axis and point, to a trapezoid, and bounds the triangle's
     // much closer near the frustum's narrow end than the balls do.
     const Point u = L > 0 ? scaled(D, 1 / L) : Point{0, 0, 1};
-    const bool round = L > 0 && std::fabs(dot(a.normal, u)) > 1 - 1e-9 && std::fabs(dot(b.normal, u)) > 1 - 1e-9;
+    const bool round =
+        L > 0 && std::fabs(dot(a.normal, u)) > 1 - 1e-9 && std::fabs(dot(b.normal, u)) > 1 - 1e-9;
     auto segment = [](double px, double py, double ax, double ay, double bx, double by) {
         const double ex = bx - ax, ey = by - ay, ee = ex * ex + ey * ey;
         const double t = ee > 0 ? std::clamp(((px - ax) * ex + (py - ay) * ey) / ee, 0.0, 1.0) : 0.0;

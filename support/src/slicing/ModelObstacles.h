@@ -14,7 +14,7 @@ namespace support {
 // these tests look at the whole radius against the surface itself.
 // Contour stacks (SLC entries) have no triangles and are not held here.
 class ModelObstacles {
-public:
+  public:
     struct Point {
         double x = 0, y = 0, z = 0;
     };
@@ -57,7 +57,7 @@ public:
     // Inside a model (winding number of a ray straight up).
     bool inside(const Point& p) const;
 
-private:
+  private:
     // Corners by index into the vertex array: a large model's triangles are
     // built anew for every generation, and fresh memory costs more than the
     // work done in it.
@@ -77,8 +77,8 @@ private:
     static double triangleDistance(const Corners& t, const Point& p);
     // Least of dist(axis(t), triangle) - radius(t) over [from, to], or a
     // value at or below `stop` as soon as one is found.
-    static double pieceClearance(const Corners& t, const Point& a, double ra, const Point& b, double rb, double from,
-                                 double to, double stop);
+    static double pieceClearance(const Corners& t, const Point& a, double ra, const Point& b, double rb,
+                                 double from, double to, double stop);
 
     // Distance from the hull of the two discs to the triangle, with early
     // answers: true as soon as it is known to be at least `margin`.
