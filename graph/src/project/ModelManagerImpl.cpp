@@ -9,6 +9,7 @@
 #include "MeshLevel.h"
 #include "MeshLoader.h"
 #include "MeshModel.h"
+#include "GraphTrace.h"
 #include "GuardedRun.h"
 #include "Plane.h"
 #include "PublicFunc.h"
@@ -54,10 +55,14 @@ int ModelManagerImpl::loadModel(ModelPtrs& models, bool& meshError, const QStrin
                 std::printf("Fail To Load Model From File(%s)!\n", file.c_str());
                 return 1;
             }
+            trace("read");
             storeRestingPlane(*mesh);
+            trace("lay-flat search");
             meshError = isMeshError(mesh);
+            trace("mesh check");
             PublicFunc::printLog("ModelManagerImpl.cpp", __LINE__, "End check error\n");
             auto model = std::make_shared<MeshModel>(mesh);
+            trace("display lists");
             scene->setModelFileInfo(model, fileName, -1);
             model->setErrorFlag(meshError ? EF_DEFECTS : EF_SOUND);
             models.push_back(model);
