@@ -1,7 +1,8 @@
 // A print file loaded into the preview as the task thread loads it, in wall
 // time (the reader works on several threads): the reader alone, and the
 // whole load (read, the layers' tubes, the time estimate) that the model
-// manager runs before the preview is handed to the scene. The file is named
+// manager runs before the preview is handed to the scene; beside them the
+// medians of the tubes and the estimate alone. The file is named
 // by ZQ_GCODE (bench/app/start_vs_peer.sh passes the 63 MB file prusa-slicer
 // writes); without it, the generated print of bench_gcode_preview's shape.
 // Best and median of the iterations, in MB/s.
@@ -19,6 +20,7 @@
 
 #include <unistd.h>
 
+#include "GcodeConsume.h"
 #include "GcodeModel.h"
 #include "GcodeParser.h"
 #include "ModelLoader.h"
@@ -83,11 +85,22 @@ void BM_GcodeLoad(benchmark::State& state)
         return;
     }
     const double mb = double(probe.tellg()) / 1e6;
-    std::vector<double> reads, loads;
+    std::vector<double> reads, serialReads, loads, builds, estimates;
     size_t moves = 0;
     int layers = 0;
     for (auto _ : state) {
         auto t = Clock::now();
+        {
+            // The reader on one thread, for comparison.
+            graph::GcodeParser serial;
+            zqread::TextSplit one;
+            one.threads = 1;
+            serial.setSplit(one);
+            std::vector<graph::LayerCommand> commands;
+            serial.loadGcode(path, commands, nullptr, nullptr);
+            serialReads.push_back(seconds(t));
+        }
+        t = Clock::now();
         {
             graph::GcodeParser parser;
             std::vector<graph::LayerCommand> commands;
@@ -97,6 +110,17 @@ void BM_GcodeLoad(benchmark::State& state)
             moves = 0;
             for (const auto& l : commands)
                 for (const auto& p : l.paths) moves += p.moves.size();
+            // The two halves of the model's build alone: the tubes, and the time estimate.
+            t = Clock::now();
+            {
+                graph::GcodeModel tubes(path);
+                tubes.setCommands(commands, false, 0.0f, 0.0f, 0.0f);
+                builds.push_back(seconds(t));
+            }
+            t = Clock::now();
+            graph::GcodeConsume estimate(commands);
+            benchmark::DoNotOptimize(estimate.getTimeConsume());
+            estimates.push_back(seconds(t));
         }
         t = Clock::now();
         std::unique_ptr<graph::GcodeModel> model(graph::ModelLoader::getGcodeModel(path, nullptr, nullptr,
@@ -117,6 +141,11 @@ void BM_GcodeLoad(benchmark::State& state)
     state.counters["read_MB_per_s_median"] = mb / median(reads);
     state.counters["load_MB_per_s_best"] = mb / *std::min_element(loads.begin(), loads.end());
     state.counters["load_MB_per_s_median"] = mb / median(loads);
+    state.counters["s_read"] = median(reads);
+    state.counters["s_read_one_thread"] = median(serialReads);
+    state.counters["s_tubes"] = median(builds);
+    state.counters["s_estimate"] = median(estimates);
+    state.counters["s_load"] = median(loads);
 }
 BENCHMARK(BM_GcodeLoad)->Unit(benchmark::kSecond)->Iterations(5);
 
