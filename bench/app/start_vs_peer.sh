@@ -6,7 +6,7 @@
 # - launch to the model drawn: for Quendralix the first frame after the
 #   load's result, which it logs with the monotonic clock when
 #   QUENDRALIX_TRACE=1; for prusa-slicer the end of its file load, from its
-#   own log ("Load Files" undo snapshot, --loglevel=3);
+#   own log (the undo snapshot of the loaded object, --loglevel=3);
 # - launch to idle: the moment from which the process used at most 20 ms of
 #   processor time in the following second;
 # for no model, a 20 mm cube and a 501,264-triangle binary STL (a UV sphere,
@@ -15,7 +15,9 @@
 # prusa-slicer, read by the preview's reader and loaded into a preview model
 # (bench_gcode_load: best of its runs, MB/s).
 #
-# Usage: bench/app/start_vs_peer.sh [build-dir] [runs]
+# Usage: bench/app/start_vs_peer.sh [build-dir] [runs] [earlier-build-dir]
+# With an earlier build (a folder holding bin/ and bench/ of another commit)
+# its program runs in the same rounds, and its G-code figures follow.
 # ZQ_BENCH_CPUS=2-7 pins both programs (and the G-code bench) to those cores.
 # Generated files are kept in ${ZQ_BENCH_CACHE:-$HOME/.cache/quendralix-bench}.
 # Needs: Xvfb, xev (x11-utils), prusa-slicer, locales (localedef en_US).
@@ -24,9 +26,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 runs=${2:-5}
+earlier=${3:+$(cd "$3" && pwd)}
 prog="$build/bin/Quendralix"
 gload="$build/bench/bench_gcode_load"
-for f in "$prog" "$gload"; do
+for f in "$prog" "$gload" ${earlier:+"$earlier/bin/Quendralix" "$earlier/bench/bench_gcode_load"}; do
   [[ -x "$f" ]] || { echo "build first: $f is missing (cmake --build build --target Quendralix bench_gcode_load)"; exit 1; }
 done
 for tool in Xvfb xev prusa-slicer localedef; do
@@ -84,12 +87,12 @@ INI
 mkdir -p "$work/locale"
 localedef -i en_US -f UTF-8 "$work/locale/en_US.UTF-8" >/dev/null 2>&1 || true
 
-# The 63 MB print file: a 60 mm sphere sliced by prusa-slicer at 0.07 mm.
-gcode="$cache/sphere60.gcode"
+# The 63 MB print file: a 110 mm sphere sliced by prusa-slicer at 0.05 mm.
+gcode="$cache/sphere110.gcode"
 if [[ ! -s "$gcode" ]]; then
-  python3 "$root/bench/zqslicer/make_sphere.py" "$work/gsphere.stl" 30 180 90 >/dev/null
+  python3 "$root/bench/zqslicer/make_sphere.py" "$work/gsphere.stl" 55 240 120 >/dev/null
   echo "writing the print file with prusa-slicer (once, kept in $cache) ..."
-  LOCPATH="$work/locale" LC_ALL=en_US.UTF-8 prusa-slicer --datadir "$psdata" --export-gcode --layer-height 0.07 \
+  LOCPATH="$work/locale" LC_ALL=en_US.UTF-8 prusa-slicer --datadir "$psdata" --export-gcode --layer-height 0.05 \
     --first-layer-height 0.2 --fill-density 40% --perimeters 3 --center 100,100 --output "$gcode" "$work/gsphere.stl" \
     >"$work/prusa-gcode.log" 2>&1 || { tail -5 "$work/prusa-gcode.log"; exit 1; }
 fi
@@ -100,11 +103,13 @@ Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 sleep 1
 
-python3 - "$display" "$runs" "$prog" "$psdata" "$work" "$cache" "${pin[@]}" <<'PY'
-import os, re, shutil, signal, statistics, subprocess, sys, threading, time, calendar
+python3 - "$display" "$runs" "$prog" "$psdata" "$work" "$cache" "${earlier:+$earlier/bin/Quendralix}" "${pin[@]}" <<'PY'
+import os, re, shutil, signal, statistics, subprocess, sys, threading, time
 
 display, runs, prog, psdata, work, cache = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4], sys.argv[5], sys.argv[6]
-pin = sys.argv[7:]
+earlier = sys.argv[7]
+pin = sys.argv[8:]
+programs = [('ours', prog)] + ([('earlier', earlier)] if earlier else [])
 tick = os.sysconf('SC_CLK_TCK')
 QUIET_TICKS = max(1, round(0.02 * tick))  # 20 ms of processor time in a second
 models = {'no model': None, '20 mm cube': f'{cache}/cube20.stl', '501k-triangle STL': f'{cache}/sphere501k.stl'}
@@ -145,61 +150,56 @@ def cpu_ticks(pid):
     except (OSError, IndexError):
         return None
 
-def launch(cmd, env, log, drawn_of, after=None, limit=90.0):
-    """Runs one program until it has been quiet for a second; the times from its launch."""
+def launch(cmd, env, log, drawn_of, need_drawn, limit=60.0):
+    """Runs one program until it has been quiet for a second; its times from the launch."""
     with lock:
         seen = len(maps)
     wall0 = time.time()
     t0 = time.monotonic()
     with open(log, 'w') as out:
-        p = subprocess.Popen(pin + cmd, env=env, stdout=subprocess.DEVNULL, stderr=out, start_new_session=True)
-    samples = []
-    idle = None
-    while time.monotonic() - t0 < limit:
+        p = subprocess.Popen(pin + cmd, env=env, stdout=out, stderr=subprocess.STDOUT, start_new_session=True)
+    samples, i0, k = [], None, 0
+    mapped = drawn = idle = None
+    while time.monotonic() - t0 < limit and idle is None:
         now, ticks = time.monotonic(), cpu_ticks(p.pid)
         if ticks is None:
             break
         samples.append((now, ticks))
         with lock:
             mapped = maps[seen] if len(maps) > seen else None
-        done_first = mapped is not None
-        drawn = drawn_of(log, wall0) if after == 'drawn' else None
-        ready = done_first and (after != 'drawn' or drawn is not None)
-        if ready:
-            start = max(mapped, drawn if drawn is not None else mapped)
-            qi = quiet_from(samples, start)
-            if qi is not None:
-                idle = qi
-                break
+        if need_drawn and drawn is None:
+            drawn = drawn_of(log)
+        if mapped is not None and (drawn is not None or not need_drawn):
+            start = max(mapped, drawn) if drawn is not None else mapped
+            if i0 is None:
+                i0 = 0
+                while i0 + 1 < len(samples) and samples[i0 + 1][0] <= start:
+                    i0 += 1
+            # The first sample from which the next second took at most QUIET_TICKS.
+            while i0 < len(samples):
+                k = max(k, i0)
+                while k < len(samples) and samples[k][0] - samples[i0][0] < 1.0:
+                    k += 1
+                if k >= len(samples):
+                    break
+                if samples[k][1] - samples[i0][1] <= QUIET_TICKS:
+                    j = i0  # back to the last moment the counter moved
+                    while j > 0 and samples[j - 1][1] == samples[i0][1] and samples[j - 1][0] >= start:
+                        j -= 1
+                    idle = samples[j][0]
+                    break
+                i0 += 1
         time.sleep(0.01)
     os.killpg(p.pid, signal.SIGKILL)
     p.wait()
     with lock:
         mapped = maps[seen] if len(maps) > seen else None
-    drawn = drawn_of(log, wall0)
+    if drawn is None:
+        drawn = drawn_of(log)
     rel = lambda t: None if t is None else t - t0
     return rel(mapped), rel(drawn), rel(idle)
 
-def quiet_from(samples, start):
-    """The earliest sample at or after `start` (or the last before it) that begins a quiet second."""
-    n = len(samples)
-    k = 0
-    for i in range(n):
-        if samples[i][0] < start and i + 1 < n and samples[i + 1][0] <= start:
-            continue
-        while k < n and samples[k][0] - samples[i][0] < 1.0:
-            k += 1
-        if k >= n:
-            return None
-        if samples[k][1] - samples[i][1] <= QUIET_TICKS:
-            # Back to the last moment the counter moved before this second.
-            j = i
-            while j > 0 and samples[j - 1][1] == samples[i][1] and samples[j - 1][0] >= start:
-                j -= 1
-            return samples[j][0]
-    return None
-
-def ours_drawn(log, wall0):
+def ours_drawn(log):
     try:
         with open(log) as f:
             for line in f:
@@ -210,12 +210,14 @@ def ours_drawn(log, wall0):
     return None
 
 stamp = re.compile(r'^\[(\d{4})-(\d\d)-(\d\d) (\d\d):(\d\d):(\d\d)\.(\d+)\]')
-def prusa_drawn(log, wall0):
-    # Its log has wall-clock stamps in local time; turned into this clock's seconds.
+def prusa_drawn(log):
+    # The first undo snapshot after the empty project's is the loaded
+    # object's. Its log has wall-clock stamps in local time; turned into this
+    # clock's seconds.
     try:
         with open(log, errors='replace') as f:
             for line in f:
-                if 'Undo / Redo snapshot taken: Load Files' in line:
+                if 'Undo / Redo snapshot taken:' in line and 'taken: New Project' not in line:
                     m = stamp.match(line)
                     if m:
                         y, mo, d, h, mi, s, frac = m.groups()
@@ -254,18 +256,19 @@ results = {}  # (case, who) -> list of (first, drawn, idle)
 for r in range(runs):
     for case, model in models.items():
         files = [model] if model else []
-        home = f'{work}/home-run'
-        shutil.rmtree(home, ignore_errors=True)
-        shutil.copytree(ours_home0, home, symlinks=True)
-        env = dict(base_env, HOME=home, TMPDIR=home + '/tmp', QUENDRALIX_TRACE='1')
-        got = launch([prog] + files, env, f'{work}/ours.log', ours_drawn, 'drawn' if model else None)
-        results.setdefault((case, 'ours'), []).append(got)
+        for who, program in programs:
+            home = f'{work}/home-run'
+            shutil.rmtree(home, ignore_errors=True)
+            shutil.copytree(ours_home0, home, symlinks=True)
+            env = dict(base_env, HOME=home, TMPDIR=home + '/tmp', QUENDRALIX_TRACE='1')
+            got = launch([program] + files, env, f'{work}/ours.log', ours_drawn, model is not None)
+            results.setdefault((case, who), []).append(got)
         ps = f'{work}/ps-run'
         shutil.rmtree(ps, ignore_errors=True)
         shutil.copytree(ps0, ps)
         env = dict(base_env, LOCPATH=f'{work}/locale', LC_ALL='en_US.UTF-8')
         got = launch(['prusa-slicer', '--loglevel=3', '--datadir', ps] + files, env, f'{work}/prusa.log', prusa_drawn,
-                     'drawn' if model else None)
+                     model is not None)
         results.setdefault((case, 'prusa'), []).append(got)
     print(f'run {r + 1}/{runs} done', file=sys.stderr)
 
@@ -276,7 +279,8 @@ def stats(values):
     return (min(v), statistics.median(v)) if v else (None, None)
 
 print(f'\nlaunch to ... in seconds, best / median of {runs} runs (Quendralix vs prusa-slicer, ratio of medians)')
-print(f'{"case":<20} {"measure":<13} {"ours best":>9} {"ours med":>9} {"peer best":>9} {"peer med":>9} {"ratio":>6}')
+head = f'{"case":<20} {"measure":<13} {"ours best":>9} {"ours med":>9} {"peer best":>9} {"peer med":>9} {"ratio":>6}'
+print(head + (f' {"earlier med":>11} {"ratio":>6}' if earlier else ''))
 for case in models:
     for i, measure in enumerate(('first window', 'model drawn', 'idle')):
         if measure == 'model drawn' and models[case] is None:
@@ -284,11 +288,19 @@ for case in models:
         ob, om = stats([x[i] for x in results[(case, 'ours')]])
         pb, pm = stats([x[i] for x in results[(case, 'prusa')]])
         ratio = f'{om / pm:6.2f}' if om and pm else '   -  '
-        print(f'{case:<20} {measure:<13} {fmt(ob):>9} {fmt(om):>9} {fmt(pb):>9} {fmt(pm):>9} {ratio:>6}')
-print('(prusa-slicer\'s "model drawn" is the end of its load in its own log, a little before its frame)')
+        row = f'{case:<20} {measure:<13} {fmt(ob):>9} {fmt(om):>9} {fmt(pb):>9} {fmt(pm):>9} {ratio:>6}'
+        if earlier:
+            eb, em = stats([x[i] for x in results[(case, 'earlier')]])
+            row += f' {fmt(em):>11} {(f"{em / pm:6.2f}" if em and pm else "   -  "):>6}'
+        print(row)
+print('(prusa-slicer\'s "model drawn" is the end of its load in its own log, a little before its frame)', flush=True)
 xev.kill()
 PY
 
 echo
 echo "G-code preview: $(du -m "$gcode" | cut -f1) MB written by prusa-slicer"
 ZQ_GCODE="$gcode" "${pin[@]}" "$gload"
+if [[ -n "$earlier" ]]; then
+  echo "the earlier build:"
+  ZQ_GCODE="$gcode" "${pin[@]}" "$earlier/bench/bench_gcode_load"
+fi
