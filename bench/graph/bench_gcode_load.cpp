@@ -85,20 +85,18 @@ void BM_GcodeLoad(benchmark::State& state)
         return;
     }
     const double mb = double(probe.tellg()) / 1e6;
-    std::vector<double> reads, serialReads, loads, builds, estimates;
+    std::vector<double> reads, threadedReads, loads, builds, estimates;
     size_t moves = 0;
     int layers = 0;
     for (auto _ : state) {
         auto t = Clock::now();
         {
-            // The reader on one thread, for comparison.
-            graph::GcodeParser serial;
-            zqread::TextSplit one;
-            one.threads = 1;
-            serial.setSplit(one);
+            // The reader on the machine's cores in 8 MB windows, for comparison.
+            graph::GcodeParser threaded;
+            threaded.setSplit(zqread::TextSplit());
             std::vector<graph::LayerCommand> commands;
-            serial.loadGcode(path, commands, nullptr, nullptr);
-            serialReads.push_back(seconds(t));
+            threaded.loadGcode(path, commands, nullptr, nullptr);
+            threadedReads.push_back(seconds(t));
         }
         t = Clock::now();
         {
@@ -142,7 +140,7 @@ void BM_GcodeLoad(benchmark::State& state)
     state.counters["load_MB_per_s_best"] = mb / *std::min_element(loads.begin(), loads.end());
     state.counters["load_MB_per_s_median"] = mb / median(loads);
     state.counters["s_read"] = median(reads);
-    state.counters["s_read_one_thread"] = median(serialReads);
+    state.counters["s_read_threads"] = median(threadedReads);
     state.counters["s_tubes"] = median(builds);
     state.counters["s_estimate"] = median(estimates);
     state.counters["s_load"] = median(loads);

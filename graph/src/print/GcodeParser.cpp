@@ -78,6 +78,13 @@ bool differs(const Vector3& a, const Vector3& b)
 
 GcodeParser::GcodeParser()
 {
+    // Windows small enough that the text and its records stay in the cache
+    // between the reading and the applying, on one thread: on the shared
+    // machines here more threads lost more waiting for each other at every
+    // window than they won (bench_gcode_load); setSplit gives them back.
+    m_split.threads = 1;
+    m_split.windowBytes = size_t(256) << 10;
+    m_split.pieceBytes = size_t(256) << 10;
     reset();
 }
 

@@ -40,8 +40,8 @@ public:
     bool hasPrintRange(zqmesh::Vector3& range) const;
 
     void reset();
-    // How the text is cut for the threads that read it; any split reads the
-    // same layers.
+    // How the text is cut for the threads that read it (one thread and
+    // windows of 256 KB unless set); any split reads the same layers.
     void setSplit(const zqread::TextSplit& split) { m_split = split; }
 
     // The steps of loadGcode, each usable alone. Commands begin in the first
