@@ -24,6 +24,7 @@ function(zq_add_tests target)
   add_executable(${target} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest GTest::gtest_main)
   target_compile_options(${target} PRIVATE ${ZQ_TEST_COMPILE_OPTIONS})
+  zq_precompile(${target} ${ZQ_PCH_TESTS})
   # Sanitizer builds keep every loaded module until the leak check, so each
   # leak is reported with its stack (testkit/src/KeepModulesLoaded.cpp).
   if(ZQ_ASAN)
@@ -41,6 +42,29 @@ function(zq_add_tests target)
     PROPERTIES LABELS e2e RUN_SERIAL TRUE DISCOVERY_TIMEOUT 60)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "-*Gl.*:*E2E.*"
     PROPERTIES LABELS unit DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# Precompiled headers (ZQ_PCH, on by default): each program or library
+# that many sources build into parses the system headers they all include
+# once instead of once per source. Only outside headers go in, so a change
+# to the project's own headers rebuilds what it did before; headers whose
+# meaning depends on a macro a source defines first (QTest's mouse handling)
+# stay out.
+option(ZQ_PCH "Precompile the common system headers of the larger targets" ON)
+set(ZQ_PCH_STD <algorithm> <atomic> <cmath> <cstdint> <cstdio> <cstring> <functional> <map> <memory>
+  <mutex> <set> <sstream> <string> <thread> <unordered_map> <utility> <vector>)
+set(ZQ_PCH_TESTS ${ZQ_PCH_STD} <gtest/gtest.h>)
+set(ZQ_PCH_QT_CORE <QByteArray> <QCoreApplication> <QDateTime> <QDir> <QFile> <QFileInfo> <QList>
+  <QMap> <QObject> <QPointer> <QSettings> <QString> <QStringList> <QThread> <QTimer> <QUrl> <QVariant>
+  <QVector>)
+set(ZQ_PCH_QT_WIDGETS ${ZQ_PCH_QT_CORE} <QAction> <QApplication> <QCheckBox> <QComboBox> <QDialog>
+  <QDoubleSpinBox> <QEvent> <QGridLayout> <QHBoxLayout> <QImage> <QLabel> <QLineEdit> <QMenu>
+  <QMouseEvent> <QPainter> <QPixmap> <QPushButton> <QVBoxLayout> <QWidget>)
+# zq_precompile(<target> <headers...>)
+function(zq_precompile target)
+  if(ZQ_PCH)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+  endif()
 endfunction()
 
 # zq_collect_benchmarks(<dir>): every target defined in <dir> or below
