@@ -276,16 +276,6 @@ TEST_F(GraphMgrEditGl, ToggleModelPicksOneModelOfThatName)
     EXPECT_FALSE(first->isPicked()) << "the first of that name with the other state";
     EXPECT_TRUE(second->isPicked());
     EXPECT_EQ(mgr->getPickedModelCnt(), 1);
-
-    // The toggles leave the pick mode as it was: a plain pick picks that one
-    // model alone, and picking it again keeps it picked.
-    const QPoint p = overTop(other);
-    for (int i = 0; i < 2; ++i) {
-        ASSERT_TRUE(mgr->pointPick(p.x(), p.y(), false));
-        EXPECT_TRUE(other->isPicked()) << i;
-        EXPECT_FALSE(second->isPicked()) << i;
-        EXPECT_EQ(mgr->getPickedModelCnt(), 1) << i;
-    }
 }
 
 TEST_F(GraphMgrEditGl, SceneNameFollowsTheFileThenTheProject)

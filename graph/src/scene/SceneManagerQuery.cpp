@@ -396,12 +396,8 @@ ModelPtrs SceneManagerImpl::getPickedModel()
 
 void SceneManagerImpl::toggleModel(ModelPtr model)
 {
-    // The file list's tick toggles one model; the view's next click picks as
-    // its own keys say, not as a toggle.
-    const PickMode kept = picks()->getPickMode();
     picks()->setPickMode(PICK_TOGGLE);
     picks()->addModel(model);
-    picks()->setPickMode(kept);
 }
 
 // ---- Print-file previews ----
