@@ -13,10 +13,24 @@ set(ZQ_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 # walk, which runs the whole program and grabs the whole screen.
 set(ZQ_SERIAL_GL "*WindowGl.*:StartupGl.*:OverlayMenuGl.*:LayerViewerGl.*")
 set(ZQ_SERIAL_E2E "FirstPrintE2E.*")
+# Test sources are compiled at -O1 without variable tracking: optimising the
+# long test bodies for speed and tracking each variable's location through
+# them took two fifths of their compile time and buys nothing; the code under
+# test keeps the build type's flags, and the debugger still shows the tests'
+# variables and lines.
+set(ZQ_TEST_COMPILE_OPTIONS $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O1 -fno-var-tracking>)
 function(zq_add_tests target)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   add_executable(${target} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest GTest::gtest_main)
+  target_compile_options(${target} PRIVATE ${ZQ_TEST_COMPILE_OPTIONS})
+  zq_precompile(${target} ${ZQ_PCH_TESTS})
+  # Sanitizer builds keep every loaded module until the leak check, so each
+  # leak is reported with its stack (testkit/src/KeepModulesLoaded.cpp).
+  if(ZQ_ASAN)
+    target_sources(${target} PRIVATE ${ZQ_CMAKE_DIR}/../testkit/src/KeepModulesLoaded.cpp)
+    target_link_options(${target} PRIVATE -Wl,--export-dynamic-symbol=dlclose)
+  endif()
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "*Gl.*-${ZQ_SERIAL_GL}"
     PROPERTIES LABELS gl DISCOVERY_TIMEOUT 60)
@@ -28,6 +42,57 @@ function(zq_add_tests target)
     PROPERTIES LABELS e2e RUN_SERIAL TRUE DISCOVERY_TIMEOUT 60)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "-*Gl.*:*E2E.*"
     PROPERTIES LABELS unit DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# Precompiled headers (ZQ_PCH, on by default): each program or library
+# that many sources build into parses the system headers they all include
+# once instead of once per source. Only outside headers go in, so a change
+# to the project's own headers rebuilds what it did before; headers whose
+# meaning depends on a macro a source defines first (QTest's mouse handling)
+# stay out.
+option(ZQ_PCH "Precompile the common system headers of the larger targets" ON)
+set(ZQ_PCH_STD <algorithm> <atomic> <cmath> <cstdint> <cstdio> <cstring> <functional> <map> <memory>
+  <mutex> <set> <sstream> <string> <thread> <unordered_map> <utility> <vector>)
+set(ZQ_PCH_TESTS ${ZQ_PCH_STD} <gtest/gtest.h>)
+set(ZQ_PCH_QT_CORE <QByteArray> <QCoreApplication> <QDateTime> <QDir> <QFile> <QFileInfo> <QList>
+  <QMap> <QObject> <QPointer> <QSettings> <QString> <QStringList> <QThread> <QTimer> <QUrl> <QVariant>
+  <QVector>)
+set(ZQ_PCH_QT_WIDGETS ${ZQ_PCH_QT_CORE} <QAction> <QApplication> <QCheckBox> <QComboBox> <QDialog>
+  <QDoubleSpinBox> <QEvent> <QGridLayout> <QHBoxLayout> <QImage> <QLabel> <QLineEdit> <QMenu>
+  <QMouseEvent> <QPainter> <QPixmap> <QPushButton> <QVBoxLayout> <QWidget>)
+# zq_precompile(<target> <headers...>)
+function(zq_precompile target)
+  if(ZQ_PCH)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+  endif()
+endfunction()
+
+# zq_collect_benchmarks(<dir>): every target defined in <dir> or below
+# leaves the default build (unless ZQ_BENCH) and joins the target
+# 'benchmarks'.
+function(zq_collect_benchmarks dir)
+  set(pending ${dir})
+  set(found)
+  while(pending)
+    list(POP_FRONT pending current)
+    get_property(targets DIRECTORY ${current} PROPERTY BUILDSYSTEM_TARGETS)
+    list(APPEND found ${targets})
+    get_property(subdirs DIRECTORY ${current} PROPERTY SUBDIRECTORIES)
+    list(APPEND pending ${subdirs})
+  endwhile()
+  if(NOT TARGET benchmarks)
+    add_custom_target(benchmarks)
+  endif()
+  foreach(target ${found})
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
+      continue()
+    endif()
+    if(NOT ZQ_BENCH)
+      set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL TRUE)
+    endif()
+    add_dependencies(benchmarks ${target})
+  endforeach()
 endfunction()
 
 # zq_glob_sources(<var> <dirs...>): the .cpp files of the given folders.

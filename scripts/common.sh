@@ -5,6 +5,9 @@ ZQ_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export CCACHE_BASEDIR="$ZQ_ROOT"
 export CCACHE_NOHASHDIR=1
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+# The precompiled headers (ZQ_PCH in cmake/Quendralix.cmake): ccache reuses
+# what is compiled with one only under these relaxations.
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros}"
 
 zq_jobs() {
   nproc 2>/dev/null || echo 2

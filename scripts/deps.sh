@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages needed to build, run and test Quendralix.
-# Skips apt-get entirely when everything is already present.
+# Installs the Debian packages needed to build, run and test Quendralix, and
+# makes the German locale the locale tests switch to (a decimal comma).
+# Skips apt-get and locale-gen entirely when everything is already present.
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ ccache pkg-config
+  cmake ninja-build g++ ccache pkg-config lld
   qtbase5-dev libqt5svg5-dev libqt5opengl5-dev qttools5-dev-tools
   libboost-dev libboost-regex-dev libboost-program-options-dev
   libpolyclipping-dev lib3mf-dev libzip-dev libusb-1.0-0-dev zlib1g-dev
@@ -13,7 +14,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   qttranslations5-l10n fonts-dejavu-core fonts-wqy-microhei
-  openssl
+  openssl locales
 )
 # Extra packages a caller asks for (the fuzz script adds clang).
 packages+=("$@")
@@ -24,15 +25,27 @@ for p in "${packages[@]}"; do
   [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done
 
-if [[ ${#missing[@]} -eq 0 ]]; then
-  exit 0
-fi
-
-echo "Installing: ${missing[*]}"
 sudo=""
 if [[ $(id -u) -ne 0 ]]; then
   sudo="sudo"
 fi
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+if [[ ${#missing[@]} -gt 0 ]]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The number readers are tested under a locale whose decimal separator is a
+# comma; Debian's locales package lists it in /etc/locale.gen, commented out.
+locale_name="de_DE.UTF-8"
+if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+  echo "Making the locale $locale_name"
+  if grep -q "^# *$locale_name UTF-8" /etc/locale.gen 2>/dev/null; then
+    $sudo sed -i "s/^# *\($locale_name UTF-8\)/\1/" /etc/locale.gen
+  elif ! grep -q "^$locale_name UTF-8" /etc/locale.gen 2>/dev/null; then
+    echo "$locale_name UTF-8" | $sudo tee -a /etc/locale.gen >/dev/null
+  fi
+  $sudo locale-gen >/dev/null
+fi

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything with tests and runs the whole suite.
 # ASAN=1 builds with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/.
+# BENCH=1 builds the benchmarks too (scripts/bench.sh builds and runs them).
+# Extra arguments go to ctest (such as -R <regex> or -L gl).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 "$here/deps.sh"
@@ -13,18 +15,34 @@ if [[ "${ASAN:-0}" == "1" ]]; then
   args+=(-DZQ_ASAN=ON)
   export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
   export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-  # Mesa and Qt keep a few process-lifetime allocations; the suppressions name them.
+  # Suppressions only for named system libraries, each with its reason.
   export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$ZQ_ROOT/scripts/lsan.supp:print_suppressions=0}"
 fi
+if [[ "${BENCH:-0}" == "1" ]]; then
+  args+=(-DZQ_BENCH=ON)
+else
+  args+=(-DZQ_BENCH=OFF)
+fi
 
+started=$SECONDS
 echo "Building in $build ..."
 zq_build "$build" "${args[@]}"
+built=$SECONDS
+echo "Build: $((built - started)) s"
 
 cd "$build"
-# A test that fails is run once more: one that then passes still shows its
-# first failure in the log (a flake to mend), but does not fail the run.
+# A test that fails is run once more, so that one rare failure does not
+# refuse a whole run; flaky-tests.sh then lists each test that passed only on
+# its second run, with its first failure, as a fault to mend.
 ctest_cmd=(ctest --output-on-failure -j "$(zq_jobs)" --repeat until-pass:2 "$@")
+status=0
 if [[ -z "${DISPLAY:-}" ]]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "${ctest_cmd[@]}"
+  # -noreset: an X server resets when its last client leaves, and refuses
+  # the connection of a test that starts in that moment.
+  xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "${ctest_cmd[@]}" || status=$?
+else
+  "${ctest_cmd[@]}" || status=$?
 fi
-exec "${ctest_cmd[@]}"
+echo "Tests: $((SECONDS - built)) s"
+"$here/flaky-tests.sh" "$build" || true
+exit $status

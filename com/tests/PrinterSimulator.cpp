@@ -93,6 +93,11 @@ std::vector<std::string> PrinterSimulator::commands() {
   return m_commands;
 }
 
+std::vector<std::chrono::steady_clock::time_point> PrinterSimulator::command_times() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_command_times;
+}
+
 std::map<std::string, std::string> PrinterSimulator::files() {
   std::lock_guard<std::mutex> lock(m_mutex);
   return m_files;
@@ -330,6 +335,7 @@ bool PrinterSimulator::handle_line(int fd, const std::string& line) {
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_commands.push_back(line);
+    m_command_times.push_back(std::chrono::steady_clock::now());
     script = m_script;
     id = m_id;
   }

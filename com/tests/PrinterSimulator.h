@@ -5,6 +5,7 @@
 // print start, pause, continue, abort) and can be scripted to misbehave.
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -61,6 +62,9 @@ public:
 
   // What the printer saw.
   std::vector<std::string> commands();       // every command line, without CR LF
+  // When each of commands() arrived: pauses measured where they happen, not
+  // by a test thread that may look late.
+  std::vector<std::chrono::steady_clock::time_point> command_times();
   std::map<std::string, std::string> files(); // stored uploads by remote name
   std::string partial_upload();              // bytes of an upload not ended by M29
   PrintState print_state();
@@ -93,6 +97,7 @@ private:
   Identity m_id;
   Script m_script;
   std::vector<std::string> m_commands;
+  std::vector<std::chrono::steady_clock::time_point> m_command_times;
   std::map<std::string, std::string> m_files;
   Upload m_upload;
   PrintState m_state = kIdle;

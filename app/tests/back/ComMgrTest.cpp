@@ -370,21 +370,26 @@ TEST_F(ComMgrE2E, FourthFailureReconnectsAfterAPause)
     scriptReply("M105", kWrongAck);
     for (int i = 0; i < 5; ++i)
         ASSERT_TRUE(mgr->putCmd(new ComGetTemp, 3, false));
-    QElapsedTimer clock;
-    clock.start();
-    qint64 fourth = -1, reconnect = -1;
-    ASSERT_TRUE(waitFor([&] {
-        const std::vector<std::string> cmds = sim.commands();
-        if (fourth < 0 && countOf(cmds, "~M105") >= 5) // one came with the connection
-            fourth = clock.elapsed();
-        if (reconnect < 0 && countOf(cmds, "~M602") >= 1)
-            reconnect = clock.elapsed();
-        return countOf(cmds, "~M105") == 6;
-    }));
-    ASSERT_GE(fourth, 0);
-    EXPECT_GE(reconnect - fourth, pause - 5) << "no pause before the reconnection";
-    // The reconnection (priority 0) went before the fifth waiting command.
+    ASSERT_TRUE(waitFor([&] { return countOf(sim.commands(), "~M105") == 6; }));
+    // Timed where the printer saw them: the fourth failing poll (one came
+    // with the connection) and the reconnection's first line.
     const std::vector<std::string> cmds = sim.commands();
+    const auto times = sim.command_times();
+    ASSERT_EQ(times.size(), cmds.size());
+    long seen105 = 0;
+    size_t fourth = cmds.size(), reconnect = cmds.size();
+    for (size_t i = 0; i < cmds.size(); ++i) {
+        if (cmds[i] == "~M105" && ++seen105 == 5)
+            fourth = i;
+        if (cmds[i] == "~M602" && reconnect == cmds.size())
+            reconnect = i;
+    }
+    ASSERT_LT(fourth, cmds.size());
+    ASSERT_LT(reconnect, cmds.size());
+    EXPECT_GT(reconnect, fourth);
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(times[reconnect] - times[fourth]).count();
+    EXPECT_GE(waited, pause - 5) << "no pause before the reconnection";
+    // The reconnection (priority 0) went before the fifth waiting command.
     const std::vector<std::string> tail(cmds.end() - 5, cmds.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"~M105", "~M602", "~M601 S1", "~M115", "~M105"}));
     EXPECT_EQ(sim.connections(), 2);

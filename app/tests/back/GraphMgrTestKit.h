@@ -95,6 +95,9 @@ protected:
         ASSERT_TRUE(gl->isValid()) << gl->error().toStdString();
         mgr = Singleton<GraphMgr>::instance();
         project->clearProject();
+        // The pick mode lives with the scene library beyond each scene; the
+        // view sets it before every click, so each test starts from a plain one.
+        mgr->setPickMode(graph::PICK_SINGLE);
         mgr->setViewport(0, 0, kWidth, kHeight);
         mgr->setHomeView();
         for (const NamedSignal& s : namedSignals())

@@ -196,6 +196,10 @@ TEST_F(TextMgrTest, ReadersOnOtherThreadsSeeWholeTables)
             }
         }
     });
+    // The switches start once the reader reads, so the two overlap even when
+    // a busy machine starts the thread late.
+    while (reads.load() == 0)
+        std::this_thread::yield();
     for (int round = 0; round < 300; ++round) {
         Singleton<ConfigMgr>::instance()->m_language = round % 2 ? "en_US" : "de_DE";
         TextMgr::retranslate();

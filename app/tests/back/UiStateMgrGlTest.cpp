@@ -60,6 +60,9 @@ protected:
         ASSERT_TRUE(gl->isValid()) << gl->error().toStdString();
         mgr = Singleton<GraphMgr>::instance();
         project->clearProject();
+        // As the view sets it before a plain click (an earlier test's file
+        // list toggle may have left another in the scene library).
+        mgr->setPickMode(graph::PICK_SINGLE);
         mgr->setViewport(0, 0, 320, 240);
     }
 

@@ -16,6 +16,10 @@
 #include "PathMgr.h"
 #include "Singleton.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include "KeepModulesLoaded.h"
+#endif
+
 namespace apptest {
 
 State& state()
@@ -76,6 +80,11 @@ extern "C" const char* __asan_default_options()
 
 int main(int argc, char** argv)
 {
+#ifdef __SANITIZE_ADDRESS__
+    // The scene's boolean module goes with each window; kept, so that what it
+    // leaves behind is reported with its stack.
+    testkit::keepModulesLoaded();
+#endif
     testing::InitGoogleTest(&argc, argv);
     // Listing the tests (CTest's discovery) needs no application, nor display.
     if (GTEST_FLAG_GET(list_tests))

@@ -568,6 +568,9 @@ void Scene::destroy()
     m_baseFrame.reset();
     clearModel();
     m_light.reset();
+    // The models went with the scene's window: nothing of them is left to
+    // save, and the next window's scene starts unchanged.
+    m_dirty = false;
 }
 
 void Scene::setFrameSize(const zqmesh::Vector3& size)

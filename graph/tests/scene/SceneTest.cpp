@@ -122,6 +122,16 @@ TEST_F(SceneGl, DirtyStateAndPlatform)
     auto support = graphtest::makeSupport({{0, 0, 5}, {0, 0, 0}});
     scene()->setPreviewSupport(support);
     EXPECT_EQ(scene()->previewSupport(), support);
+
+    // A scene that goes with its window leaves no unsaved changes to the
+    // next one, which would otherwise ask to save models it never had.
+    scene()->setPreviewHole(nullptr);
+    scene()->setPreviewSupport(nullptr);
+    model->setExtruder(graph::ET_SECOND);
+    ASSERT_TRUE(scene()->isDirty());
+    scene()->destroy();
+    EXPECT_TRUE(scene()->getModel(false).empty());
+    EXPECT_FALSE(scene()->isDirty());
 }
 
 TEST_F(SceneGl, ModelNames)

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include <boost/property_tree/ptree.hpp>
+// Only the name: the whole tree (and its multi-index container) stays in
+// ConfigParser.cpp, out of the engine's and the driver's sources.
+#include <boost/property_tree/ptree_fwd.hpp>
 
 #include "IVirtualFile.h"
 
