@@ -1851,22 +1851,6 @@ Do you want to delete it anyway?</source>
         <translation>لا يمكن قراءة الملف.</translation>
     </message>
     <message>
-        <source>It is not a %1 file: it has no valid header.</source>
-        <translation>هذا ليس ملف %1: لا يحتوي على ترويسة صالحة.</translation>
-    </message>
-    <message>
-        <source>It is not a %1 file: it holds no facets.</source>
-        <translation>هذا ليس ملف %1: لا يحتوي على أي أسطح مثلثية.</translation>
-    </message>
-    <message>
-        <source>It is not a %1 file: it holds no vertices.</source>
-        <translation>هذا ليس ملف %1: لا يحتوي على أي رؤوس.</translation>
-    </message>
-    <message>
-        <source>It is not a %1 file: it holds no faces.</source>
-        <translation>هذا ليس ملف %1: لا يحتوي على أي وجوه.</translation>
-    </message>
-    <message>
         <source>The file is damaged: it was cut short and holds %1 of the %2 triangles its header names.</source>
         <translation>الملف تالف: لقد قُطع قبل نهايته ويحتوي على %1 من أصل %2 مثلثًا تذكرها ترويسته.</translation>
     </message>
@@ -1893,6 +1877,22 @@ Do you want to delete it anyway?</source>
     <message>
         <source>%1 of its %2 objects hold no usable mesh and were left out.</source>
         <translation>%1 من أصل %2 كائنات لا تحتوي على شبكة صالحة للاستخدام وتم استبعادها.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it has no valid header.</source>
+        <translation>الملف ليس بتنسيق %1: لا يحتوي على ترويسة صالحة.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no facets.</source>
+        <translation>الملف ليس بتنسيق %1: لا يحتوي على أي أسطح مثلثية.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no vertices.</source>
+        <translation>الملف ليس بتنسيق %1: لا يحتوي على أي رؤوس.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no faces.</source>
+        <translation>الملف ليس بتنسيق %1: لا يحتوي على أي وجوه.</translation>
     </message>
 </context>
 <context>

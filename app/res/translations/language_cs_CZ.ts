@@ -1851,22 +1851,6 @@ Přesto chcete soubor smazat?</translation>
         <translation>Soubor nelze přečíst.</translation>
     </message>
     <message>
-        <source>It is not a %1 file: it has no valid header.</source>
-        <translation>Nejde o soubor %1: nemá platnou hlavičku.</translation>
-    </message>
-    <message>
-        <source>It is not a %1 file: it holds no facets.</source>
-        <translation>Nejde o soubor %1: neobsahuje žádné plošky.</translation>
-    </message>
-    <message>
-        <source>It is not a %1 file: it holds no vertices.</source>
-        <translation>Nejde o soubor %1: neobsahuje žádné vrcholy.</translation>
-    </message>
-    <message>
-        <source>It is not a %1 file: it holds no faces.</source>
-        <translation>Nejde o soubor %1: neobsahuje žádné stěny.</translation>
-    </message>
-    <message>
         <source>The file is damaged: it was cut short and holds %1 of the %2 triangles its header names.</source>
         <translation>Soubor je poškozený: byl zkrácen a obsahuje %1 z %2 trojúhelníků, které uvádí jeho hlavička.</translation>
     </message>
@@ -1893,6 +1877,22 @@ Přesto chcete soubor smazat?</translation>
     <message>
         <source>%1 of its %2 objects hold no usable mesh and were left out.</source>
         <translation>%1 z jeho %2 objektů neobsahuje použitelnou síť a byly vynechány.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it has no valid header.</source>
+        <translation>Soubor není ve formátu %1: nemá platnou hlavičku.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no facets.</source>
+        <translation>Soubor není ve formátu %1: neobsahuje žádné plošky.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no vertices.</source>
+        <translation>Soubor není ve formátu %1: neobsahuje žádné vrcholy.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no faces.</source>
+        <translation>Soubor není ve formátu %1: neobsahuje žádné stěny.</translation>
     </message>
 </context>
 <context>

@@ -1851,22 +1851,6 @@ Möchten Sie die Datei trotzdem löschen?</translation>
         <translation>Die Datei kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>It is not a %1 file: it has no valid header.</source>
-        <translation>Dies ist keine %1-Datei: Sie hat keinen gültigen Dateikopf.</translation>
-    </message>
-    <message>
-        <source>It is not a %1 file: it holds no facets.</source>
-        <translation>Dies ist keine %1-Datei: Sie enthält keine Facetten.</translation>
-    </message>
-    <message>
-        <source>It is not a %1 file: it holds no vertices.</source>
-        <translation>Dies ist keine %1-Datei: Sie enthält keine Eckpunkte.</translation>
-    </message>
-    <message>
-        <source>It is not a %1 file: it holds no faces.</source>
-        <translation>Dies ist keine %1-Datei: Sie enthält keine Flächen.</translation>
-    </message>
-    <message>
         <source>The file is damaged: it was cut short and holds %1 of the %2 triangles its header names.</source>
         <translation>Die Datei ist beschädigt: Sie wurde abgeschnitten und enthält %1 der %2 Dreiecke, die ihr Dateikopf angibt.</translation>
     </message>
@@ -1893,6 +1877,22 @@ Möchten Sie die Datei trotzdem löschen?</translation>
     <message>
         <source>%1 of its %2 objects hold no usable mesh and were left out.</source>
         <translation>%1 seiner %2 Objekte enthalten kein verwendbares Netz und wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it has no valid header.</source>
+        <translation>Die Datei ist nicht im %1-Format: Sie hat keinen gültigen Dateikopf.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no facets.</source>
+        <translation>Die Datei ist nicht im %1-Format: Sie enthält keine Facetten.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no vertices.</source>
+        <translation>Die Datei ist nicht im %1-Format: Sie enthält keine Eckpunkte.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no faces.</source>
+        <translation>Die Datei ist nicht im %1-Format: Sie enthält keine Flächen.</translation>
     </message>
 </context>
 <context>

@@ -1851,22 +1851,6 @@ Do you want to delete it anyway?</translation>
         <translation>The file cannot be read.</translation>
     </message>
     <message>
-        <source>It is not a %1 file: it has no valid header.</source>
-        <translation>It is not a %1 file: it has no valid header.</translation>
-    </message>
-    <message>
-        <source>It is not a %1 file: it holds no facets.</source>
-        <translation>It is not a %1 file: it holds no facets.</translation>
-    </message>
-    <message>
-        <source>It is not a %1 file: it holds no vertices.</source>
-        <translation>It is not a %1 file: it holds no vertices.</translation>
-    </message>
-    <message>
-        <source>It is not a %1 file: it holds no faces.</source>
-        <translation>It is not a %1 file: it holds no faces.</translation>
-    </message>
-    <message>
         <source>The file is damaged: it was cut short and holds %1 of the %2 triangles its header names.</source>
         <translation>The file is damaged: it was cut short and holds %1 of the %2 triangles its header names.</translation>
     </message>
@@ -1893,6 +1877,22 @@ Do you want to delete it anyway?</translation>
     <message>
         <source>%1 of its %2 objects hold no usable mesh and were left out.</source>
         <translation>%1 of its %2 objects hold no usable mesh and were left out.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it has no valid header.</source>
+        <translation>The file is not in %1 format: it has no valid header.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no facets.</source>
+        <translation>The file is not in %1 format: it holds no facets.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no vertices.</source>
+        <translation>The file is not in %1 format: it holds no vertices.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no faces.</source>
+        <translation>The file is not in %1 format: it holds no faces.</translation>
     </message>
 </context>
 <context>

@@ -1851,22 +1851,6 @@ Do you want to delete it anyway?</source>
         <translation>No se puede leer el archivo.</translation>
     </message>
     <message>
-        <source>It is not a %1 file: it has no valid header.</source>
-        <translation>No es un archivo %1: no tiene una cabecera válida.</translation>
-    </message>
-    <message>
-        <source>It is not a %1 file: it holds no facets.</source>
-        <translation>No es un archivo %1: no contiene facetas.</translation>
-    </message>
-    <message>
-        <source>It is not a %1 file: it holds no vertices.</source>
-        <translation>No es un archivo %1: no contiene vértices.</translation>
-    </message>
-    <message>
-        <source>It is not a %1 file: it holds no faces.</source>
-        <translation>No es un archivo %1: no contiene caras.</translation>
-    </message>
-    <message>
         <source>The file is damaged: it was cut short and holds %1 of the %2 triangles its header names.</source>
         <translation>El archivo está dañado: se cortó antes de tiempo y contiene %1 de los %2 triángulos que indica su cabecera.</translation>
     </message>
@@ -1893,6 +1877,22 @@ Do you want to delete it anyway?</source>
     <message>
         <source>%1 of its %2 objects hold no usable mesh and were left out.</source>
         <translation>%1 de sus %2 objetos no contienen ninguna malla utilizable y se omitieron.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it has no valid header.</source>
+        <translation>El archivo no está en formato %1: no tiene una cabecera válida.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no facets.</source>
+        <translation>El archivo no está en formato %1: no contiene facetas.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no vertices.</source>
+        <translation>El archivo no está en formato %1: no contiene vértices.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no faces.</source>
+        <translation>El archivo no está en formato %1: no contiene caras.</translation>
     </message>
 </context>
 <context>

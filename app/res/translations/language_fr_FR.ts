@@ -1851,22 +1851,6 @@ Voulez-vous quand même le supprimer ?</translation>
         <translation>Le fichier ne peut pas être lu.</translation>
     </message>
     <message>
-        <source>It is not a %1 file: it has no valid header.</source>
-        <translation>Ce n&apos;est pas un fichier %1 : il n&apos;a pas d&apos;en-tête valide.</translation>
-    </message>
-    <message>
-        <source>It is not a %1 file: it holds no facets.</source>
-        <translation>Ce n&apos;est pas un fichier %1 : il ne contient aucune facette.</translation>
-    </message>
-    <message>
-        <source>It is not a %1 file: it holds no vertices.</source>
-        <translation>Ce n&apos;est pas un fichier %1 : il ne contient aucun sommet.</translation>
-    </message>
-    <message>
-        <source>It is not a %1 file: it holds no faces.</source>
-        <translation>Ce n&apos;est pas un fichier %1 : il ne contient aucune face.</translation>
-    </message>
-    <message>
         <source>The file is damaged: it was cut short and holds %1 of the %2 triangles its header names.</source>
         <translation>Le fichier est endommagé : il a été tronqué et contient %1 des %2 triangles annoncés par son en-tête.</translation>
     </message>
@@ -1893,6 +1877,22 @@ Voulez-vous quand même le supprimer ?</translation>
     <message>
         <source>%1 of its %2 objects hold no usable mesh and were left out.</source>
         <translation>%1 de ses %2 objets ne contiennent aucun maillage utilisable et ont été omis.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it has no valid header.</source>
+        <translation>Le fichier n&apos;est pas au format %1 : il n&apos;a pas d&apos;en-tête valide.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no facets.</source>
+        <translation>Le fichier n&apos;est pas au format %1 : il ne contient aucune facette.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no vertices.</source>
+        <translation>Le fichier n&apos;est pas au format %1 : il ne contient aucun sommet.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no faces.</source>
+        <translation>Le fichier n&apos;est pas au format %1 : il ne contient aucune face.</translation>
     </message>
 </context>
 <context>

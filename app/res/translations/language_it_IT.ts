@@ -1851,22 +1851,6 @@ Vuoi eliminarlo comunque?</translation>
         <translation>Il file non può essere letto.</translation>
     </message>
     <message>
-        <source>It is not a %1 file: it has no valid header.</source>
-        <translation>Non è un file %1: non ha un&apos;intestazione valida.</translation>
-    </message>
-    <message>
-        <source>It is not a %1 file: it holds no facets.</source>
-        <translation>Non è un file %1: non contiene faccette.</translation>
-    </message>
-    <message>
-        <source>It is not a %1 file: it holds no vertices.</source>
-        <translation>Non è un file %1: non contiene vertici.</translation>
-    </message>
-    <message>
-        <source>It is not a %1 file: it holds no faces.</source>
-        <translation>Non è un file %1: non contiene facce.</translation>
-    </message>
-    <message>
         <source>The file is damaged: it was cut short and holds %1 of the %2 triangles its header names.</source>
         <translation>Il file è danneggiato: è stato troncato e contiene %1 dei %2 triangoli indicati dalla sua intestazione.</translation>
     </message>
@@ -1893,6 +1877,22 @@ Vuoi eliminarlo comunque?</translation>
     <message>
         <source>%1 of its %2 objects hold no usable mesh and were left out.</source>
         <translation>%1 dei suoi %2 oggetti non contengono alcuna mesh utilizzabile e sono stati esclusi.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it has no valid header.</source>
+        <translation>Il file non è in formato %1: non ha un&apos;intestazione valida.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no facets.</source>
+        <translation>Il file non è in formato %1: non contiene faccette.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no vertices.</source>
+        <translation>Il file non è in formato %1: non contiene vertici.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no faces.</source>
+        <translation>Il file non è in formato %1: non contiene facce.</translation>
     </message>
 </context>
 <context>

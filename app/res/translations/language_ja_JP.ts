@@ -1851,22 +1851,6 @@ Do you want to delete it anyway?</source>
         <translation>ファイルを読み取れません。</translation>
     </message>
     <message>
-        <source>It is not a %1 file: it has no valid header.</source>
-        <translation>%1 ファイルではありません：有効なヘッダーがありません。</translation>
-    </message>
-    <message>
-        <source>It is not a %1 file: it holds no facets.</source>
-        <translation>%1 ファイルではありません：ファセットが含まれていません。</translation>
-    </message>
-    <message>
-        <source>It is not a %1 file: it holds no vertices.</source>
-        <translation>%1 ファイルではありません：頂点が含まれていません。</translation>
-    </message>
-    <message>
-        <source>It is not a %1 file: it holds no faces.</source>
-        <translation>%1 ファイルではありません：面が含まれていません。</translation>
-    </message>
-    <message>
         <source>The file is damaged: it was cut short and holds %1 of the %2 triangles its header names.</source>
         <translation>ファイルが破損しています：途中で切れており、ヘッダーに記載された %2 個の三角形のうち %1 個しか含まれていません。</translation>
     </message>
@@ -1893,6 +1877,22 @@ Do you want to delete it anyway?</source>
     <message>
         <source>%1 of its %2 objects hold no usable mesh and were left out.</source>
         <translation>%2 個のオブジェクトのうち %1 個に使用可能なメッシュがなく、除外されました。</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it has no valid header.</source>
+        <translation>ファイルは %1 形式ではありません：有効なヘッダーがありません。</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no facets.</source>
+        <translation>ファイルは %1 形式ではありません：ファセットが含まれていません。</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no vertices.</source>
+        <translation>ファイルは %1 形式ではありません：頂点が含まれていません。</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no faces.</source>
+        <translation>ファイルは %1 形式ではありません：面が含まれていません。</translation>
     </message>
 </context>
 <context>

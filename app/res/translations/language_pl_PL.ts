@@ -1851,22 +1851,6 @@ Czy na pewno chcesz go usunąć?</translation>
         <translation>Nie można odczytać pliku.</translation>
     </message>
     <message>
-        <source>It is not a %1 file: it has no valid header.</source>
-        <translation>To nie jest plik %1: nie ma prawidłowego nagłówka.</translation>
-    </message>
-    <message>
-        <source>It is not a %1 file: it holds no facets.</source>
-        <translation>To nie jest plik %1: nie zawiera żadnych ścianek.</translation>
-    </message>
-    <message>
-        <source>It is not a %1 file: it holds no vertices.</source>
-        <translation>To nie jest plik %1: nie zawiera żadnych wierzchołków.</translation>
-    </message>
-    <message>
-        <source>It is not a %1 file: it holds no faces.</source>
-        <translation>To nie jest plik %1: nie zawiera żadnych ścian.</translation>
-    </message>
-    <message>
         <source>The file is damaged: it was cut short and holds %1 of the %2 triangles its header names.</source>
         <translation>Plik jest uszkodzony: został obcięty i zawiera %1 z %2 trójkątów podanych w nagłówku.</translation>
     </message>
@@ -1893,6 +1877,22 @@ Czy na pewno chcesz go usunąć?</translation>
     <message>
         <source>%1 of its %2 objects hold no usable mesh and were left out.</source>
         <translation>%1 z jego %2 obiektów nie zawiera użytecznej siatki i zostało pominiętych.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it has no valid header.</source>
+        <translation>Plik nie jest w formacie %1: nie ma prawidłowego nagłówka.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no facets.</source>
+        <translation>Plik nie jest w formacie %1: nie zawiera żadnych ścianek.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no vertices.</source>
+        <translation>Plik nie jest w formacie %1: nie zawiera żadnych wierzchołków.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no faces.</source>
+        <translation>Plik nie jest w formacie %1: nie zawiera żadnych ścian.</translation>
     </message>
 </context>
 <context>

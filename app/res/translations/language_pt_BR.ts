@@ -1851,22 +1851,6 @@ Deseja excluí-lo mesmo assim?</translation>
         <translation>O arquivo não pode ser lido.</translation>
     </message>
     <message>
-        <source>It is not a %1 file: it has no valid header.</source>
-        <translation>Não é um arquivo %1: ele não tem um cabeçalho válido.</translation>
-    </message>
-    <message>
-        <source>It is not a %1 file: it holds no facets.</source>
-        <translation>Não é um arquivo %1: ele não contém facetas.</translation>
-    </message>
-    <message>
-        <source>It is not a %1 file: it holds no vertices.</source>
-        <translation>Não é um arquivo %1: ele não contém vértices.</translation>
-    </message>
-    <message>
-        <source>It is not a %1 file: it holds no faces.</source>
-        <translation>Não é um arquivo %1: ele não contém faces.</translation>
-    </message>
-    <message>
         <source>The file is damaged: it was cut short and holds %1 of the %2 triangles its header names.</source>
         <translation>O arquivo está danificado: ele foi cortado e contém %1 dos %2 triângulos indicados no seu cabeçalho.</translation>
     </message>
@@ -1893,6 +1877,22 @@ Deseja excluí-lo mesmo assim?</translation>
     <message>
         <source>%1 of its %2 objects hold no usable mesh and were left out.</source>
         <translation>%1 de seus %2 objetos não contêm nenhuma malha utilizável e foram deixados de fora.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it has no valid header.</source>
+        <translation>O arquivo não está no formato %1: ele não tem um cabeçalho válido.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no facets.</source>
+        <translation>O arquivo não está no formato %1: ele não contém facetas.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no vertices.</source>
+        <translation>O arquivo não está no formato %1: ele não contém vértices.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no faces.</source>
+        <translation>O arquivo não está no formato %1: ele não contém faces.</translation>
     </message>
 </context>
 <context>

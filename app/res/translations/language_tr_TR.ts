@@ -1851,22 +1851,6 @@ Yine de silmek istiyor musunuz?</translation>
         <translation>Dosya okunamıyor.</translation>
     </message>
     <message>
-        <source>It is not a %1 file: it has no valid header.</source>
-        <translation>Bu bir %1 dosyası değil: geçerli bir başlığı yok.</translation>
-    </message>
-    <message>
-        <source>It is not a %1 file: it holds no facets.</source>
-        <translation>Bu bir %1 dosyası değil: hiç yüzey içermiyor.</translation>
-    </message>
-    <message>
-        <source>It is not a %1 file: it holds no vertices.</source>
-        <translation>Bu bir %1 dosyası değil: hiç köşe noktası içermiyor.</translation>
-    </message>
-    <message>
-        <source>It is not a %1 file: it holds no faces.</source>
-        <translation>Bu bir %1 dosyası değil: hiç yüz içermiyor.</translation>
-    </message>
-    <message>
         <source>The file is damaged: it was cut short and holds %1 of the %2 triangles its header names.</source>
         <translation>Dosya hasarlı: kesik kalmış; başlığının belirttiği %2 üçgenden yalnızca %1 tanesini içeriyor.</translation>
     </message>
@@ -1893,6 +1877,22 @@ Yine de silmek istiyor musunuz?</translation>
     <message>
         <source>%1 of its %2 objects hold no usable mesh and were left out.</source>
         <translation>%2 nesnesinden %1 tanesi kullanılabilir bir ağ içermiyor ve dışarıda bırakıldı.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it has no valid header.</source>
+        <translation>Dosya %1 biçiminde değil: geçerli bir başlığı yok.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no facets.</source>
+        <translation>Dosya %1 biçiminde değil: hiç yüzey içermiyor.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no vertices.</source>
+        <translation>Dosya %1 biçiminde değil: hiç köşe noktası içermiyor.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no faces.</source>
+        <translation>Dosya %1 biçiminde değil: hiç yüz içermiyor.</translation>
     </message>
 </context>
 <context>

@@ -1851,22 +1851,6 @@ Do you want to delete it anyway?</source>
         <translation>无法读取该文件。</translation>
     </message>
     <message>
-        <source>It is not a %1 file: it has no valid header.</source>
-        <translation>这不是 %1 文件：没有有效的文件头。</translation>
-    </message>
-    <message>
-        <source>It is not a %1 file: it holds no facets.</source>
-        <translation>这不是 %1 文件：不包含任何面片。</translation>
-    </message>
-    <message>
-        <source>It is not a %1 file: it holds no vertices.</source>
-        <translation>这不是 %1 文件：不包含任何顶点。</translation>
-    </message>
-    <message>
-        <source>It is not a %1 file: it holds no faces.</source>
-        <translation>这不是 %1 文件：不包含任何面。</translation>
-    </message>
-    <message>
         <source>The file is damaged: it was cut short and holds %1 of the %2 triangles its header names.</source>
         <translation>文件已损坏：文件被截断，只包含文件头所声明的 %2 个三角形中的 %1 个。</translation>
     </message>
@@ -1893,6 +1877,22 @@ Do you want to delete it anyway?</source>
     <message>
         <source>%1 of its %2 objects hold no usable mesh and were left out.</source>
         <translation>%2 个对象中有 %1 个没有可用的网格，已被略去。</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it has no valid header.</source>
+        <translation>文件不是 %1 格式：没有有效的文件头。</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no facets.</source>
+        <translation>文件不是 %1 格式：不包含任何面片。</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no vertices.</source>
+        <translation>文件不是 %1 格式：不包含任何顶点。</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no faces.</source>
+        <translation>文件不是 %1 格式：不包含任何面。</translation>
     </message>
 </context>
 <context>

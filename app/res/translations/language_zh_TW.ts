@@ -1851,22 +1851,6 @@ Do you want to delete it anyway?</source>
         <translation>無法讀取該檔案。</translation>
     </message>
     <message>
-        <source>It is not a %1 file: it has no valid header.</source>
-        <translation>這不是 %1 檔案：沒有有效的檔頭。</translation>
-    </message>
-    <message>
-        <source>It is not a %1 file: it holds no facets.</source>
-        <translation>這不是 %1 檔案：不包含任何面片。</translation>
-    </message>
-    <message>
-        <source>It is not a %1 file: it holds no vertices.</source>
-        <translation>這不是 %1 檔案：不包含任何頂點。</translation>
-    </message>
-    <message>
-        <source>It is not a %1 file: it holds no faces.</source>
-        <translation>這不是 %1 檔案：不包含任何面。</translation>
-    </message>
-    <message>
         <source>The file is damaged: it was cut short and holds %1 of the %2 triangles its header names.</source>
         <translation>檔案已損毀：檔案被截斷，只包含檔頭所宣告的 %2 個三角形中的 %1 個。</translation>
     </message>
@@ -1893,6 +1877,22 @@ Do you want to delete it anyway?</source>
     <message>
         <source>%1 of its %2 objects hold no usable mesh and were left out.</source>
         <translation>%2 個物件中有 %1 個沒有可用的網格，已被略去。</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it has no valid header.</source>
+        <translation>檔案不是 %1 格式：沒有有效的檔頭。</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no facets.</source>
+        <translation>檔案不是 %1 格式：不包含任何面片。</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no vertices.</source>
+        <translation>檔案不是 %1 格式：不包含任何頂點。</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no faces.</source>
+        <translation>檔案不是 %1 格式：不包含任何面。</translation>
     </message>
 </context>
 <context>

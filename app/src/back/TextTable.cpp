@@ -418,10 +418,10 @@ const TextSource kTextSources[kTextCount] = {
     {"def", QT_TRANSLATE_NOOP("def", "The file is empty.")}, // 409
     {"def", QT_TRANSLATE_NOOP("def", "You have no permission to read this file.")}, // 410
     {"def", QT_TRANSLATE_NOOP("def", "The file cannot be read.")}, // 411
-    {"def", QT_TRANSLATE_NOOP("def", "It is not a %1 file: it has no valid header.")}, // 412
-    {"def", QT_TRANSLATE_NOOP("def", "It is not a %1 file: it holds no facets.")}, // 413
-    {"def", QT_TRANSLATE_NOOP("def", "It is not a %1 file: it holds no vertices.")}, // 414
-    {"def", QT_TRANSLATE_NOOP("def", "It is not a %1 file: it holds no faces.")}, // 415
+    {"def", QT_TRANSLATE_NOOP("def", "The file is not in %1 format: it has no valid header.")}, // 412
+    {"def", QT_TRANSLATE_NOOP("def", "The file is not in %1 format: it holds no facets.")}, // 413
+    {"def", QT_TRANSLATE_NOOP("def", "The file is not in %1 format: it holds no vertices.")}, // 414
+    {"def", QT_TRANSLATE_NOOP("def", "The file is not in %1 format: it holds no faces.")}, // 415
     {"def", QT_TRANSLATE_NOOP("def", "The file is damaged: it was cut short and holds %1 of the %2 triangles its header names.")}, // 416
     {"def", QT_TRANSLATE_NOOP("def", "The file is damaged: it was cut short inside a facet; %1 of its %2 facets are whole.")}, // 417
     {"def", QT_TRANSLATE_NOOP("def", "The file is damaged: %1 of its %2 triangles name vertices the file does not hold.")}, // 418

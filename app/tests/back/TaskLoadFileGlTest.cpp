@@ -139,7 +139,7 @@ TEST_F(TaskLoadFileGl, FailuresLeaveTheOtherFilesLoaded)
     const QString bad1 = textFile("bad1.stl", "solid x\n facet garbage\n");
     const QString bad2 = textFile("bad2.obj", "");
     const QString good = boxFile("good");
-    const QString failed1 = loadFailed(bad1) + "\n" + TextMgr::text(TI_414_IT_IS_NOT_A).arg("STL");
+    const QString failed1 = loadFailed(bad1) + "\n" + TextMgr::text(TI_414_THE_FILE_IS_NOT).arg("STL");
     const QString failed2 = loadFailed(bad2) + "\n" + TextMgr::text(TI_409_THE_FILE_IS_EMPTY);
     struct Case {
         QStringList files;

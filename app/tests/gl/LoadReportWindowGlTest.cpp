@@ -46,10 +46,12 @@ QString text(TextId id)
     return TextMgr::text(id);
 }
 
-// The box's one label, its lines as shown.
+// The box's text as shown: its labels but the one of the title bar.
 QString boxText(const ModalSeen& seen)
 {
-    return seen.labels.join("\n");
+    QStringList labels = seen.labels;
+    labels.removeOne(seen.title);
+    return labels.join("\n");
 }
 
 // Notes the box as it shows (a screenshot under build/screens/) and closes
@@ -216,7 +218,7 @@ TEST_F(LoadReportWindowGl, EveryFailedFileIsNamedWithItsReasonInOneBox)
         text(TI_331_LOAD_FILE_FAILED) + " " + nope + "\n" + text(TI_407_THE_FILE_DOES_NOT),
         text(TI_331_LOAD_FILE_FAILED) + " " + empty + "\n" + text(TI_409_THE_FILE_IS_EMPTY),
         text(TI_331_LOAD_FILE_FAILED) + " " + folder + "\n" + text(TI_408_THIS_IS_A_FOLDER),
-        text(TI_331_LOAD_FILE_FAILED) + " " + prose + "\n" + text(TI_412_IT_IS_NOT_A).arg("STL"),
+        text(TI_331_LOAD_FILE_FAILED) + " " + prose + "\n" + text(TI_412_THE_FILE_IS_NOT).arg("STL"),
     };
     if (locksHold) {
         list << locked;
@@ -271,7 +273,7 @@ TEST_F(LoadReportWindowGl, FilesPickedTogetherAreReportedTogether)
               QStringList({text(TI_331_LOAD_FILE_FAILED) + " " + empty + "\n" + text(TI_409_THE_FILE_IS_EMPTY),
                            text(TI_406_FILE_LOADED_ONLY_IN) + " " + path("cut.stl") + "\n" +
                                text(TI_416_THE_FILE_IS_DAMAGED).arg(QString::number(kept), QString::number(total)),
-                           text(TI_331_LOAD_FILE_FAILED) + " " + prose + "\n" + text(TI_412_IT_IS_NOT_A).arg("STL")})
+                           text(TI_331_LOAD_FILE_FAILED) + " " + prose + "\n" + text(TI_412_THE_FILE_IS_NOT).arg("STL")})
                   .join("\n\n"));
     const std::vector<graph::ModelPtr> now = models();
     ASSERT_EQ(now.size(), 2u);

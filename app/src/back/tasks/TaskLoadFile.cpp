@@ -84,10 +84,10 @@ QString TaskLoadFile::reasonText(const zqmesh::LoadReport& report, const QString
     case LoadReport::LF_EMPTY: return TextMgr::text(TI_409_THE_FILE_IS_EMPTY);
     case LoadReport::LF_NO_PERMISSION: return TextMgr::text(TI_410_YOU_HAVE_NO_PERMISSION);
     case LoadReport::LF_UNREADABLE: return TextMgr::text(TI_411_THE_FILE_CANNOT_BE);
-    case LoadReport::LF_NO_HEADER: return TextMgr::text(TI_412_IT_IS_NOT_A).arg(kind);
-    case LoadReport::LF_NO_FACETS: return TextMgr::text(TI_413_IT_IS_NOT_A).arg(kind);
-    case LoadReport::LF_NO_VERTICES: return TextMgr::text(TI_414_IT_IS_NOT_A).arg(kind);
-    case LoadReport::LF_NO_FACES: return TextMgr::text(TI_415_IT_IS_NOT_A).arg(kind);
+    case LoadReport::LF_NO_HEADER: return TextMgr::text(TI_412_THE_FILE_IS_NOT).arg(kind);
+    case LoadReport::LF_NO_FACETS: return TextMgr::text(TI_413_THE_FILE_IS_NOT).arg(kind);
+    case LoadReport::LF_NO_VERTICES: return TextMgr::text(TI_414_THE_FILE_IS_NOT).arg(kind);
+    case LoadReport::LF_NO_FACES: return TextMgr::text(TI_415_THE_FILE_IS_NOT).arg(kind);
     case LoadReport::LF_CUT_SHORT: return TextMgr::text(TI_416_THE_FILE_IS_DAMAGED).arg(count, total);
     case LoadReport::LF_FACETS_CUT: return TextMgr::text(TI_417_THE_FILE_IS_DAMAGED).arg(count, total);
     case LoadReport::LF_BAD_FACES: return TextMgr::text(TI_418_THE_FILE_IS_DAMAGED).arg(count, total);
