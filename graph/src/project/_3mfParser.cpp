@@ -137,14 +137,10 @@ bool _3mfParser::readModel(NMRAutoPtr& model, const QString& path)
 bool _3mfParser::readPackage(NMRAutoPtr& model, const QString& path)
 {
     using zqmesh::LoadReport;
-    const QByteArray utf8 = path.toUtf8();
     _3mfPackageScan scan(kMaxDepth, kMaxVisits);
     const _3mfPackageScan::Result shape = scan.scan(path);
-    if (shape != _3mfPackageScan::SCAN_FITS && shape != _3mfPackageScan::SCAN_NOT_A_ZIP) {
-        m_report.set(LoadReport::LF_PACKAGE);
-        m_report.detail = _3mfPackageScan::describe(shape);
+    if (shape != _3mfPackageScan::SCAN_FITS && shape != _3mfPackageScan::SCAN_NOT_A_ZIP)
         return refuse(_3mfPackageScan::describe(shape));
-    }
     if (shape == _3mfPackageScan::SCAN_FITS) {
         _3mfRelations relations;
         relations.analyse(scan.entryNames(), scan.relationshipParts());
@@ -171,6 +167,7 @@ bool _3mfParser::readPackage(NMRAutoPtr& model, const QString& path)
     NMRAutoPtr reader;
     if (lib3mf_model_queryreader(model.get(), "3mf", reader.out()) != LIB3MF_OK)
         return false;
+    const QByteArray utf8 = path.toUtf8();
     const LIB3MFRESULT result =
         m_mended.empty() ? lib3mf_reader_readfromfileutf8(reader.get(), utf8.constData())
                          : lib3mf_reader_readfrombuffer(reader.get(), m_mended.data(), m_mended.size());
