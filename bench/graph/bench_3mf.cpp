@@ -176,8 +176,8 @@ void BM_PackageNamingAMissingThumbnail(benchmark::State& state)
     QTemporaryDir dir;
     const QString plain = QDir(dir.path()).filePath("with-thumbnail.3mf");
     const QString dangling = QDir(dir.path()).filePath("missing-thumbnail.3mf");
-    // 1600 slices and 1001 stacks: 3,200,000 triangles, about 50 MB packed.
-    auto mesh = testkit::toMesh<zqmesh::Mesh>(testkit::uvSphere({0, 0, 30}, 30, 1600, 1001));
+    // 2000 slices and 1101 stacks: 4,400,000 triangles, about 50 MB packed.
+    auto mesh = testkit::toMesh<zqmesh::Mesh>(testkit::uvSphere({0, 0, 30}, 30, 2000, 1101));
     if (_3mfParser().saveModels({{mesh, zqmesh::Matrix4::identity}}, plain) != 0) {
         state.SkipWithError("saving failed");
         return;
@@ -209,7 +209,7 @@ void BM_PackageNamingAMissingThumbnail(benchmark::State& state)
             zqmesh::LoadReport report;
             const auto start = Clock::now();
             if (_3mfParser().loadPlacements(placed, file, &report) != 0 || placed.size() != 1 ||
-                placed[0].mesh->triangleCount() != 3200000) {
+                placed[0].mesh->triangleCount() != 4400000) {
                 state.SkipWithError(("loading failed: " + report.detail).c_str());
                 return;
             }
