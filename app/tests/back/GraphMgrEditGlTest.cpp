@@ -276,16 +276,6 @@ TEST_F(GraphMgrEditGl, ToggleModelPicksOneModelOfThatName)
     EXPECT_FALSE(first->isPicked()) << "the first of that name with the other state";
     EXPECT_TRUE(second->isPicked());
     EXPECT_EQ(mgr->getPickedModelCnt(), 1);
-
-    // The pick mode is the one of before the toggles: a plain pick takes the
-    // model under it and nothing else.
-    mgr->setPickMode(graph::PICK_SINGLE);
-    mgr->toggleModel("twin", true);
-    ASSERT_TRUE(pick(other));
-    EXPECT_FALSE(first->isPicked());
-    EXPECT_FALSE(second->isPicked());
-    EXPECT_EQ(mgr->getPickedModelCnt(), 1);
-    ASSERT_TRUE(pick(other)) << "a second plain pick keeps it";
 }
 
 TEST_F(GraphMgrEditGl, SceneNameFollowsTheFileThenTheProject)

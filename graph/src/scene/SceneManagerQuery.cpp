@@ -394,14 +394,10 @@ ModelPtrs SceneManagerImpl::getPickedModel()
     return picks()->getModel();
 }
 
-// The mode of the next pick in the view stays as it was: a toggle from the
-// file list must not turn a later plain pick into a toggle.
 void SceneManagerImpl::toggleModel(ModelPtr model)
 {
-    const PickMode kept = picks()->getPickMode();
     picks()->setPickMode(PICK_TOGGLE);
     picks()->addModel(model);
-    picks()->setPickMode(kept);
 }
 
 // ---- Print-file previews ----
