@@ -47,14 +47,26 @@ inline void checkMesh(const zqmesh::Mesh& mesh)
 }
 
 // The input as a file of the extension, through the one file entry; a mesh
-// that loads must be usable.
+// that loads must be usable, and the report must agree with what came out:
+// no failure for a mesh, no partial load without one, and a file cut short
+// holds what the report says it holds.
 inline void loadMeshFile(const char* ext, const uint8_t* data, size_t size)
 {
     const std::string path = scratchPath(ext);
     if (!writeScratch(path, data, size))
         return;
-    if (auto mesh = zqmesh::MeshLoader::loadMesh(path, nullptr, nullptr))
-        checkMesh(*mesh);
+    zqmesh::LoadReport report;
+    auto mesh = zqmesh::MeshLoader::loadMesh(path, nullptr, nullptr, &report);
+    if (!mesh) {
+        if (report.partial)
+            __builtin_trap();
+        return;
+    }
+    checkMesh(*mesh);
+    if (report.failed())
+        __builtin_trap();
+    if (report.partial && (report.count >= report.total || report.count != mesh->triangleCount()))
+        __builtin_trap();
 }
 
 } // namespace fuzzmesh

@@ -11,25 +11,35 @@
 
 namespace zqmesh {
 
-MeshPtr MeshLoader::loadMesh(const std::string& path, ProgressCallback progress, void* user)
+MeshPtr MeshLoader::loadMesh(const std::string& path, ProgressCallback progress, void* user, LoadReport* report)
 {
+    LoadReport scratch;
+    LoadReport& r = report ? *report : scratch;
+    r = LoadReport();
     const std::string ext = MeshUtils::getFileExt(path);
     auto mesh = std::make_shared<Mesh>(path);
     int result = -1;
     if (ext == "stl") {
         STLParser parser(user);
-        result = parser.loadMesh(*mesh, path, progress);
+        result = parser.loadMesh(*mesh, path, progress, &r);
     } else if (ext == "obj") {
         ObjParser parser(user);
-        result = parser.loadMesh(path, *mesh, progress);
+        result = parser.loadMesh(path, *mesh, progress, &r);
     } else if (ext == "zqm") {
         ZQMParser parser;
         result = parser.load(*mesh, path, progress, user);
     } else {
         return nullptr;
     }
-    if (result != 0)
+    if (result != 0) {
+        // A file that is not there or cannot be read says more than what the
+        // reader made of it.
+        LoadReport file;
+        if (!file.checkFile(path))
+            r = file;
+        r.partial = false;
         return nullptr;
+    }
     mesh->updateBoundingBox();
     return mesh;
 }

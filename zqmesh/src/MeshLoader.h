@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "LoadReport.h"
 #include "Mesh.h"
 #include "Progress.h"
 #include "SlcData.h"
@@ -15,8 +16,10 @@ namespace zqmesh {
 // sliced-layer files, which are only read here).
 class MeshLoader {
 public:
-    // Empty on failure or for an unknown extension.
-    static MeshPtr loadMesh(const std::string& path, ProgressCallback progress, void* user);
+    // Empty on failure or for an unknown extension. `report`, when given,
+    // says why a file failed, or what a file that loaded only in part lacks.
+    static MeshPtr loadMesh(const std::string& path, ProgressCallback progress, void* user,
+                            LoadReport* report = nullptr);
     // 0 success (also for an empty path or list, which write nothing), -1 failure.
     // `binary` only matters for STL.
     static int saveMesh(const std::string& path, const MeshList& list, bool binary, ProgressCallback progress,

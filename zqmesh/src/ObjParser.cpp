@@ -141,13 +141,18 @@ uint64_t ObjParser::getInsertLines(const MeshList& list)
     return lines;
 }
 
-int ObjParser::loadMesh(const std::string& path, Mesh& mesh, ProgressCallback progress)
+int ObjParser::loadMesh(const std::string& path, Mesh& mesh, ProgressCallback progress, LoadReport* report)
 {
+    LoadReport scratch;
+    LoadReport& r = report ? *report : scratch;
+    r = LoadReport();
     if (!checkFileType(path))
         return -1;
     std::fstream stream;
-    if (!openStream(stream, path, false))
+    if (!openStream(stream, path, false)) {
+        r.set(LoadReport::LF_UNREADABLE);
         return -1;
+    }
     stream.seekg(0, std::ios::end);
     const double size = std::max(1.0, static_cast<double>(stream.tellg()));
     stream.seekg(0, std::ios::beg);
@@ -188,18 +193,30 @@ int ObjParser::loadMesh(const std::string& path, Mesh& mesh, ProgressCallback pr
             take(parsed[0]);
         }
     } catch (const std::ios_base::failure&) {
+        r.set(LoadReport::LF_UNREADABLE);
         return -1; // the file could not be read
     }
     stream.close();
 
-    if (vertices.empty() || indices.empty())
+    if (vertices.empty()) {
+        r.set(LoadReport::LF_NO_VERTICES);
         return -1;
+    }
+    if (indices.empty()) {
+        r.set(LoadReport::LF_NO_FACES);
+        return -1;
+    }
     const size_t count = vertices.size();
-    for (size_t i = 0; i < indices.size(); ++i) {
-        if (indices[i] >= count) {
-            std::printf("ObjParser: face %lu names a missing vertex\n", static_cast<unsigned long>(i / 3 + 1));
-            return -1;
+    size_t bad = 0;
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        if (indices[t] >= count || indices[t + 1] >= count || indices[t + 2] >= count) {
+            if (bad++ == 0)
+                std::printf("ObjParser: face %lu names a missing vertex\n", static_cast<unsigned long>(t / 3 + 1));
         }
+    }
+    if (bad > 0) {
+        r.set(LoadReport::LF_BAD_FACES, bad, indices.size() / 3);
+        return -1;
     }
     generateNormals(mesh);
     steps.report(100);

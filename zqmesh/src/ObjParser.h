@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "LoadReport.h"
 #include "Mesh.h"
 #include "Progress.h"
 #include "Vector3.h"
@@ -19,8 +20,8 @@ public:
 
     // 0 success; -1 for a wrong extension, an unreadable file, a file without
     // vertices or faces, or a face naming a vertex that does not exist
-    // (0, negative or past the last vertex).
-    int loadMesh(const std::string& path, Mesh& mesh, ProgressCallback progress);
+    // (0, negative or past the last vertex). `report` gets the fault of a failure.
+    int loadMesh(const std::string& path, Mesh& mesh, ProgressCallback progress, LoadReport* report = nullptr);
     // 0 success; -1 for a wrong extension, a file that cannot be created or a failed write.
     int saveMesh(const std::string& path, const MeshList& list, ProgressCallback progress);
 

@@ -138,6 +138,33 @@ bool streamWritten(std::fstream& stream)
     return stream.good();
 }
 
+// Whether the bytes from the facet count on (at most a few kilobytes) are
+// all text: a binary file's count of fewer than 2^24 facets holds a zero
+// byte, and fifty bytes of coordinates without any byte below 0x20 are
+// hardly ever seen, so such a file is text under an STL name. Bytes from
+// 0x80 on count as text (UTF-8). The stream is left at its start.
+bool recordsAreText(std::fstream& stream, std::streamoff size)
+{
+    constexpr std::streamoff from = binaryHeaderSize - 4;
+    constexpr size_t window = 4096;
+    const size_t length = static_cast<size_t>(std::min<std::streamoff>(size - from, window));
+    unsigned char bytes[window];
+    stream.clear();
+    stream.seekg(from, std::ios::beg);
+    stream.read(reinterpret_cast<char*>(bytes), static_cast<std::streamsize>(length));
+    const size_t got = static_cast<size_t>(stream.gcount());
+    stream.clear();
+    stream.seekg(0, std::ios::beg);
+    if (got == 0)
+        return false;
+    for (size_t i = 0; i < got; ++i) {
+        const unsigned char c = bytes[i];
+        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7f)
+            return false;
+    }
+    return true;
+}
+
 // startsWithNoCase for text that ends at `end`.
 bool startsWithNoCase(const char* text, const char* end, const char* word)
 {
@@ -153,13 +180,20 @@ bool startsWithNoCase(const char* text, const char* end, const char* word)
 struct AsciiPiece {
     std::vector<Vector3> points;
     size_t facets = 0;
+    size_t facetsRead = 0;   // facet lines before the line that ends the reading
     size_t endAt = SIZE_MAX; // points before the first line that ends the reading
 
-    void parse(const char* p, const char* end)
+    void clear()
     {
         points.clear();
         facets = 0;
+        facetsRead = 0;
         endAt = SIZE_MAX;
+    }
+
+    void parse(const char* p, const char* end)
+    {
+        clear();
         while (p < end) {
             const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
             const char* next = lf ? lf + 1 : end;
@@ -178,8 +212,11 @@ struct AsciiPiece {
         const char* end = p + length;
         const char* q = p;
         while (q < end && isSpace(*q)) ++q;
-        if (startsWithNoCase(q, end, "FACET"))
+        if (startsWithNoCase(q, end, "FACET")) {
             ++facets;
+            if (endAt == SIZE_MAX)
+                ++facetsRead;
+        }
         if (endAt != SIZE_MAX)
             return;
         const char* from[4];
@@ -342,8 +379,9 @@ bool STLParser::isBinary(const std::string& path)
     return !(startsWithNoCase(first, "SOLID") && startsWithNoCase(second, "FACET"));
 }
 
-int STLParser::loadMesh(Mesh& mesh, const std::string& path, ProgressCallback progress)
+int STLParser::loadMesh(Mesh& mesh, const std::string& path, ProgressCallback progress, LoadReport* report)
 {
+    m_report = LoadReport();
     if (!isSTLFile(path))
         return 0;
     std::puts("Begin LoadMesh");
@@ -351,7 +389,11 @@ int STLParser::loadMesh(Mesh& mesh, const std::string& path, ProgressCallback pr
     int result = -1;
     if (openStream(path, binary, false))
         result = binary ? loadBinaryMesh(mesh, progress) : loadAsciiMesh(mesh, progress);
+    else
+        m_report.set(LoadReport::LF_UNREADABLE);
     closeStream();
+    if (report)
+        *report = m_report;
     std::printf("Vertex Count: %lu\n", static_cast<unsigned long>(mesh.vertices().size()));
     std::printf("Triangle Count: %lu\n", static_cast<unsigned long>(mesh.triangleCount()));
     return result;
@@ -376,11 +418,13 @@ int STLParser::loadAsciiMesh(Mesh& mesh, ProgressCallback progress)
     VertexMap map(guess / 6 + 16, vertices);
     ProgressSteps steps(progress, m_user, 0.0);
     size_t facets = 0;
+    size_t facetsRead = 0;
     bool ended = false;
     auto take = [&](const AsciiPiece& piece) {
         facets += piece.facets;
         if (ended)
             return;
+        facetsRead += piece.facetsRead;
         const size_t count = std::min(piece.points.size(), piece.endAt);
         weldPoints(vertices, indices, map, piece.points.data(), count);
         ended = piece.endAt != SIZE_MAX;
@@ -404,16 +448,16 @@ int STLParser::loadAsciiMesh(Mesh& mesh, ProgressCallback progress)
         // A last line without a line feed counts as well.
         const std::string& tail = windows.tail();
         if (!windows.tailTooLong() && !tail.empty() && tail.size() <= MeshLineReader::maxText) {
-            parsed[0].points.clear();
-            parsed[0].facets = 0;
-            parsed[0].endAt = SIZE_MAX;
+            parsed[0].clear();
             parsed[0].line(tail.data(), tail.size());
             take(parsed[0]);
         }
     } catch (const std::ios_base::failure&) {
+        m_report.set(LoadReport::LF_UNREADABLE);
         return -1; // the file could not be read
     }
     if (facets == 0) {
+        m_report.set(LoadReport::LF_NO_FACETS);
         mesh.clear();
         return -1;
     }
@@ -421,8 +465,13 @@ int STLParser::loadAsciiMesh(Mesh& mesh, ProgressCallback progress)
     // Corners are grouped in threes in file order; a last incomplete group
     // names no triangle.
     indices.resize(indices.size() - indices.size() % 3);
-    if (indices.empty())
+    if (indices.empty()) {
+        m_report.set(LoadReport::LF_NO_VERTICES);
         return -1;
+    }
+    // A facet begun and never given its three corners: the file ends early.
+    if (facetsRead > indices.size() / 3)
+        m_report.setPartial(LoadReport::LF_FACETS_CUT, indices.size() / 3, facetsRead);
     shrinkVertices(vertices);
     generateNormals(mesh);
     steps.report(100);
@@ -448,13 +497,25 @@ int STLParser::loadBinaryMesh(Mesh& mesh, ProgressCallback progress)
     std::memcpy(&declared, head + 80, sizeof(declared));
 
     uint64_t count = static_cast<uint32_t>(declared);
+    if (size < static_cast<std::streamoff>(binaryHeaderSize))
+        m_report.set(LoadReport::LF_NO_HEADER);
+    else if (count > capacity)
+        m_report.setPartial(LoadReport::LF_CUT_SHORT, capacity, count);
     if (count == 0 || count > capacity) {
         std::printf("triangle size too large(%i), modify it to %i\n", declared,
                     static_cast<int>(capacity > INT32_MAX ? INT32_MAX : capacity));
         count = capacity;
     }
-    if (count == 0)
+    if (count == 0) {
+        if (m_report.fault == LoadReport::LF_NONE)
+            m_report.set(LoadReport::LF_NO_FACETS);
+        m_report.partial = false;
         return -1;
+    }
+    if (recordsAreText(m_stream, size)) {
+        m_report.set(LoadReport::LF_NO_HEADER);
+        return -1;
+    }
 
     auto& vertices = mesh.vertices();
     auto& indices = mesh.indices();
@@ -498,11 +559,16 @@ int STLParser::loadBinaryMesh(Mesh& mesh, ProgressCallback progress)
                 steps.advance();
         }
         done += got;
-        if (got < n)
+        if (got < n) {
+            const uint64_t named = m_report.fault == LoadReport::LF_CUT_SHORT ? m_report.total : count;
+            m_report.setPartial(LoadReport::LF_CUT_SHORT, done, named);
             break; // the file shrank while it was read
+        }
     }
-    if (indices.empty())
+    if (indices.empty()) {
+        m_report.partial = false;
         return -1;
+    }
     shrinkVertices(vertices);
     generateNormals(mesh);
     steps.report(100);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "LoadReport.h"
 #include "Mesh.h"
 #include "Progress.h"
 #include "Vector3.h"
@@ -35,9 +36,11 @@ public:
     STLParser(const STLParser&) = delete;
     STLParser& operator=(const STLParser&) = delete;
 
-    // 0 success, -1 failure (unreadable file, no triangle). A path that does
-    // not end in ".stl" is left alone and gives 0.
-    int loadMesh(Mesh& mesh, const std::string& path, ProgressCallback progress);
+    // 0 success, -1 failure (unreadable file, no triangle, a binary file
+    // whose records are text). A path that does not end in ".stl" is left
+    // alone and gives 0. `report` gets the fault of a failure, or what a file
+    // cut short lacks.
+    int loadMesh(Mesh& mesh, const std::string& path, ProgressCallback progress, LoadReport* report = nullptr);
     // 0 success, -1 when the file cannot be created or a write fails.
     int saveMesh(const std::string& path, const MeshList& list, bool binary, ProgressCallback progress);
 
@@ -75,6 +78,7 @@ private:
 
     std::fstream m_stream;
     void* m_user;
+    LoadReport m_report;
 };
 
 } // namespace zqmesh

@@ -1826,6 +1826,74 @@ Do you want to delete it anyway?</source>
         <source>Select this option to make each model rotate about its center.</source>
         <translation>اختر هذا الخيار ليدور كل نموذج حول مركزه.</translation>
     </message>
+    <message>
+        <source>File loaded only in part</source>
+        <translation>تم تحميل الملف جزئيًا فقط</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>الملف غير موجود.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation>هذا مجلد وليس ملفًا.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>الملف فارغ.</translation>
+    </message>
+    <message>
+        <source>You have no permission to read this file.</source>
+        <translation>ليس لديك إذن بقراءة هذا الملف.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>لا يمكن قراءة الملف.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it was cut short and holds %1 of the %2 triangles its header names.</source>
+        <translation>الملف تالف: لقد قُطع قبل نهايته ويحتوي على %1 من أصل %2 مثلثًا تذكرها ترويسته.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it was cut short inside a facet; %1 of its %2 facets are whole.</source>
+        <translation>الملف تالف: لقد قُطع في منتصف أحد الأسطح المثلثية؛ %1 من أصل %2 سطحًا مكتملة.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: %1 of its %2 triangles name vertices the file does not hold.</source>
+        <translation>الملف تالف: %1 من أصل %2 مثلثًا تشير إلى رؤوس لا يحتويها الملف.</translation>
+    </message>
+    <message>
+        <source>The 3MF package cannot be read: %1</source>
+        <translation>لا يمكن قراءة حزمة 3MF: %1</translation>
+    </message>
+    <message>
+        <source>The 3MF package lacks its model part %1.</source>
+        <translation>حزمة 3MF تفتقد جزء النموذج %1.</translation>
+    </message>
+    <message>
+        <source>The 3MF package holds no usable mesh.</source>
+        <translation>لا تحتوي حزمة 3MF على أي شبكة صالحة للاستخدام.</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 objects hold no usable mesh and were left out.</source>
+        <translation>%1 من أصل %2 كائنات لا تحتوي على شبكة صالحة للاستخدام وتم استبعادها.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it has no valid header.</source>
+        <translation>الملف ليس بتنسيق %1: لا يحتوي على ترويسة صالحة.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no facets.</source>
+        <translation>الملف ليس بتنسيق %1: لا يحتوي على أي أسطح مثلثية.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no vertices.</source>
+        <translation>الملف ليس بتنسيق %1: لا يحتوي على أي رؤوس.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no faces.</source>
+        <translation>الملف ليس بتنسيق %1: لا يحتوي على أي وجوه.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1826,6 +1826,74 @@ Přesto chcete soubor smazat?</translation>
         <source>Select this option to make each model rotate about its center.</source>
         <translation>Zaškrtněte, aby se každý model otáčel kolem svého středu.</translation>
     </message>
+    <message>
+        <source>File loaded only in part</source>
+        <translation>Soubor načten jen zčásti</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Soubor neexistuje.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation>Toto je složka, ne soubor.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Soubor je prázdný.</translation>
+    </message>
+    <message>
+        <source>You have no permission to read this file.</source>
+        <translation>Nemáte oprávnění číst tento soubor.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Soubor nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it was cut short and holds %1 of the %2 triangles its header names.</source>
+        <translation>Soubor je poškozený: byl zkrácen a obsahuje %1 z %2 trojúhelníků, které uvádí jeho hlavička.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it was cut short inside a facet; %1 of its %2 facets are whole.</source>
+        <translation>Soubor je poškozený: byl zkrácen uprostřed plošky; %1 z jeho %2 plošek je celých.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: %1 of its %2 triangles name vertices the file does not hold.</source>
+        <translation>Soubor je poškozený: %1 z jeho %2 trojúhelníků odkazuje na vrcholy, které soubor neobsahuje.</translation>
+    </message>
+    <message>
+        <source>The 3MF package cannot be read: %1</source>
+        <translation>Balíček 3MF nelze přečíst: %1</translation>
+    </message>
+    <message>
+        <source>The 3MF package lacks its model part %1.</source>
+        <translation>Balíčku 3MF chybí jeho modelová část %1.</translation>
+    </message>
+    <message>
+        <source>The 3MF package holds no usable mesh.</source>
+        <translation>Balíček 3MF neobsahuje žádnou použitelnou síť.</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 objects hold no usable mesh and were left out.</source>
+        <translation>%1 z jeho %2 objektů neobsahuje použitelnou síť a byly vynechány.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it has no valid header.</source>
+        <translation>Soubor není ve formátu %1: nemá platnou hlavičku.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no facets.</source>
+        <translation>Soubor není ve formátu %1: neobsahuje žádné plošky.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no vertices.</source>
+        <translation>Soubor není ve formátu %1: neobsahuje žádné vrcholy.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no faces.</source>
+        <translation>Soubor není ve formátu %1: neobsahuje žádné stěny.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1826,6 +1826,74 @@ Möchten Sie die Datei trotzdem löschen?</translation>
         <source>Select this option to make each model rotate about its center.</source>
         <translation>Mit dieser Option dreht sich jedes Modell um seinen eigenen Mittelpunkt.</translation>
     </message>
+    <message>
+        <source>File loaded only in part</source>
+        <translation>Datei nur teilweise geladen</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation>Dies ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>You have no permission to read this file.</source>
+        <translation>Sie haben keine Berechtigung, diese Datei zu lesen.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it was cut short and holds %1 of the %2 triangles its header names.</source>
+        <translation>Die Datei ist beschädigt: Sie wurde abgeschnitten und enthält %1 der %2 Dreiecke, die ihr Dateikopf angibt.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it was cut short inside a facet; %1 of its %2 facets are whole.</source>
+        <translation>Die Datei ist beschädigt: Sie endet mitten in einer Facette; %1 ihrer %2 Facetten sind vollständig.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: %1 of its %2 triangles name vertices the file does not hold.</source>
+        <translation>Die Datei ist beschädigt: %1 ihrer %2 Dreiecke verweisen auf Eckpunkte, die die Datei nicht enthält.</translation>
+    </message>
+    <message>
+        <source>The 3MF package cannot be read: %1</source>
+        <translation>Das 3MF-Paket kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The 3MF package lacks its model part %1.</source>
+        <translation>Dem 3MF-Paket fehlt sein Modellteil %1.</translation>
+    </message>
+    <message>
+        <source>The 3MF package holds no usable mesh.</source>
+        <translation>Das 3MF-Paket enthält kein verwendbares Netz.</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 objects hold no usable mesh and were left out.</source>
+        <translation>%1 seiner %2 Objekte enthalten kein verwendbares Netz und wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it has no valid header.</source>
+        <translation>Die Datei ist nicht im %1-Format: Sie hat keinen gültigen Dateikopf.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no facets.</source>
+        <translation>Die Datei ist nicht im %1-Format: Sie enthält keine Facetten.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no vertices.</source>
+        <translation>Die Datei ist nicht im %1-Format: Sie enthält keine Eckpunkte.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no faces.</source>
+        <translation>Die Datei ist nicht im %1-Format: Sie enthält keine Flächen.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1826,6 +1826,74 @@ Do you want to delete it anyway?</translation>
         <source>Select this option to make each model rotate about its center.</source>
         <translation>Select this option to make each model rotate about its center.</translation>
     </message>
+    <message>
+        <source>File loaded only in part</source>
+        <translation>File loaded only in part</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation>This is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>You have no permission to read this file.</source>
+        <translation>You have no permission to read this file.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>The file cannot be read.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it was cut short and holds %1 of the %2 triangles its header names.</source>
+        <translation>The file is damaged: it was cut short and holds %1 of the %2 triangles its header names.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it was cut short inside a facet; %1 of its %2 facets are whole.</source>
+        <translation>The file is damaged: it was cut short inside a facet; %1 of its %2 facets are whole.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: %1 of its %2 triangles name vertices the file does not hold.</source>
+        <translation>The file is damaged: %1 of its %2 triangles name vertices the file does not hold.</translation>
+    </message>
+    <message>
+        <source>The 3MF package cannot be read: %1</source>
+        <translation>The 3MF package cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>The 3MF package lacks its model part %1.</source>
+        <translation>The 3MF package lacks its model part %1.</translation>
+    </message>
+    <message>
+        <source>The 3MF package holds no usable mesh.</source>
+        <translation>The 3MF package holds no usable mesh.</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 objects hold no usable mesh and were left out.</source>
+        <translation>%1 of its %2 objects hold no usable mesh and were left out.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it has no valid header.</source>
+        <translation>The file is not in %1 format: it has no valid header.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no facets.</source>
+        <translation>The file is not in %1 format: it holds no facets.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no vertices.</source>
+        <translation>The file is not in %1 format: it holds no vertices.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no faces.</source>
+        <translation>The file is not in %1 format: it holds no faces.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1826,6 +1826,74 @@ Do you want to delete it anyway?</source>
         <source>Select this option to make each model rotate about its center.</source>
         <translation>Active esta opción para que cada modelo gire alrededor de su centro.</translation>
     </message>
+    <message>
+        <source>File loaded only in part</source>
+        <translation>Archivo cargado solo en parte</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation>Esto es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>You have no permission to read this file.</source>
+        <translation>No tiene permiso para leer este archivo.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>No se puede leer el archivo.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it was cut short and holds %1 of the %2 triangles its header names.</source>
+        <translation>El archivo está dañado: se cortó antes de tiempo y contiene %1 de los %2 triángulos que indica su cabecera.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it was cut short inside a facet; %1 of its %2 facets are whole.</source>
+        <translation>El archivo está dañado: se cortó en medio de una faceta; %1 de sus %2 facetas están completas.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: %1 of its %2 triangles name vertices the file does not hold.</source>
+        <translation>El archivo está dañado: %1 de sus %2 triángulos hacen referencia a vértices que el archivo no contiene.</translation>
+    </message>
+    <message>
+        <source>The 3MF package cannot be read: %1</source>
+        <translation>No se puede leer el paquete 3MF: %1</translation>
+    </message>
+    <message>
+        <source>The 3MF package lacks its model part %1.</source>
+        <translation>Al paquete 3MF le falta su parte de modelo %1.</translation>
+    </message>
+    <message>
+        <source>The 3MF package holds no usable mesh.</source>
+        <translation>El paquete 3MF no contiene ninguna malla utilizable.</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 objects hold no usable mesh and were left out.</source>
+        <translation>%1 de sus %2 objetos no contienen ninguna malla utilizable y se omitieron.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it has no valid header.</source>
+        <translation>El archivo no está en formato %1: no tiene una cabecera válida.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no facets.</source>
+        <translation>El archivo no está en formato %1: no contiene facetas.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no vertices.</source>
+        <translation>El archivo no está en formato %1: no contiene vértices.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no faces.</source>
+        <translation>El archivo no está en formato %1: no contiene caras.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

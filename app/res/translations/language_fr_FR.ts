@@ -1826,6 +1826,74 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>Select this option to make each model rotate about its center.</source>
         <translation>Cochez cette option pour faire pivoter chaque modèle autour de son centre.</translation>
     </message>
+    <message>
+        <source>File loaded only in part</source>
+        <translation>Fichier chargé seulement en partie</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation>Ceci est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>You have no permission to read this file.</source>
+        <translation>Vous n&apos;avez pas la permission de lire ce fichier.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Le fichier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it was cut short and holds %1 of the %2 triangles its header names.</source>
+        <translation>Le fichier est endommagé : il a été tronqué et contient %1 des %2 triangles annoncés par son en-tête.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it was cut short inside a facet; %1 of its %2 facets are whole.</source>
+        <translation>Le fichier est endommagé : il a été tronqué au milieu d&apos;une facette ; %1 de ses %2 facettes sont complètes.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: %1 of its %2 triangles name vertices the file does not hold.</source>
+        <translation>Le fichier est endommagé : %1 de ses %2 triangles désignent des sommets que le fichier ne contient pas.</translation>
+    </message>
+    <message>
+        <source>The 3MF package cannot be read: %1</source>
+        <translation>Le paquet 3MF ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>The 3MF package lacks its model part %1.</source>
+        <translation>Il manque au paquet 3MF sa partie modèle %1.</translation>
+    </message>
+    <message>
+        <source>The 3MF package holds no usable mesh.</source>
+        <translation>Le paquet 3MF ne contient aucun maillage utilisable.</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 objects hold no usable mesh and were left out.</source>
+        <translation>%1 de ses %2 objets ne contiennent aucun maillage utilisable et ont été omis.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it has no valid header.</source>
+        <translation>Le fichier n&apos;est pas au format %1 : il n&apos;a pas d&apos;en-tête valide.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no facets.</source>
+        <translation>Le fichier n&apos;est pas au format %1 : il ne contient aucune facette.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no vertices.</source>
+        <translation>Le fichier n&apos;est pas au format %1 : il ne contient aucun sommet.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no faces.</source>
+        <translation>Le fichier n&apos;est pas au format %1 : il ne contient aucune face.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1826,6 +1826,74 @@ Vuoi eliminarlo comunque?</translation>
         <source>Select this option to make each model rotate about its center.</source>
         <translation>Selezionare questa opzione per ruotare ogni modello attorno al proprio centro.</translation>
     </message>
+    <message>
+        <source>File loaded only in part</source>
+        <translation>File caricato solo in parte</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Il file non esiste.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation>Questa è una cartella, non un file.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Il file è vuoto.</translation>
+    </message>
+    <message>
+        <source>You have no permission to read this file.</source>
+        <translation>Non hai il permesso di leggere questo file.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Il file non può essere letto.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it was cut short and holds %1 of the %2 triangles its header names.</source>
+        <translation>Il file è danneggiato: è stato troncato e contiene %1 dei %2 triangoli indicati dalla sua intestazione.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it was cut short inside a facet; %1 of its %2 facets are whole.</source>
+        <translation>Il file è danneggiato: è stato troncato a metà di una faccetta; %1 delle sue %2 faccette sono complete.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: %1 of its %2 triangles name vertices the file does not hold.</source>
+        <translation>Il file è danneggiato: %1 dei suoi %2 triangoli fanno riferimento a vertici che il file non contiene.</translation>
+    </message>
+    <message>
+        <source>The 3MF package cannot be read: %1</source>
+        <translation>Impossibile leggere il pacchetto 3MF: %1</translation>
+    </message>
+    <message>
+        <source>The 3MF package lacks its model part %1.</source>
+        <translation>Al pacchetto 3MF manca la sua parte modello %1.</translation>
+    </message>
+    <message>
+        <source>The 3MF package holds no usable mesh.</source>
+        <translation>Il pacchetto 3MF non contiene alcuna mesh utilizzabile.</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 objects hold no usable mesh and were left out.</source>
+        <translation>%1 dei suoi %2 oggetti non contengono alcuna mesh utilizzabile e sono stati esclusi.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it has no valid header.</source>
+        <translation>Il file non è in formato %1: non ha un&apos;intestazione valida.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no facets.</source>
+        <translation>Il file non è in formato %1: non contiene faccette.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no vertices.</source>
+        <translation>Il file non è in formato %1: non contiene vertici.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no faces.</source>
+        <translation>Il file non è in formato %1: non contiene facce.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

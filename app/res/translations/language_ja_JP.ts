@@ -1826,6 +1826,74 @@ Do you want to delete it anyway?</source>
         <source>Select this option to make each model rotate about its center.</source>
         <translation>各モデルをそれぞれの中心で回転させるときに選択します。</translation>
     </message>
+    <message>
+        <source>File loaded only in part</source>
+        <translation>ファイルは一部のみ読み込まれました</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation>これはファイルではなくフォルダーです。</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>You have no permission to read this file.</source>
+        <translation>このファイルを読み取る権限がありません。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>ファイルを読み取れません。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it was cut short and holds %1 of the %2 triangles its header names.</source>
+        <translation>ファイルが破損しています：途中で切れており、ヘッダーに記載された %2 個の三角形のうち %1 個しか含まれていません。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it was cut short inside a facet; %1 of its %2 facets are whole.</source>
+        <translation>ファイルが破損しています：ファセットの途中で切れており、%2 個のファセットのうち完全なものは %1 個です。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: %1 of its %2 triangles name vertices the file does not hold.</source>
+        <translation>ファイルが破損しています：%2 個の三角形のうち %1 個が、ファイルに存在しない頂点を参照しています。</translation>
+    </message>
+    <message>
+        <source>The 3MF package cannot be read: %1</source>
+        <translation>3MF パッケージを読み取れません：%1</translation>
+    </message>
+    <message>
+        <source>The 3MF package lacks its model part %1.</source>
+        <translation>3MF パッケージにモデルパート %1 がありません。</translation>
+    </message>
+    <message>
+        <source>The 3MF package holds no usable mesh.</source>
+        <translation>3MF パッケージに使用可能なメッシュがありません。</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 objects hold no usable mesh and were left out.</source>
+        <translation>%2 個のオブジェクトのうち %1 個に使用可能なメッシュがなく、除外されました。</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it has no valid header.</source>
+        <translation>ファイルは %1 形式ではありません：有効なヘッダーがありません。</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no facets.</source>
+        <translation>ファイルは %1 形式ではありません：ファセットが含まれていません。</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no vertices.</source>
+        <translation>ファイルは %1 形式ではありません：頂点が含まれていません。</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no faces.</source>
+        <translation>ファイルは %1 形式ではありません：面が含まれていません。</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1826,6 +1826,74 @@ Czy na pewno chcesz go usunąć?</translation>
         <source>Select this option to make each model rotate about its center.</source>
         <translation>Zaznacz, aby każdy model obracał się wokół własnego środka.</translation>
     </message>
+    <message>
+        <source>File loaded only in part</source>
+        <translation>Plik wczytano tylko częściowo</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Plik nie istnieje.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation>To jest folder, a nie plik.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Plik jest pusty.</translation>
+    </message>
+    <message>
+        <source>You have no permission to read this file.</source>
+        <translation>Nie masz uprawnień do odczytu tego pliku.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Nie można odczytać pliku.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it was cut short and holds %1 of the %2 triangles its header names.</source>
+        <translation>Plik jest uszkodzony: został obcięty i zawiera %1 z %2 trójkątów podanych w nagłówku.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it was cut short inside a facet; %1 of its %2 facets are whole.</source>
+        <translation>Plik jest uszkodzony: został obcięty w środku ścianki; %1 z jego %2 ścianek jest kompletnych.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: %1 of its %2 triangles name vertices the file does not hold.</source>
+        <translation>Plik jest uszkodzony: %1 z jego %2 trójkątów wskazuje wierzchołki, których plik nie zawiera.</translation>
+    </message>
+    <message>
+        <source>The 3MF package cannot be read: %1</source>
+        <translation>Nie można odczytać pakietu 3MF: %1</translation>
+    </message>
+    <message>
+        <source>The 3MF package lacks its model part %1.</source>
+        <translation>W pakiecie 3MF brakuje części modelu %1.</translation>
+    </message>
+    <message>
+        <source>The 3MF package holds no usable mesh.</source>
+        <translation>Pakiet 3MF nie zawiera żadnej użytecznej siatki.</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 objects hold no usable mesh and were left out.</source>
+        <translation>%1 z jego %2 obiektów nie zawiera użytecznej siatki i zostało pominiętych.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it has no valid header.</source>
+        <translation>Plik nie jest w formacie %1: nie ma prawidłowego nagłówka.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no facets.</source>
+        <translation>Plik nie jest w formacie %1: nie zawiera żadnych ścianek.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no vertices.</source>
+        <translation>Plik nie jest w formacie %1: nie zawiera żadnych wierzchołków.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no faces.</source>
+        <translation>Plik nie jest w formacie %1: nie zawiera żadnych ścian.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1826,6 +1826,74 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>Select this option to make each model rotate about its center.</source>
         <translation>Selecione esta opção para girar cada modelo em torno do próprio centro.</translation>
     </message>
+    <message>
+        <source>File loaded only in part</source>
+        <translation>Arquivo carregado apenas em parte</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>O arquivo não existe.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation>Isto é uma pasta, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>O arquivo está vazio.</translation>
+    </message>
+    <message>
+        <source>You have no permission to read this file.</source>
+        <translation>Você não tem permissão para ler este arquivo.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>O arquivo não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it was cut short and holds %1 of the %2 triangles its header names.</source>
+        <translation>O arquivo está danificado: ele foi cortado e contém %1 dos %2 triângulos indicados no seu cabeçalho.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it was cut short inside a facet; %1 of its %2 facets are whole.</source>
+        <translation>O arquivo está danificado: ele foi cortado no meio de uma faceta; %1 de suas %2 facetas estão completas.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: %1 of its %2 triangles name vertices the file does not hold.</source>
+        <translation>O arquivo está danificado: %1 de seus %2 triângulos referem-se a vértices que o arquivo não contém.</translation>
+    </message>
+    <message>
+        <source>The 3MF package cannot be read: %1</source>
+        <translation>O pacote 3MF não pode ser lido: %1</translation>
+    </message>
+    <message>
+        <source>The 3MF package lacks its model part %1.</source>
+        <translation>Falta ao pacote 3MF sua parte de modelo %1.</translation>
+    </message>
+    <message>
+        <source>The 3MF package holds no usable mesh.</source>
+        <translation>O pacote 3MF não contém nenhuma malha utilizável.</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 objects hold no usable mesh and were left out.</source>
+        <translation>%1 de seus %2 objetos não contêm nenhuma malha utilizável e foram deixados de fora.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it has no valid header.</source>
+        <translation>O arquivo não está no formato %1: ele não tem um cabeçalho válido.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no facets.</source>
+        <translation>O arquivo não está no formato %1: ele não contém facetas.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no vertices.</source>
+        <translation>O arquivo não está no formato %1: ele não contém vértices.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no faces.</source>
+        <translation>O arquivo não está no formato %1: ele não contém faces.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1826,6 +1826,74 @@ Yine de silmek istiyor musunuz?</translation>
         <source>Select this option to make each model rotate about its center.</source>
         <translation>Her modelin kendi merkezi etrafında dönmesi için seçin.</translation>
     </message>
+    <message>
+        <source>File loaded only in part</source>
+        <translation>Dosya yalnızca kısmen yüklendi</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Dosya mevcut değil.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation>Bu bir klasör, dosya değil.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Dosya boş.</translation>
+    </message>
+    <message>
+        <source>You have no permission to read this file.</source>
+        <translation>Bu dosyayı okuma izniniz yok.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Dosya okunamıyor.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it was cut short and holds %1 of the %2 triangles its header names.</source>
+        <translation>Dosya hasarlı: kesik kalmış; başlığının belirttiği %2 üçgenden yalnızca %1 tanesini içeriyor.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it was cut short inside a facet; %1 of its %2 facets are whole.</source>
+        <translation>Dosya hasarlı: bir yüzeyin ortasında kesilmiş; %2 yüzeyinden %1 tanesi tam.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: %1 of its %2 triangles name vertices the file does not hold.</source>
+        <translation>Dosya hasarlı: %2 üçgeninden %1 tanesi, dosyada bulunmayan köşe noktalarına başvuruyor.</translation>
+    </message>
+    <message>
+        <source>The 3MF package cannot be read: %1</source>
+        <translation>3MF paketi okunamıyor: %1</translation>
+    </message>
+    <message>
+        <source>The 3MF package lacks its model part %1.</source>
+        <translation>3MF paketinde model bölümü %1 eksik.</translation>
+    </message>
+    <message>
+        <source>The 3MF package holds no usable mesh.</source>
+        <translation>3MF paketi kullanılabilir bir ağ içermiyor.</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 objects hold no usable mesh and were left out.</source>
+        <translation>%2 nesnesinden %1 tanesi kullanılabilir bir ağ içermiyor ve dışarıda bırakıldı.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it has no valid header.</source>
+        <translation>Dosya %1 biçiminde değil: geçerli bir başlığı yok.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no facets.</source>
+        <translation>Dosya %1 biçiminde değil: hiç yüzey içermiyor.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no vertices.</source>
+        <translation>Dosya %1 biçiminde değil: hiç köşe noktası içermiyor.</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no faces.</source>
+        <translation>Dosya %1 biçiminde değil: hiç yüz içermiyor.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1826,6 +1826,74 @@ Do you want to delete it anyway?</source>
         <source>Select this option to make each model rotate about its center.</source>
         <translation>勾选后每个模型绕自身中心旋转。</translation>
     </message>
+    <message>
+        <source>File loaded only in part</source>
+        <translation>文件仅部分加载</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>文件不存在。</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation>这是一个文件夹，不是文件。</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>文件为空。</translation>
+    </message>
+    <message>
+        <source>You have no permission to read this file.</source>
+        <translation>您没有读取此文件的权限。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>无法读取该文件。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it was cut short and holds %1 of the %2 triangles its header names.</source>
+        <translation>文件已损坏：文件被截断，只包含文件头所声明的 %2 个三角形中的 %1 个。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it was cut short inside a facet; %1 of its %2 facets are whole.</source>
+        <translation>文件已损坏：文件在某个面片中间被截断；%2 个面片中有 %1 个是完整的。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: %1 of its %2 triangles name vertices the file does not hold.</source>
+        <translation>文件已损坏：%2 个三角形中有 %1 个引用了文件中不存在的顶点。</translation>
+    </message>
+    <message>
+        <source>The 3MF package cannot be read: %1</source>
+        <translation>无法读取 3MF 包：%1</translation>
+    </message>
+    <message>
+        <source>The 3MF package lacks its model part %1.</source>
+        <translation>3MF 包缺少其模型部分 %1。</translation>
+    </message>
+    <message>
+        <source>The 3MF package holds no usable mesh.</source>
+        <translation>3MF 包中没有可用的网格。</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 objects hold no usable mesh and were left out.</source>
+        <translation>%2 个对象中有 %1 个没有可用的网格，已被略去。</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it has no valid header.</source>
+        <translation>文件不是 %1 格式：没有有效的文件头。</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no facets.</source>
+        <translation>文件不是 %1 格式：不包含任何面片。</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no vertices.</source>
+        <translation>文件不是 %1 格式：不包含任何顶点。</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no faces.</source>
+        <translation>文件不是 %1 格式：不包含任何面。</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

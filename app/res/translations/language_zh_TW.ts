@@ -1826,6 +1826,74 @@ Do you want to delete it anyway?</source>
         <source>Select this option to make each model rotate about its center.</source>
         <translation>勾選後每個模型繞自身中心旋轉。</translation>
     </message>
+    <message>
+        <source>File loaded only in part</source>
+        <translation>檔案僅部分載入</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>檔案不存在。</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation>這是一個資料夾，不是檔案。</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>檔案是空的。</translation>
+    </message>
+    <message>
+        <source>You have no permission to read this file.</source>
+        <translation>您沒有讀取此檔案的權限。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>無法讀取該檔案。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it was cut short and holds %1 of the %2 triangles its header names.</source>
+        <translation>檔案已損毀：檔案被截斷，只包含檔頭所宣告的 %2 個三角形中的 %1 個。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it was cut short inside a facet; %1 of its %2 facets are whole.</source>
+        <translation>檔案已損毀：檔案在某個面片中間被截斷；%2 個面片中有 %1 個是完整的。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: %1 of its %2 triangles name vertices the file does not hold.</source>
+        <translation>檔案已損毀：%2 個三角形中有 %1 個參照了檔案中不存在的頂點。</translation>
+    </message>
+    <message>
+        <source>The 3MF package cannot be read: %1</source>
+        <translation>無法讀取 3MF 套件：%1</translation>
+    </message>
+    <message>
+        <source>The 3MF package lacks its model part %1.</source>
+        <translation>3MF 套件缺少其模型部分 %1。</translation>
+    </message>
+    <message>
+        <source>The 3MF package holds no usable mesh.</source>
+        <translation>3MF 套件中沒有可用的網格。</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 objects hold no usable mesh and were left out.</source>
+        <translation>%2 個物件中有 %1 個沒有可用的網格，已被略去。</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it has no valid header.</source>
+        <translation>檔案不是 %1 格式：沒有有效的檔頭。</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no facets.</source>
+        <translation>檔案不是 %1 格式：不包含任何面片。</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no vertices.</source>
+        <translation>檔案不是 %1 格式：不包含任何頂點。</translation>
+    </message>
+    <message>
+        <source>The file is not in %1 format: it holds no faces.</source>
+        <translation>檔案不是 %1 格式：不包含任何面。</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -36,6 +36,7 @@ enum TaskErrorCode : int {
     TEC_PROCESS = 10, // support preparation, slicing, sending a print file
     TEC_HOLE = 12,
     TEC_REPAIR = 13,
+    TEC_LOAD_PARTIAL = 14, // every file loaded, some only in part: a warning
 };
 
 // The text of a task error: `text`, then a line break and text 345 when the

@@ -412,4 +412,21 @@ const TextSource kTextSources[kTextCount] = {
     {"tip", QT_TRANSLATE_NOOP("tip", "Set the ratio of the variable layer height relative to the base layer height,\nwhich is set in the Expert Mode dialog box.")}, // 403
     {"tip", QT_TRANSLATE_NOOP("tip", "Add setting of variable layer height and ratio in specified model height.")}, // 404
     {"tip", QT_TRANSLATE_NOOP("tip", "Delete setting of variable layer height and ratio in specified model height.")}, // 405
+    {"def", QT_TRANSLATE_NOOP("def", "File loaded only in part")}, // 406
+    {"def", QT_TRANSLATE_NOOP("def", "The file does not exist.")}, // 407
+    {"def", QT_TRANSLATE_NOOP("def", "This is a folder, not a file.")}, // 408
+    {"def", QT_TRANSLATE_NOOP("def", "The file is empty.")}, // 409
+    {"def", QT_TRANSLATE_NOOP("def", "You have no permission to read this file.")}, // 410
+    {"def", QT_TRANSLATE_NOOP("def", "The file cannot be read.")}, // 411
+    {"def", QT_TRANSLATE_NOOP("def", "The file is not in %1 format: it has no valid header.")}, // 412
+    {"def", QT_TRANSLATE_NOOP("def", "The file is not in %1 format: it holds no facets.")}, // 413
+    {"def", QT_TRANSLATE_NOOP("def", "The file is not in %1 format: it holds no vertices.")}, // 414
+    {"def", QT_TRANSLATE_NOOP("def", "The file is not in %1 format: it holds no faces.")}, // 415
+    {"def", QT_TRANSLATE_NOOP("def", "The file is damaged: it was cut short and holds %1 of the %2 triangles its header names.")}, // 416
+    {"def", QT_TRANSLATE_NOOP("def", "The file is damaged: it was cut short inside a facet; %1 of its %2 facets are whole.")}, // 417
+    {"def", QT_TRANSLATE_NOOP("def", "The file is damaged: %1 of its %2 triangles name vertices the file does not hold.")}, // 418
+    {"def", QT_TRANSLATE_NOOP("def", "The 3MF package cannot be read: %1")}, // 419
+    {"def", QT_TRANSLATE_NOOP("def", "The 3MF package lacks its model part %1.")}, // 420
+    {"def", QT_TRANSLATE_NOOP("def", "The 3MF package holds no usable mesh.")}, // 421
+    {"def", QT_TRANSLATE_NOOP("def", "%1 of its %2 objects hold no usable mesh and were left out.")}, // 422
 };

@@ -81,7 +81,11 @@ void StatusBar::onMachineChanged(int machineId)
 
 void StatusBar::onTaskErrored(TaskBase*, TaskError error)
 {
-    MsgDlg::critical(MainWndPtr::s_ptr, error.text);
+    // Files that loaded, if only in part, are no failure: a warning says what they lack.
+    if (error.code == TEC_LOAD_PARTIAL)
+        MsgDlg::warning(MainWndPtr::s_ptr, error.text);
+    else
+        MsgDlg::critical(MainWndPtr::s_ptr, error.text);
 }
 
 void StatusBar::onTaskStarted(TaskBase* task)

@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include <QFile>
 #include <QSignalSpy>
 
 #include "AppTestPrinter.h"
 #include "GraphMgrTestKit.h"
+#include "MeshModel.h"
 #include "SvgxFiles.h"
 #include "TaskLoadFile.h"
+#include "TestMeshes.h"
 #include "TaskMgr.h"
 #include "TextMgr.h"
 #include "UiStateMgr.h"
@@ -129,21 +132,24 @@ TEST_F(TaskLoadFileGl, OpensMeshesAndSkipsOtherFiles)
     EXPECT_EQ(mgr->getModelCnt(), 1);
 }
 
-// A failed file does not stop the others; the run ends with the last failure.
+// A failed file does not stop the others; the run ends with one report that
+// names every failed file, each with its reason, in file order.
 TEST_F(TaskLoadFileGl, FailuresLeaveTheOtherFilesLoaded)
 {
     const QString bad1 = textFile("bad1.stl", "solid x\n facet garbage\n");
     const QString bad2 = textFile("bad2.obj", "");
     const QString good = boxFile("good");
+    const QString failed1 = loadFailed(bad1) + "\n" + TextMgr::text(TI_414_THE_FILE_IS_NOT).arg("STL");
+    const QString failed2 = loadFailed(bad2) + "\n" + TextMgr::text(TI_409_THE_FILE_IS_EMPTY);
     struct Case {
         QStringList files;
-        QString named;
+        QString text;
         int models;
     };
     const std::vector<Case> cases = {
-        {{bad1, good}, bad1, 1},
-        {{bad1, bad2}, bad2, 0},
-        {{good, bad2, good}, bad2, 2},
+        {{bad1, good}, failed1, 1},
+        {{bad1, bad2}, failed1 + "\n\n" + failed2, 0},
+        {{good, bad2, good}, failed2, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.files.join(", ").toStdString());
@@ -153,9 +159,50 @@ TEST_F(TaskLoadFileGl, FailuresLeaveTheOtherFilesLoaded)
         EXPECT_EQ(finished, 0);
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors[0].code, int(TEC_LOAD));
-        EXPECT_EQ(errors[0].text, loadFailed(c.named));
+        EXPECT_EQ(errors[0].text, c.text);
         EXPECT_EQ(mgr->getModelCnt(), c.models);
     }
+}
+
+// A file that loads only in part still loads; the run ends with one report
+// naming it and what it lacks, a warning when nothing failed, an error naming
+// both kinds in file order when something did.
+TEST_F(TaskLoadFileGl, FilesLoadedInPartAreNamedAtTheEnd)
+{
+    const QString cut = tempPath("cut.stl");
+    const auto sphere = testkit::uvSphere({0, 0, 5}, 5, 40, 20);
+    ASSERT_TRUE(testkit::writeBinaryStl(cut.toStdString(), sphere));
+    const size_t kept = 123;
+    ASSERT_TRUE(QFile::resize(cut, qint64(84 + 50 * kept + 7)));
+    const QString good = boxFile("good");
+    const QString missing = tempPath("nope.stl");
+    const QString inPart = TextMgr::text(TI_406_FILE_LOADED_ONLY_IN) + " " + cut + "\n" +
+                           TextMgr::text(TI_416_THE_FILE_IS_DAMAGED)
+                               .arg(QString::number(kept), QString::number(sphere.triangleCount()));
+    const QString failed = loadFailed(missing) + "\n" + TextMgr::text(TI_407_THE_FILE_DOES_NOT);
+
+    load({cut, good});
+    EXPECT_EQ(finished, 0);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].code, int(TEC_LOAD_PARTIAL));
+    EXPECT_EQ(errors[0].text, inPart);
+    ASSERT_EQ(mgr->getModelCnt(), 2);
+    graph::ModelPtrs list;
+    mgr->getModelList(list);
+    size_t triangles = 0;
+    for (const auto& model : list) {
+        auto* mesh = dynamic_cast<graph::MeshModel*>(model.get());
+        ASSERT_TRUE(mesh && mesh->getModelMesh());
+        triangles += mesh->getModelMesh()->triangleCount();
+    }
+    EXPECT_EQ(triangles, kept + 12) << "the part that is there, and the box";
+
+    mgr->newProj();
+    load({missing, cut});
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].code, int(TEC_LOAD));
+    EXPECT_EQ(errors[0].text, failed + "\n\n" + inPart);
+    EXPECT_EQ(mgr->getModelCnt(), 1);
 }
 
 // A print file that loads is shown: the mode changes once its preview is in
@@ -198,34 +245,58 @@ TEST_F(TaskLoadFileGl, PrintFileSwitchesToItsPreview)
     EXPECT_EQ(models->getGcodeLayerCount(), 5);
 }
 
-// A loader's result becomes the error report of the file being read.
+// A loader's result becomes the error report of the file being read, with
+// the reason the loader or, failing that, the file system gives.
 TEST_F(TaskLoadFileGl, ResultsBecomeErrorsNamingTheFile)
 {
     const QString path = tempPath("huge.stl");
-    task->setFileList({path});
     QSignalSpy reports(task.get(), &TaskBase::errored);
+    zqmesh::LoadReport cut;
+    cut.setPartial(zqmesh::LoadReport::LF_CUT_SHORT, 1998, 501260);
+    zqmesh::LoadReport package;
+    package.set(zqmesh::LoadReport::LF_PACKAGE);
+    package.detail = "No model node in XML Stream";
+    const QString missing = "\n" + TextMgr::text(TI_407_THE_FILE_DOES_NOT);
     struct Case {
         int result;
+        zqmesh::LoadReport report;
         bool ok;
+        int code;
         QString text;
     };
     const std::vector<Case> cases = {
-        {0, true, QString()},
-        {1, false, loadFailed(path)},
-        {2, false, loadFailed(path) + "\n" + TextMgr::text(TI_345_OUT_OF_MEMORY_YOU)},
-        {-3, false, loadFailed(path)},
+        {0, {}, true, 0, QString()},
+        {1, {}, false, TEC_LOAD, loadFailed(path) + missing},
+        {2, {}, false, TEC_LOAD, loadFailed(path) + "\n" + TextMgr::text(TI_345_OUT_OF_MEMORY_YOU)},
+        {-3, {}, false, TEC_LOAD, loadFailed(path) + missing},
+        {1, package, false, TEC_LOAD,
+         loadFailed(path) + "\n" + TextMgr::text(TI_419_THE_3MF_PACKAGE_CANNOT).arg("No model node in XML Stream")},
+        {0, cut, true, TEC_LOAD_PARTIAL,
+         TextMgr::text(TI_406_FILE_LOADED_ONLY_IN) + " " + path + "\n" +
+             TextMgr::text(TI_416_THE_FILE_IS_DAMAGED).arg("1998", "501260")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
+        task->setFileList({path});
         reports.clear();
-        EXPECT_EQ(task->checkRet(c.result), c.ok);
-        ASSERT_EQ(reports.count(), c.ok ? 0 : 1);
-        if (!c.ok) {
+        EXPECT_EQ(task->checkRet(c.result, c.report), c.ok);
+        ASSERT_EQ(reports.count(), c.code == 0 ? 0 : 1);
+        if (c.code != 0) {
             const TaskError e = reports.at(0).at(0).value<TaskError>();
-            EXPECT_EQ(e.code, int(TEC_LOAD));
+            EXPECT_EQ(e.code, c.code);
             EXPECT_EQ(e.text, c.text);
         }
     }
+    // Within one run each report repeats the ones before it, so the last
+    // names them all; a failure makes the whole a failure.
+    task->setFileList({path});
+    reports.clear();
+    EXPECT_TRUE(task->checkRet(0, cut));
+    EXPECT_FALSE(task->checkRet(1));
+    ASSERT_EQ(reports.count(), 2);
+    const TaskError last = reports.at(1).at(0).value<TaskError>();
+    EXPECT_EQ(last.code, int(TEC_LOAD));
+    EXPECT_EQ(last.text, cases.back().text + "\n\n" + loadFailed(path) + missing);
 }
 
 } // namespace

@@ -314,6 +314,9 @@ TEST_F(UiStateMgrGl, HoleToolsKeepOrClearThePickedHoles)
     for (const Case& c : {Case{MHM_ADD, MHM_DELETE, true}, Case{MHM_DELETE, MHM_ADD, false}}) {
         SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
         ui()->setMakeHoleMode(c.from, nullptr);
+        // A plain click sets this mode before it picks; a toggle from the
+        // file list earlier in the process may have left another.
+        mgr->setPickMode(graph::PICK_SINGLE);
         ASSERT_TRUE(mgr->pointPick(int(onHole.x + 0.5f), int(onHole.y + 0.5f), false));
         ASSERT_TRUE(holePicked());
         ui()->setMakeHoleMode(c.to, nullptr);

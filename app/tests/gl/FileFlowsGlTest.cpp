@@ -396,7 +396,9 @@ TEST_F(FileFlowsGl, ListFormReportsOnlyFilesHandedToTheTask)
     const QString notes = textFile("notes.foo", "no model\n");
     ASSERT_TRUE(mgr->loadFile(QStringList{broken, notes, good}));
     ASSERT_TRUE(waitTasks());
-    EXPECT_EQ(errors(), QStringList{QString("errored %1 %2 %3").arg(int(TEC_LOAD)).arg(text(TI_331_LOAD_FILE_FAILED), broken)});
+    EXPECT_EQ(errors(), QStringList{QString("errored %1 %2 %3\n%4")
+                                        .arg(int(TEC_LOAD))
+                                        .arg(text(TI_331_LOAD_FILE_FAILED), broken, text(TI_414_THE_FILE_IS_NOT).arg("STL"))});
     EXPECT_EQ(graph->getModelCnt(), 1);
     EXPECT_EQ(loaded, (QStringList{broken, good}));
     EXPECT_EQ(config->m_recentFile, (QStringList{broken, good}));

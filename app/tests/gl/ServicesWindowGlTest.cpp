@@ -33,6 +33,7 @@
 #include "ConnectMgr.h"
 #include "GraphFactory.h"
 #include "GraphMgr.h"
+#include "GraphSingleton.h"
 #include "GraphicsView.h"
 #include "ImgPushBtn.h"
 #include "MStatusBtn.h"
@@ -41,6 +42,7 @@
 #include "OnlineTestKit.h"
 #include "PrinterSimulator.h"
 #include "ProjectManager.h"
+#include "Scene.h"
 #include "SceneManager.h"
 #include "SmtpTestServer.h"
 #include "TaskMgr.h"
@@ -155,6 +157,9 @@ protected:
     // the test are in place; shown at once.
     void makeWindow()
     {
+        // A scene emptied by an earlier test counts as changed; a new
+        // program's starts unchanged, or its close would ask to save.
+        graph::Singleton<graph::Scene>::instance()->setDirty(false);
         window = std::make_unique<MainWindow>();
         window->move(20, 20);
         window->show();

@@ -37,6 +37,7 @@
 #include "FileListDlg.h"
 #include "GraphFactory.h"
 #include "GraphMgr.h"
+#include "GraphSingleton.h"
 #include "GraphicsView.h"
 #include "LoadDlgMgr.h"
 #include "MeshModel.h"
@@ -46,6 +47,7 @@
 #include "MainWndPtr.h"
 #include "PathMgr.h"
 #include "ProjectManager.h"
+#include "Scene.h"
 #include "SceneManager.h"
 #include "StatusBar.h"
 #include "TaskMgr.h"
@@ -112,6 +114,10 @@ protected:
     }
     void makeWindow()
     {
+        // The scene library outlives the tests of this process, and a scene
+        // emptied by an earlier test counts as changed: a new program's
+        // starts unchanged, or its close would ask to save.
+        graph::Singleton<graph::Scene>::instance()->setDirty(false);
         window = std::make_unique<MainWindow>();
         window->move(20, 20);
     }

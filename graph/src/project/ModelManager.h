@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "GraphDefs.h"
+#include "LoadReport.h"
 #include "ModelLoader.h"
 #include "Progress.h"
 #include "SvgModel.h"
@@ -27,8 +28,10 @@ public:
 
     // Reads an STL, OBJ, 3MF or SLC file and appends its models, named after
     // the file and numbered; meshError tells whether any mesh has defects.
+    // `report`, when given, says why the file failed, or what a file that
+    // loaded only in part lacks.
     virtual int loadModel(ModelPtrs& models, bool& meshError, const QString& path, zqmesh::ProgressCallback cb,
-                          void* user) = 0;
+                          void* user, zqmesh::LoadReport* report = nullptr) = 0;
     // A relief or stamp model from a picture (error flag 2, no name); the
     // name becomes the last model file.
     virtual int loadAnaglyphImage(ModelPtr& model, bool& meshError, const QImage& image, const QString& name,

@@ -79,9 +79,12 @@ private:
 // ---- Loading ----
 
 int ModelManagerImpl::loadModel(ModelPtrs& models, bool& meshError, const QString& path, zqmesh::ProgressCallback cb,
-                                void* user)
+                                void* user, zqmesh::LoadReport* report)
 {
     meshError = false;
+    zqmesh::LoadReport scratch;
+    zqmesh::LoadReport& r = report ? *report : scratch;
+    r = zqmesh::LoadReport();
     return guardedRun(GuardKind::Load, [&]() -> int {
         const std::string file = path.toUtf8().toStdString();
         const std::string ext = PublicFunc::toLower(PublicFunc::getFileExt(file));
@@ -89,7 +92,7 @@ int ModelManagerImpl::loadModel(ModelPtrs& models, bool& meshError, const QStrin
         Scene* scene = theScene();
 
         if (ext == "stl" || ext == "obj") {
-            std::shared_ptr<zqmesh::Mesh> mesh = zqmesh::MeshLoader::loadMesh(file, cb, user);
+            std::shared_ptr<zqmesh::Mesh> mesh = zqmesh::MeshLoader::loadMesh(file, cb, user, &r);
             if (!mesh) {
                 std::printf("Fail To Load Model From File(%s)!\n", file.c_str());
                 return 1;
@@ -111,7 +114,7 @@ int ModelManagerImpl::loadModel(ModelPtrs& models, bool& meshError, const QStrin
         }
         if (ext == "3mf") {
             std::vector<std::shared_ptr<MeshModel>> loaded;
-            if (_3mfParser().loadModels(loaded, path) != 0) {
+            if (_3mfParser().loadModels(loaded, path, &r) != 0) {
                 std::printf("Fail To Load Models From File(%s)!\n", file.c_str());
                 return 1;
             }
@@ -126,8 +129,10 @@ int ModelManagerImpl::loadModel(ModelPtrs& models, bool& meshError, const QStrin
         }
         if (ext == "slc") {
             std::shared_ptr<zqmesh::slc_data_t> data = zqmesh::MeshLoader::loadSlcModel(file, cb, user);
-            if (!data)
+            if (!data) {
+                r.checkFile(file);
                 return 1;
+            }
             auto model = std::make_shared<SlcModel>();
             model->setData(std::make_shared<RenderSlcData>(data));
             scene->setModelFileInfo(model, fileName, -1);

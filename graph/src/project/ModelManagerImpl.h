@@ -23,7 +23,7 @@ public:
     ModelManagerImpl& operator=(const ModelManagerImpl&) = delete;
 
     int loadModel(ModelPtrs& models, bool& meshError, const QString& path, zqmesh::ProgressCallback cb,
-                  void* user) override;
+                  void* user, zqmesh::LoadReport* report = nullptr) override;
     int loadAnaglyphImage(ModelPtr& model, bool& meshError, const QImage& image, const QString& name,
                           const AnaglyphParam& param, zqmesh::ProgressCallback cb, void* user) override;
     int loadGcode(GcodeId& id, const QString& path, zqmesh::ProgressCallback cb, void* user) override;

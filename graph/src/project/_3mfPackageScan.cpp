@@ -1,5 +1,7 @@
 #include "_3mfPackageScan.h"
 
+#include "_3mfRelations.h"
+
 #include <zip.h>
 
 #include <QFile>
@@ -19,6 +21,7 @@ constexpr size_t kMaxElement = size_t(1) << 20;
 // Longer element names cannot be one of those three.
 constexpr size_t kMaxName = 256;
 constexpr size_t kChunk = size_t(1) << 16;
+constexpr size_t kMaxRelationships = size_t(1) << 22;
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -387,6 +390,8 @@ _3mfPackageScan::Result _3mfPackageScan::scan(const QString& path)
     m_links = 0;
     m_depth = 0;
     m_objectPaths = m_itemPaths = 0;
+    m_entryNames.clear();
+    m_relationshipParts.clear();
 
     int error = 0;
     std::unique_ptr<zip_t, void (*)(zip_t*)> archive(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error),
@@ -401,11 +406,25 @@ _3mfPackageScan::Result _3mfPackageScan::scan(const QString& path)
         const char* name = zip_get_name(archive.get(), zip_uint64_t(i), 0);
         std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive.get(), zip_uint64_t(i), 0),
                                                                zip_fclose);
-        if (!name || !file)
+        if (!name)
+            continue;
+        m_entryNames.emplace_back(name);
+        if (!file)
             continue;
         PartReader reader(*this, partName(name));
+        // Relationship parts are kept whole for the look at what they name;
+        // one larger than this is no list of a few relationships.
+        std::string* relationships = nullptr;
+        if (_3mfRelations::isRelationshipPart(name)) {
+            m_relationshipParts.emplace_back(name, std::string());
+            relationships = &m_relationshipParts.back().second;
+        }
         zip_int64_t got = 0;
-        while ((got = zip_fread(file.get(), buffer.data(), buffer.size())) > 0) reader.feed(buffer.data(), size_t(got));
+        while ((got = zip_fread(file.get(), buffer.data(), buffer.size())) > 0) {
+            reader.feed(buffer.data(), size_t(got));
+            if (relationships && relationships->size() < kMaxRelationships)
+                relationships->append(buffer.data(), size_t(got));
+        }
     }
     return measure();
 }

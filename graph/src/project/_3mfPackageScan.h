@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace graph {
@@ -35,6 +36,11 @@ public:
     // handed to the reader in pieces of `piece` bytes as a file's chunks are.
     Result scanParts(const std::vector<std::pair<std::string, std::string>>& parts, size_t piece = SIZE_MAX);
 
+    // What the last scan of a file saw besides: the name of every entry,
+    // and (name, contents) of every relationship part.
+    const std::vector<std::string>& entryNames() const { return m_entryNames; }
+    const std::vector<std::pair<std::string, std::string>>& relationshipParts() const { return m_relationshipParts; }
+
     // Measures of the last scan (as far as it got).
     unsigned depth() const { return m_depth; }
     uint64_t objectPaths() const { return m_objectPaths; }
@@ -49,6 +55,8 @@ private:
 
     unsigned m_maxDepth;
     uint64_t m_maxPaths;
+    std::vector<std::string> m_entryNames;
+    std::vector<std::pair<std::string, std::string>> m_relationshipParts;
     std::unordered_map<std::string, uint32_t> m_nodes;
     std::vector<std::vector<uint32_t>> m_children;
     std::vector<uint32_t> m_items;

@@ -8,8 +8,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include <QFile>
+
 #include "MeshModel.h"
 #include "_3mfPackageScan.h"
+#include "_3mfRelations.h"
 
 namespace graph {
 
@@ -72,10 +75,11 @@ bool _3mfParser::checkInterface() const { return interfaceUsable(); }
 
 // ---------------------------------------------------------------- loading
 
-int _3mfParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& out, const QString& path)
+int _3mfParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& out, const QString& path,
+                           zqmesh::LoadReport* report)
 {
     std::vector<PlacedMesh> placed;
-    const int result = loadPlacements(placed, path);
+    const int result = loadPlacements(placed, path, report);
     if (result != 0)
         return result;
     out.reserve(out.size() + placed.size());
@@ -88,40 +92,97 @@ int _3mfParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& out, const Q
     return 0;
 }
 
-int _3mfParser::loadPlacements(std::vector<PlacedMesh>& out, const QString& path)
+int _3mfParser::loadPlacements(std::vector<PlacedMesh>& out, const QString& path, zqmesh::LoadReport* report)
 {
-    if (!interfaceUsable())
-        return 1;
-    NMRAutoPtr model;
-    if (!readModel(model, path))
-        return 2;
-    std::vector<PlacedMesh> placed;
-    const bool converted = convertModel(model, placed);
-    m_meshCache.clear();
-    if (m_refused)
-        return 2;
-    if (!converted)
-        return 3;
-    out.insert(out.end(), std::make_move_iterator(placed.begin()), std::make_move_iterator(placed.end()));
-    return 0;
+    const int result = [&] {
+        m_report = zqmesh::LoadReport();
+        if (!interfaceUsable()) {
+            m_report.set(zqmesh::LoadReport::LF_PACKAGE);
+            m_report.detail = "the 3MF library is not usable";
+            return 1;
+        }
+        NMRAutoPtr model;
+        if (!readModel(model, path))
+            return 2;
+        std::vector<PlacedMesh> placed;
+        const bool converted = convertModel(model, placed);
+        m_meshCache.clear();
+        model.reset();
+        m_mended = std::vector<unsigned char>();
+        if (m_refused)
+            return 2;
+        if (!converted)
+            return 3;
+        out.insert(out.end(), std::make_move_iterator(placed.begin()), std::make_move_iterator(placed.end()));
+        return 0;
+    }();
+    if (report)
+        *report = m_report;
+    return result;
 }
 
 bool _3mfParser::readModel(NMRAutoPtr& model, const QString& path)
 {
     m_refused = false;
+    m_report = zqmesh::LoadReport();
+    m_mended = std::vector<unsigned char>();
+    if (readPackage(model, path))
+        return true;
+    // A file that is not there or cannot be read says more than what was
+    // made of it.
+    zqmesh::LoadReport file;
+    if (!file.checkFile(QFile::encodeName(path).toStdString()))
+        m_report = file;
+    return false;
+}
+
+bool _3mfParser::readPackage(NMRAutoPtr& model, const QString& path)
+{
+    using zqmesh::LoadReport;
     _3mfPackageScan scan(kMaxDepth, kMaxVisits);
     const _3mfPackageScan::Result shape = scan.scan(path);
     if (shape != _3mfPackageScan::SCAN_FITS && shape != _3mfPackageScan::SCAN_NOT_A_ZIP)
         return refuse(_3mfPackageScan::describe(shape));
+    if (shape == _3mfPackageScan::SCAN_FITS) {
+        _3mfRelations relations;
+        relations.analyse(scan.entryNames(), scan.relationshipParts());
+        if (relations.modelPartMissing()) {
+            std::printf("3MF package without its model part %s\n", relations.modelPart().c_str());
+            m_report.set(LoadReport::LF_NO_MODEL_PART);
+            m_report.detail = relations.modelPart();
+            return false;
+        }
+        if (!relations.dropped().empty()) {
+            for (const std::string& part : relations.dropped())
+                std::printf("3MF relationship to a part the package lacks passed over: %s\n", part.c_str());
+            std::string error;
+            if (!relations.copyPackage(path, m_mended, error)) {
+                std::printf("could not mend 3MF package: %s\n", error.c_str());
+                m_report.set(LoadReport::LF_PACKAGE);
+                m_report.detail = error;
+                return false;
+            }
+        }
+    }
     if (lib3mf_createmodel(model.out()) != LIB3MF_OK)
         return false;
     NMRAutoPtr reader;
     if (lib3mf_model_queryreader(model.get(), "3mf", reader.out()) != LIB3MF_OK)
         return false;
     const QByteArray utf8 = path.toUtf8();
-    const LIB3MFRESULT result = lib3mf_reader_readfromfileutf8(reader.get(), utf8.constData());
+    const LIB3MFRESULT result =
+        m_mended.empty() ? lib3mf_reader_readfromfileutf8(reader.get(), utf8.constData())
+                         : lib3mf_reader_readfrombuffer(reader.get(), m_mended.data(), m_mended.size());
     if (result != LIB3MF_OK) {
-        std::printf("could not parse file: %x\n", result);
+        DWORD code = 0;
+        LPCSTR message = nullptr;
+        if (lib3mf_getlasterror(reader.get(), &code, &message) != LIB3MF_OK)
+            message = nullptr;
+        char number[32];
+        std::snprintf(number, sizeof(number), "error %x", unsigned(code ? code : result));
+        m_report.set(LoadReport::LF_PACKAGE);
+        m_report.detail = message && *message ? message : number;
+        std::printf("could not parse file: %x (%s)\n", result, m_report.detail.c_str());
         return false;
     }
     return true;
@@ -135,6 +196,8 @@ bool _3mfParser::convertModel(const NMRAutoPtr& model, std::vector<PlacedMesh>& 
     m_placedTriangles = 0;
     m_visits = 0;
     m_refused = false;
+    m_meshObjects = 0;
+    m_leftOut = 0;
     const size_t first = out.size();
 
     DWORD unit = MODELUNIT_MILLIMETER;
@@ -156,11 +219,19 @@ bool _3mfParser::convertModel(const NMRAutoPtr& model, std::vector<PlacedMesh>& 
         // A broken item is left out; the others still load.
         convertObject(object.get(), convertMatrix(transform.m_fFields, unit), 0, out);
     }
+    using zqmesh::LoadReport;
     if (m_refused) {
         out.resize(first);
         return false;
     }
-    return out.size() > first;
+    if (out.size() == first) {
+        if (!m_report.failed())
+            m_report.set(LoadReport::LF_NO_MESH);
+        return false;
+    }
+    if (m_leftOut > 0)
+        m_report.setPartial(LoadReport::LF_OBJECTS_LEFT_OUT, m_leftOut, m_meshObjects);
+    return true;
 }
 
 Matrix4 _3mfParser::convertMatrix(const float (&rows)[3][4], unsigned unit)
@@ -183,8 +254,11 @@ Matrix4 _3mfParser::convertMatrix(const float (&rows)[3][4], unsigned unit)
 
 bool _3mfParser::refuse(const char* what)
 {
-    if (!m_refused)
+    if (!m_refused) {
         std::printf("3MF file refused: %s\n", what);
+        m_report.set(zqmesh::LoadReport::LF_PACKAGE);
+        m_report.detail = what;
+    }
     m_refused = true;
     return false;
 }
@@ -242,6 +316,9 @@ const _3mfParser::CachedMesh& _3mfParser::convertMesh(NMRAutoPtr::Handle meshObj
     if (found != m_meshCache.end())
         return found->second;
     CachedMesh& entry = m_meshCache[id];
+    // Counted as left out until it is read whole.
+    ++m_meshObjects;
+    ++m_leftOut;
 
     DWORD vertexCount = 0, triangleCount = 0;
     if (lib3mf_meshobject_getvertexcount(meshObject, &vertexCount) != LIB3MF_OK ||
@@ -286,6 +363,7 @@ const _3mfParser::CachedMesh& _3mfParser::convertMesh(NMRAutoPtr::Handle meshObj
     mesh->updateBoundingBox();
     entry.mesh = std::move(mesh);
     entry.sound = sound != 0;
+    --m_leftOut;
     return entry;
 }
 

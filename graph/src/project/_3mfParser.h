@@ -14,6 +14,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "LoadReport.h"
 #include "Matrix4.h"
 #include "Mesh.h"
 #include "Vector3.h"
@@ -77,10 +78,13 @@ public:
 
     // 0 read, 1 library not usable, 2 the file could not be read (or expands
     // past the limits above), 3 no mesh model came out of it. New models are
-    // appended to `out`; on a refusal nothing is appended.
-    int loadModels(std::vector<std::shared_ptr<MeshModel>>& out, const QString& path);
+    // appended to `out`; on a refusal nothing is appended. Relationships to
+    // parts the package does not hold are passed over. `report` says why a
+    // file failed, or how many objects a file that loaded had to leave out.
+    int loadModels(std::vector<std::shared_ptr<MeshModel>>& out, const QString& path,
+                   zqmesh::LoadReport* report = nullptr);
     // The same load up to the plain records.
-    int loadPlacements(std::vector<PlacedMesh>& out, const QString& path);
+    int loadPlacements(std::vector<PlacedMesh>& out, const QString& path, zqmesh::LoadReport* report = nullptr);
 
     // 0 written, 1 library not usable, 2 the lib3mf model could not be built,
     // 3 the file could not be written. One mesh object per distinct mesh, one
@@ -98,6 +102,8 @@ public:
     // nothing came out or the model was refused (refused() tells which).
     bool convertModel(const NMRAutoPtr& model, std::vector<PlacedMesh>& out);
     bool refused() const { return m_refused; }
+    // What the last readModel and convertModel found wrong.
+    const zqmesh::LoadReport& report() const { return m_report; }
 
     // A lib3mf transform (three rows of four) as a matrix, scaled from the
     // model unit to millimetres (the translation is left as written).
@@ -109,6 +115,8 @@ private:
         bool sound = true;
     };
 
+    // readModel without the look at the file when it fails.
+    bool readPackage(NMRAutoPtr& model, const QString& path);
     bool convertObject(NMRAutoPtr::Handle object, const zqmesh::Matrix4& placement, unsigned depth,
                        std::vector<PlacedMesh>& out);
     const CachedMesh& convertMesh(NMRAutoPtr::Handle meshObject);
@@ -142,6 +150,12 @@ private:
     uint64_t m_placedTriangles = 0;
     size_t m_visits = 0;
     bool m_refused = false;
+    zqmesh::LoadReport m_report;
+    // The package read when it had to be mended; lib3mf reads from it.
+    std::vector<unsigned char> m_mended;
+    // Mesh objects met and left out by the last convertModel.
+    size_t m_meshObjects = 0;
+    size_t m_leftOut = 0;
 };
 
 } // namespace graph

@@ -24,6 +24,7 @@
 
 #include "GraphDefs.h"
 #include "EditManager.h"
+#include "LoadReport.h"
 #include "ModelLoader.h"
 #include "ProjectManager.h"
 #include "ScaffoldPlane.h"
@@ -294,7 +295,9 @@ public:
     // of memory, other values other failures; a failure changes nothing.
     // Progress goes to `callback` with `context`, on the calling thread.
     using Progress = void (*)(int percent, void* context);
-    int loadModel(const QString& path, Progress callback, void* context);
+    // `report`, when given, says why the file failed, or what a file that
+    // loaded only in part lacks.
+    int loadModel(const QString& path, Progress callback, void* context, zqmesh::LoadReport* report = nullptr);
     // A print file shown as the preview model.
     int loadGcode(const QString& path, Progress callback, void* context);
     // A sliced-layer file, for the sliced-file viewer (`_zlgLoaded`).

@@ -18,14 +18,14 @@ void checkMeshes(graph::ModelManager* models, const graph::ModelPtrs& list)
 
 } // namespace
 
-int GraphMgr::loadModel(const QString& path, Progress callback, void* context)
+int GraphMgr::loadModel(const QString& path, Progress callback, void* context, zqmesh::LoadReport* report)
 {
     graph::ModelPtrs loaded;
     int result = 0;
     {
         SceneGate::Reading reading(m_gate);
         bool meshError = false;
-        result = m_modelMgr->loadModel(loaded, meshError, path, callback, context);
+        result = m_modelMgr->loadModel(loaded, meshError, path, callback, context, report);
     }
     if (result == 0)
         emit _modelLoaded(loaded);

@@ -5,11 +5,14 @@
 // loader for its extension. The loaders hand their results to the GUI thread
 // in queued signals; this task reports progress and failures, and shows the
 // print-file preview after a print file was read. A failed file does not
-// stop the others; the run ends with the last failure, if any.
+// stop the others. The run ends with one report naming every file that
+// failed, each with its reason, and every file that loaded only in part
+// with what it lacks (code TEC_LOAD_PARTIAL when no file failed).
 
 #include <QString>
 #include <QStringList>
 
+#include "LoadReport.h"
 #include "TaskMgr.h"
 
 class TaskLoadFile : public CommonTask {
@@ -26,13 +29,22 @@ public:
     // The loaders' progress (percent, the task): "Loading file", a blank and
     // the path being read.
     static void updateCall(int percent, void* context);
-    // False, with an error report naming the current file, for a loader's
-    // nonzero result (2: out of memory).
-    bool checkRet(int result);
+    // False, with an error report naming the current file and why it failed,
+    // for a loader's nonzero result (2: out of memory); a file that loaded
+    // only in part is reported too, and true. Each report repeats those made
+    // before it in the run (or since setFileList), so the last names them all.
+    bool checkRet(int result, const zqmesh::LoadReport& report = zqmesh::LoadReport());
+
+    // The words for what a loader found about `path`: why it failed, or what
+    // it lacks. Empty when the report says nothing.
+    static QString reasonText(const zqmesh::LoadReport& report, const QString& path);
 
 private:
     QString currentFile() const;
+    void addReport(const QString& text, bool failed);
 
     QStringList m_fileList;
     int m_curFile = 0;
+    QStringList m_reports;
+    bool m_anyFailed = false;
 };
