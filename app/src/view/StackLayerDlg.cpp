@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "AppUtils.h"
@@ -11,6 +12,7 @@
 #include "GraphMgr.h"
 #include "MainWndPtr.h"
 #include "TextMgr.h"
+#include "TitleDlg.h"
 #include "UiStateMgr.h"
 
 namespace {
@@ -140,4 +142,6 @@ void StackLayerDlg::showEvent(QShowEvent* event)
     }
     m_placed = true;
     QDialog::showEvent(event);
+    if (!event->spontaneous())
+        focusOpeningField(this);
 }
