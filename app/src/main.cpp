@@ -7,6 +7,7 @@
 
 #include "AppResources.h"
 #include "AppStartup.h"
+#include "GraphTrace.h"
 #include "Application.h"
 #include "MainWindow.h"
 #include "OglExceptDlg.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char** argv)
 {
+    graph::trace("main");
     // Qt would abort with a long message; one line says what to do.
     if (!hasDisplay(argc, argv)) {
         std::fprintf(stderr, "%s\n", kNoDisplayLine);
@@ -22,7 +24,9 @@ int main(int argc, char** argv)
     qInstallMessageHandler(onShowMsg);
     QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
     AppResources::init(); // the style sheet's pictures
+    graph::trace("picture bundle");
     Application app(argc, argv);
+    graph::trace("application");
     app.installEventFilter(new TooltipEventFilter(&app)); // lives as long as the application
 
     int result = 0;
@@ -40,8 +44,11 @@ int main(int argc, char** argv)
             OglExceptDlg warning;
             warning.exec();
         }
+        graph::trace("OpenGL version check");
         window = new MainWindow;
+        graph::trace("main window built");
         window->show();
+        graph::trace("main window shown");
         window->loadArgFile();
         close.setWindow(window);
         // An exception in an event handler of the start-up is reported already.

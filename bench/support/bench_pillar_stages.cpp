@@ -15,11 +15,14 @@
 #include <benchmark/benchmark.h>
 
 #include "Mesh.h"
+#include "ModelObstacles.h"
 #include "ModelSliceData.h"
 #include "PillarSupport.h"
 #include "SupportCombination.h"
 #include "SupportLink.h"
 #include "SupportNormal.h"
+#include "TestMeshConvert.h"
+#include "TestMeshes.h"
 
 namespace {
 
@@ -235,5 +238,57 @@ void BM_NormalsOverAllTriangles(benchmark::State& state)
     }
 }
 BENCHMARK(BM_NormalsOverAllTriangles)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+namespace {
+
+// The exact obstacle tests on their own: the plan grid of a 500,000-triangle
+// sphere's triangles, built once per generation (build_ms, the mean of the
+// runs after the first; first_build_ms in fresh memory), then one post's column query and
+// one foot's solid test per tip (queries_ms).
+void BM_ObstacleGrid(benchmark::State& state)
+{
+    auto im = testkit::uvSphere({0, 0, 25}, 20, 500, 501);
+    auto mesh = testkit::toMesh<zqmesh::Mesh>(im);
+    support::ModelInfo models;
+    support::MeshInfo entry;
+    entry.model = {mesh, zqmesh::Matrix4::identity};
+    models.meshes.push_back(entry);
+    double build = 0, queries = 0, first = -1;
+    const int tips = int(state.range(0));
+    // One object for all runs, as the slice cache keeps it: its arrays are
+    // refilled. The first build meets fresh memory.
+    support::ModelObstacles obstacles;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        obstacles.build(models);
+        const auto t1 = std::chrono::steady_clock::now();
+        const bool firstRun = first < 0;
+        if (firstRun)
+            first = std::chrono::duration<double, std::milli>(t1 - t0).count();
+        int hits = 0;
+        for (int i = 0; i < tips; ++i) {
+            // Posts under the lower half, just outside the sphere.
+            const double a = 6.283185 * i / tips, r = 12.0 + 6.0 * (i % 7) / 7.0;
+            const double x = r * std::cos(a), y = r * std::sin(a);
+            const double z = 25.0 - std::sqrt(400.0 - r * r) - 2.0;
+            support::ModelObstacles::Point hit;
+            hits += obstacles.columnHit(x, y, 1.005, z, hit);
+            using D = support::ModelObstacles::Disc;
+            hits += obstacles.solidClear(D{{x, y, z}, {0, 0, 1}, 1.0}, D{{x, y, z - 1.9}, {0, 0, 1}, 0.3}, 0.005);
+        }
+        const auto t2 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(hits);
+        if (!firstRun)
+            build += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        queries += std::chrono::duration<double, std::milli>(t2 - t1).count();
+    }
+    state.counters["first_build_ms"] = first;
+    state.counters["build_ms"] = build / double(state.iterations() - 1);
+    state.counters["queries_ms"] = queries / state.iterations();
+    state.counters["triangles"] = double(mesh->triangleCount());
+}
+BENCHMARK(BM_ObstacleGrid)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

@@ -1,5 +1,6 @@
 // Automatic supports for a 500,000-triangle sphere of radius 20 mm raised
-// 5 mm: total time and the time of each stage (from the progress reports),
+// 5 mm (argument 500) and for a table with thin bars under its top (argument
+// 0): total time and the time of each stage (from the progress reports),
 // and, in the same run, PrusaSlicer's SLA support generation on the same mesh
 // (export with supports minus export without, pad off) as the reference.
 #include <algorithm>
@@ -24,11 +25,36 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Our total, for the ratio printed with the reference.
-double g_ourTotal = 0;
+// Our total per model, for the ratio printed with the reference.
+double g_ourTotal[2] = {0, 0};
 
 // 2·side² triangles: side 500 gives 500,000.
 testkit::IndexedMesh sphereMesh(int side) { return testkit::uvSphere({0, 0, 25}, 20, side, side + 1); }
+
+// A 60 x 40 mm top 2 mm thick at z = 20 on four legs, with bars 1 mm square
+// (some thinner, some turned, some sloping) crossing beneath it at several
+// heights: the shape whose pillars grazed thin parts.
+testkit::IndexedMesh thinBarTable()
+{
+    using testkit::beam;
+    using testkit::box;
+    using testkit::merged;
+    testkit::IndexedMesh m = box({-30, -20, 20}, {30, 20, 22});
+    for (int sx : {-1, 1})
+        for (int sy : {-1, 1}) m = merged(m, box({sx * 26.0 - 1.5, sy * 16.0 - 1.5, 0}, {sx * 26.0 + 1.5, sy * 16.0 + 1.5, 19.95}));
+    for (int i = 0; i < 7; ++i) {
+        const double y = -13.5 + 4.5 * i, z = 4.0 + 2.2 * i;
+        m = merged(m, beam({-24, y, z}, {24, y, z + (i % 3 == 2 ? 1.5 : 0)}, i % 2 ? 1.0 : 0.6, i % 2 ? 1.0 : 0.5,
+                           i % 4 == 3 ? 0.785 : 0));
+    }
+    for (int i = 0; i < 5; ++i) {
+        const double x = -20 + 10 * i, z = 5.1 + 2.2 * i + 1.1;
+        m = merged(m, beam({x, -14.5, z}, {x, 14.5, z}, 0.8, 0.8));
+    }
+    return m;
+}
+
+testkit::IndexedMesh benchMesh(int arg) { return arg > 0 ? sphereMesh(arg) : thinBarTable(); }
 
 std::shared_ptr<zqmesh::Mesh> toMesh(const testkit::IndexedMesh& im)
 {
@@ -58,7 +84,7 @@ struct Timeline {
 
 void BM_AutomaticSupports(benchmark::State& state)
 {
-    const auto im = sphereMesh(int(state.range(0)));
+    const auto im = benchMesh(int(state.range(0)));
     auto mesh = toMesh(im);
     support::ModelInfo models;
     support::MeshInfo entry;
@@ -99,7 +125,7 @@ void BM_AutomaticSupports(benchmark::State& state)
     std::snprintf(label, sizeof label, "result %016llx", static_cast<unsigned long long>(hash));
     state.SetLabel(label);
     state.counters["total_s"] = total;
-    g_ourTotal = total;
+    g_ourTotal[state.range(0) > 0 ? 0 : 1] = total;
     // Stage boundaries as the pipeline reports them.
     const struct {
         const char* name;
@@ -109,7 +135,7 @@ void BM_AutomaticSupports(benchmark::State& state)
     for (const auto& s : stages) state.counters[s.name] = t.at(s.to, total) - t.at(s.from, 0.0);
     support::SupportGenerator().clearup();
 }
-BENCHMARK(BM_AutomaticSupports)->Arg(500)->Iterations(5)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_AutomaticSupports)->Arg(500)->Arg(0)->Iterations(5)->UseManualTime()->Unit(benchmark::kSecond);
 
 double timeCommand(const std::string& command)
 {
@@ -161,8 +187,8 @@ void BM_PrusaSlicerReference(benchmark::State& state)
         return;
     }
     const std::string folder = dir;
-    const std::string stl = folder + "/sphere.stl";
-    testkit::writeBinaryStl(stl, sphereMesh(int(state.range(0))));
+    const std::string stl = folder + "/model.stl";
+    testkit::writeBinaryStl(stl, benchMesh(int(state.range(0))));
     const std::string log = folder + "/log.txt";
     auto command = [&](const char* supports) {
         return std::string("prusa-slicer --export-sla --printer-technology SLA --no-pad-enable --loglevel=3 ") +
@@ -195,11 +221,12 @@ void BM_PrusaSlicerReference(benchmark::State& state)
     state.counters["support_generation_s"] = with - without;
     if (steps < 1e30)
         state.counters["support_steps_s"] = steps;
-    if (g_ourTotal > 0)
-        state.counters["reference_over_ours"] = (with - without) / g_ourTotal;
-    if (g_ourTotal > 0 && steps < 1e30)
-        state.counters["steps_over_ours"] = steps / g_ourTotal;
+    const double ours = g_ourTotal[state.range(0) > 0 ? 0 : 1];
+    if (ours > 0)
+        state.counters["reference_over_ours"] = (with - without) / ours;
+    if (ours > 0 && steps < 1e30)
+        state.counters["steps_over_ours"] = steps / ours;
 }
-BENCHMARK(BM_PrusaSlicerReference)->Arg(500)->Iterations(5)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_PrusaSlicerReference)->Arg(500)->Arg(0)->Iterations(5)->UseManualTime()->Unit(benchmark::kSecond);
 
 } // namespace

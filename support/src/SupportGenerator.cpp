@@ -29,11 +29,12 @@ int SupportGenerator::prepareForSupport(const ModelInfo& models, const SupportPa
 int SupportGenerator::generateSupport(std::vector<std::vector<SupportStructurePtr>>& out,
                                       const std::vector<int>& modelIndices, const ModelInfo& models,
                                       const SupportParam& param, const std::vector<SupportDataParamPair>& existing,
-                                      ProgressCallback callback, void* context)
+                                      ProgressCallback callback, void* context,
+                                      std::vector<UnsupportedPoint>* unsupported)
 {
     std::lock_guard<std::mutex> lock(sliceCacheMutex());
     SupportGeneratorImpl impl;
-    return impl.generateSupport(out, modelIndices, models, param, existing, callback, context);
+    return impl.generateSupport(out, modelIndices, models, param, existing, callback, context, unsupported);
 }
 
 std::vector<SupportStructurePtr> SupportGenerator::generateSinglePillarSupport_1(

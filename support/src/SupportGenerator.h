@@ -24,9 +24,13 @@ public:
                           void* context);
     // Automatic pillar supports for the requested models: `out` gets one list
     // per index, in order. -1 (out untouched) when the type is not pillars.
+    // `unsupported`, when given, gets the support points of the requested
+    // models that were left without a support: no pillar from them kept out
+    // of the model, or (with exteriorSupport) their pillar would end on it.
     int generateSupport(std::vector<std::vector<SupportStructurePtr>>& out, const std::vector<int>& modelIndices,
                         const ModelInfo& models, const SupportParam& param,
-                        const std::vector<SupportDataParamPair>& existing, ProgressCallback callback, void* context);
+                        const std::vector<SupportDataParamPair>& existing, ProgressCallback callback, void* context,
+                        std::vector<UnsupportedPoint>* unsupported = nullptr);
     // One support from a picked point, first, then its cross links to `existing`.
     std::vector<SupportStructurePtr> generateSinglePillarSupport_1(const ModelInfo& models,
                                                                    const std::vector<SupportData>& existing,

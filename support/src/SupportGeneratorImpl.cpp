@@ -251,13 +251,14 @@ struct ConnectionRelease {
 int SupportGeneratorImpl::generateSupport(std::vector<std::vector<SupportStructurePtr>>& out,
                                           const std::vector<int>& modelIndices, const ModelInfo& models,
                                           const SupportParam& param, const std::vector<SupportDataParamPair>& existing,
-                                          ProgressCallback callback, void* context)
+                                          ProgressCallback callback, void* context,
+                                          std::vector<UnsupportedPoint>* unsupported)
 {
     if (param.type != ST_PILLAR) {
         std::printf("support type (%i) not supported\n", static_cast<int>(param.type));
         return -1;
     }
-    generatePillarSupport(out, modelIndices, models, param, existing, callback, context);
+    generatePillarSupport(out, modelIndices, models, param, existing, callback, context, unsupported);
     return 0;
 }
 
@@ -319,8 +320,11 @@ int SupportGeneratorImpl::generatePillarSupport(std::vector<std::vector<SupportS
                                                 const std::vector<int>& modelIndices, const ModelInfo& models,
                                                 const SupportParam& param,
                                                 const std::vector<SupportDataParamPair>& existing,
-                                                ProgressCallback callback, void* context)
+                                                ProgressCallback callback, void* context,
+                                                std::vector<UnsupportedPoint>* unsupported)
 {
+    if (unsupported)
+        unsupported->clear();
     out.resize(modelIndices.size());
     if (models.meshes.empty() && models.slcs.empty())
         return 0;
@@ -356,6 +360,11 @@ int SupportGeneratorImpl::generatePillarSupport(std::vector<std::vector<SupportS
     ConnectionRelease release{nodes};
     PillarSupport pillars(slices);
     pillars.generatePaths(nodes, paths, param, callback, context, 88, 99);
+    if (unsupported)
+        for (const SupportPath& tip : pillars.droppedTips())
+            if (!tip.points.empty())
+                unsupported->push_back(
+                    UnsupportedPoint{tip.id, convertPointToVector3(tip.points.front(), param.layerHeight, 0.0f)});
     if (paths.empty())
         return 0;
 
@@ -369,8 +378,15 @@ int SupportGeneratorImpl::generatePillarSupport(std::vector<std::vector<SupportS
         const SupportPoint& last = node->points.back();
         if ((n < 2 || (n < 3 && node->topOnModel)) && last.layer != 0)
             continue;
-        if (n >= 3 && param.exteriorSupport && node->bottomEnd && last.layer > 0)
+        if (n >= 3 && param.exteriorSupport && node->bottomEnd && last.layer > 0) {
+            // Supports stand on the platform only: a pillar that found the
+            // model in its way leaves its tip without a support.
+            if (unsupported && node->topOnModel && node->id >= 0 &&
+                std::find(modelIndices.begin(), modelIndices.end(), node->id) != modelIndices.end())
+                unsupported->push_back(
+                    UnsupportedPoint{node->id, convertPointToVector3(node->points.front(), param.layerHeight, 0.0f)});
             continue;
+        }
         if (node->id < 0 || static_cast<size_t>(node->id) >= total)
             continue;
         SupportStructurePtr s = convertNodeToStructrue(*shapes, node, param);

@@ -27,12 +27,13 @@ public:
     // Automatic pillar supports; -1 (out untouched) for a type other than pillars.
     int generateSupport(std::vector<std::vector<SupportStructurePtr>>& out, const std::vector<int>& modelIndices,
                         const ModelInfo& models, const SupportParam& param,
-                        const std::vector<SupportDataParamPair>& existing, ProgressCallback callback, void* context);
+                        const std::vector<SupportDataParamPair>& existing, ProgressCallback callback, void* context,
+                        std::vector<UnsupportedPoint>* unsupported = nullptr);
     // The pipeline: slices, layout, normals, pillars, filters; always 0.
     int generatePillarSupport(std::vector<std::vector<SupportStructurePtr>>& out, const std::vector<int>& modelIndices,
                               const ModelInfo& models, const SupportParam& param,
                               const std::vector<SupportDataParamPair>& existing, ProgressCallback callback,
-                              void* context);
+                              void* context, std::vector<UnsupportedPoint>* unsupported = nullptr);
     static void convertSupportPoints(std::vector<std::pair<SupportPoint, float>>& out,
                                      const std::vector<SupportDataParamPair>& existing, float layerHeight);
     static void filterSupportPath(std::vector<SupportPath>& paths, const std::vector<int>& modelIndices);

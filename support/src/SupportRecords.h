@@ -121,6 +121,13 @@ struct SupportStructure {
 
 using SupportStructurePtr = std::shared_ptr<SupportStructure>;
 
+// A support point that was left without a support: no pillar from it could
+// reach the platform or the model without running through the model.
+struct UnsupportedPoint {
+    int32_t modelIndex = -1;
+    zqmesh::Vector3 point; // the tip on the model, world millimetres
+};
+
 // Clears the links of every structure, so that the result can be freed.
 void releaseLinks(const std::vector<SupportStructurePtr>& structures);
 void releaseLinks(const std::vector<std::vector<SupportStructurePtr>>& result);

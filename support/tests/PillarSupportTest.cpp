@@ -157,9 +157,14 @@ TEST_F(PillarSupportTest, PostsReachThePlatformOrRestOnTheModel)
     EXPECT_TRUE(out[1]->bottomEnd);
     EXPECT_EQ(out[1]->points.back().X, 300000);
     // Beside the block, inside its clearance but with no probe point in it:
-    // down to the platform, without a base (it would cut into the block).
-    EXPECT_EQ(layersOf(*out[2]), (std::vector<int>{100, 81, 0}));
-    EXPECT_FALSE(out[2]->bottomEnd);
+    // the layer walk would take it down to the platform, its side half a
+    // millimetre deep in the block all the way. The post's cylinder meets
+    // the block's top edge first: it rests there on a foot slanted onto the
+    // block, a tip radius in from the edge.
+    EXPECT_EQ(layersOf(*out[2]), (std::vector<int>{100, 81, 68, 49}));
+    EXPECT_TRUE(out[2]->bottomEnd);
+    EXPECT_EQ(out[2]->points[2].X, 195000);
+    EXPECT_EQ(out[2]->points.back().X, 203000);
     // Grazing the block's side from layer 49: the sixth graze layer (44)
     // ends the post, slanted onto the probe point 0.25 mm into the block.
     EXPECT_EQ(layersOf(*out[3]), (std::vector<int>{100, 81, 63, 44}));
@@ -200,6 +205,10 @@ TEST_F(PillarSupportTest, GrazeCountRestartsAfterAFreeLayer)
 {
     // The block's top is a 0.1 mm plate (layer 49 only) over a gap of two
     // layers: the graze run opened there closes, and a new one starts at 46.
+    // The layer walk would end the post there (layers 60, 41), its side
+    // through the thin plate's edge; the post's cylinder meets the plate
+    // first, and the post rests on it, the contact one layer up so that it
+    // lies in a plate thinner than the usual sink.
     Scene scene({{0, 0, 10, 40, 40, 12}, {20, 0, 4.9, 40, 40, 5.0}, {20, 0, 0, 40, 40, 4.7}}, param);
     std::vector<SupportPath> tips = {tip(19.85, 20, 100)};
     SupportNormal().generatePathNormal(tips, scene.models, param);
@@ -207,8 +216,9 @@ TEST_F(PillarSupportTest, GrazeCountRestartsAfterAFreeLayer)
     std::vector<PathNodePtr> out;
     pillar.generatePaths(out, tips, param, nullptr, nullptr, 0, 100);
     ASSERT_EQ(out.size(), 1u);
-    EXPECT_EQ(layersOf(*out[0]), (std::vector<int>{100, 81, 60, 41}));
-    EXPECT_EQ(out[0]->points.back().X, 201000);
+    EXPECT_EQ(layersOf(*out[0]), (std::vector<int>{100, 81, 69, 50}));
+    EXPECT_EQ(out[0]->points.back().X, 203000);
+    EXPECT_TRUE(pillar.droppedTips().empty());
 }
 
 TEST_F(PillarSupportTest, BasesOnlyAwayFromTheModel)

@@ -186,16 +186,19 @@ TEST_F(SupportCombinationTest, BranchMayPassTheModelOnTwoSampledLayers)
 {
     // A bar beside the middle post, within half a post of both branches for
     // their first 20 layers; its height decides how many sampled layers
-    // (every second one from 112 down) it touches.
+    // (every second one from 112 down) it touches. The candidate test lets a
+    // branch pass it on two sampled layers; the join itself is then refused,
+    // since the branches' cylinders would cut the bar.
     struct Case {
         const char* name;
         double z0, z1;
         int sampled;
-        bool joined;
+        bool candidate, joined;
     };
     const Case cases[] = {
-        {"layers 110 to 112", 10.98, 11.32, 2, true},
-        {"layers 108 to 112", 10.78, 11.32, 3, false},
+        {"layers 110 to 112", 10.98, 11.32, 2, true, false},
+        {"layers 108 to 112", 10.78, 11.32, 3, false, false},
+        {"bar lower, clear of the branches", 6.0, 6.3, 0, true, true},
     };
     for (const Case& c : cases) {
         Scene scene({farBlock(), {2, -5, c.z0, 4, -0.5, c.z1}}, param);
@@ -206,7 +209,7 @@ TEST_F(SupportCombinationTest, BranchMayPassTheModelOnTwoSampledLayers)
         EXPECT_EQ(paths[1].points.size(), c.joined ? 3u : 2u) << c.name;
         SupportCombination combination(&scene.data, param);
         EXPECT_EQ(combination.isIntersectModel(ClipperLib::IntPoint(30000, 0), 112, ClipperLib::IntPoint(0, 0), 82),
-                  !c.joined)
+                  !c.candidate)
             << c.name;
     }
 }

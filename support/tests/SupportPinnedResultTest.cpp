@@ -131,7 +131,10 @@ TEST(SupportPinnedResult, GeneratedSupportsStayTheSame)
     Result c = generateSerial(mixed);
     Result d = generate(mixed);
     EXPECT_GE(structureCount(c), 40u);
-    expectPinned("mixed", c, d, 0xba64e0b8bec2cdaeull);
+    // Pinned anew when pillars came to keep their whole radius out of the
+    // model: a post of the second model ran down through the frame's side
+    // bar, half a millimetre deep, and no longer does.
+    expectPinned("mixed", c, d, 0x19a9940cd2e1f88dull);
 
     // A second run around half of the first run's pillars.
     const auto existing = everyOtherPillar(c, mixed.param);
@@ -139,7 +142,7 @@ TEST(SupportPinnedResult, GeneratedSupportsStayTheSame)
     Result e = generateSerial(mixed, existing);
     Result f = generate(mixed, existing);
     EXPECT_GT(structureCount(e), 0u);
-    expectPinned("mixed with existing supports", e, f, 0x6928067b149dd6edull);
+    expectPinned("mixed with existing supports", e, f, 0x77c15a7d78db5b98ull);
 
     for (Result* r : {&a, &b, &c, &d, &e, &f}) releaseLinks(*r);
 }

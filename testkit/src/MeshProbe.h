@@ -72,10 +72,17 @@ public:
             lo[k] = index(p[k] - limit, k);
             hi[k] = index(p[k] + limit, k);
         }
+        // A large triangle sits in many cells: each is measured once.
+        std::vector<uint32_t> near;
         for (int x = lo[0]; x <= hi[0]; ++x)
             for (int y = lo[1]; y <= hi[1]; ++y)
-                for (int z = lo[2]; z <= hi[2]; ++z)
-                    for (uint32_t t : m_cells[cellAt(x, y, z)]) best = std::min(best, triangleDistance(t, p));
+                for (int z = lo[2]; z <= hi[2]; ++z) {
+                    const auto& cell = m_cells[cellAt(x, y, z)];
+                    near.insert(near.end(), cell.begin(), cell.end());
+                }
+        std::sort(near.begin(), near.end());
+        near.erase(std::unique(near.begin(), near.end()), near.end());
+        for (uint32_t t : near) best = std::min(best, triangleDistance(t, p));
         return best;
     }
 

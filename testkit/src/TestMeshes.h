@@ -43,6 +43,36 @@ inline IndexedMesh box(const Vec3& mn, const Vec3& mx)
     return m;
 }
 
+// A straight bar of rectangular section from a to b: `width` across and
+// `height` up (the section turned by `roll` radians about the bar's axis),
+// 12 triangles, outward normals. A vertical bar takes x for across.
+inline IndexedMesh beam(const Vec3& a, const Vec3& b, double width, double height, double roll = 0)
+{
+    const Vec3 d = sub(b, a);
+    const double len = norm(d);
+    const Vec3 u{d[0] / len, d[1] / len, d[2] / len};
+    Vec3 v = cross(Vec3{0, 0, 1}, u);
+    if (norm(v) < 1e-9)
+        v = cross(u, Vec3{0, 1, 0});
+    const double vl = norm(v);
+    v = {v[0] / vl, v[1] / vl, v[2] / vl};
+    const Vec3 w = cross(u, v); // (u, v, w) right-handed, w up
+    const double c = std::cos(roll), s = std::sin(roll);
+    const Vec3 across{v[0] * c + w[0] * s, v[1] * c + w[1] * s, v[2] * c + w[2] * s};
+    const Vec3 up{w[0] * c - v[0] * s, w[1] * c - v[1] * s, w[2] * c - v[2] * s};
+    IndexedMesh m;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3& o = (i & 1) ? b : a;
+        const double sv = (i & 2) ? 0.5 * width : -0.5 * width, sw = (i & 4) ? 0.5 * height : -0.5 * height;
+        m.vertices.push_back(
+            {o[0] + across[0] * sv + up[0] * sw, o[1] + across[1] * sv + up[1] * sw, o[2] + across[2] * sv + up[2] * sw});
+    }
+    const uint32_t f[12][3] = {{0, 2, 1}, {1, 2, 3}, {4, 5, 6}, {5, 7, 6}, {0, 1, 4}, {1, 5, 4},
+                               {2, 6, 3}, {3, 6, 7}, {0, 4, 2}, {2, 4, 6}, {1, 3, 5}, {3, 7, 5}};
+    for (auto& t : f) m.indices.insert(m.indices.end(), {t[0], t[1], t[2]});
+    return m;
+}
+
 // Sphere from latitude bands; closed and outward, with poles shared.
 inline IndexedMesh uvSphere(const Vec3& c, double r, int slices = 32, int stacks = 16)
 {

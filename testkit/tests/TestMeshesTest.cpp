@@ -25,6 +25,10 @@ TEST(Testkit, GeneratedMeshesAreClosedWithKnownMeasures)
         {"sphere", testkit::uvSphere({0, 0, 0}, 10, 64, 32), 4 * pi * 100, 4.0 / 3 * pi * 1000, 0.01},
         {"grid box", testkit::gridBox({-1, 2, 3}, {9, 22, 8}, 5), 2 * (200 + 50 + 100), 1000, 1e-9},
         {"torus", testkit::torus({1, 2, 3}, 10, 3, 128, 64), 4 * pi * pi * 10 * 3, 2 * pi * pi * 10 * 9, 0.01},
+        // 13 long (5, 12, 0), 2 across, 3 up; turned, sloping, standing.
+        {"beam", testkit::beam({1, 2, 3}, {6, 14, 3}, 2, 3, 0.4), 2 * (13 * 2 + 13 * 3 + 6), 78, 1e-9},
+        {"sloping beam", testkit::beam({0, 0, 0}, {3, 0, 4}, 1, 0.5, 0), 2 * (5 * 1 + 5 * 0.5 + 0.5), 2.5, 1e-9},
+        {"standing beam", testkit::beam({0, 0, 0}, {0, 0, 7}, 1, 2, 0), 2 * (7 * 1 + 7 * 2 + 2), 14, 1e-9},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,4 +1,5 @@
 #include "ConfigMgr.h"
+#include "GraphTrace.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -87,6 +88,7 @@ ConfigMgr::ConfigMgr()
     initExtractShell();
     initSolutionDLP();
     initSolutionSupport();
+    graph::trace("settings");
 }
 
 void ConfigMgr::initGeneral()

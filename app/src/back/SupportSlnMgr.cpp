@@ -5,11 +5,12 @@
 #include "ConfigMgr.h"
 #include "CustomSupSlnMgr.h"
 #include "DataMgr.h"
-#include "UiStateMgr.h"
 
 SupportPref& SupportSlnMgr::currentSupportSln()
 {
-    const DMachineId machine = Singleton<UiStateMgr>::instance()->getMachineId();
+    // The settings hold the current machine: the interface state writes its
+    // choice there before it tells anyone, and reads it from there at start.
+    const DMachineId machine = DMachineId(Singleton<ConfigMgr>::instance()->m_machineId);
     // A machine without an entry gets built-in solution 0, in memory only.
     CfgSupportDLP& chosen = Singleton<ConfigMgr>::instance()->m_supportDLP[machine];
     if (chosen.slnId == SSI_USER) {

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QGLContext>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
 
 #include "TextMgr.h"
@@ -17,6 +18,7 @@ TaskMgr::~TaskMgr()
         exit(ULONG_MAX);
     }
     delete m_context;
+    delete m_surface;
 }
 
 void TaskMgr::init(QGLContext* share)
@@ -25,16 +27,18 @@ void TaskMgr::init(QGLContext* share)
     qRegisterMetaType<TaskError>("TaskError");
     qRegisterMetaType<TaskStatus>("TaskStatus");
     moveToThread(this);
-    if (share && share->isValid()) {
-        m_context = new QGLContext(share->format(), share->device());
-        if (m_context->create(share) && m_context->isSharing()) {
-            m_context->contextHandle()->moveToThread(this);
-            start();
-            m_readyEvent.waitTrue();
-            return;
-        }
-        delete m_context;
-        m_context = nullptr;
+    if (share && share->isValid() && share->contextHandle()) {
+        // Made on the task thread, where it is used: the GUI thread builds the
+        // window meanwhile, and a task handed over early waits for it there.
+        // The surface must be made here, on the GUI thread.
+        m_shareWith = share->contextHandle();
+        m_surface = new QOffscreenSurface;
+        m_surface->setFormat(m_shareWith->format());
+        m_surface->create();
+        m_context = new QOpenGLContext;
+        m_context->setFormat(m_shareWith->format());
+        m_context->setShareContext(m_shareWith);
+        m_context->moveToThread(this);
     }
     start();
 }
@@ -96,8 +100,12 @@ void TaskMgr::onTaskUpdated(TaskStatus status)
 void TaskMgr::run()
 {
     if (m_context) {
-        m_context->makeCurrent();
-        m_readyEvent.set(true);
+        if (!m_context->create() || !QOpenGLContext::areSharing(m_context, m_shareWith) ||
+            !m_context->makeCurrent(m_surface)) {
+            // Tasks run without a current context, as without a view.
+            delete m_context;
+            m_context = nullptr;
+        }
     }
     while (!m_exit) {
         m_busyEvent.waitTrue();
@@ -139,7 +147,7 @@ void TaskMgr::run()
     if (m_context) {
         // Handed back, so that the context can be released on the GUI thread.
         m_context->doneCurrent();
-        m_context->contextHandle()->moveToThread(QCoreApplication::instance()->thread());
+        m_context->moveToThread(QCoreApplication::instance()->thread());
     }
 }
 

@@ -19,6 +19,8 @@
 #include "WaitEvent.h"
 
 class QGLContext;
+class QOffscreenSurface;
+class QOpenGLContext;
 
 class TaskMgr : public QThread, public Singleton<TaskMgr> {
     Q_OBJECT
@@ -60,8 +62,9 @@ protected:
     void run() override;
 
 private:
-    QGLContext* m_context = nullptr;
-    WaitEvent m_readyEvent{false};
+    QOpenGLContext* m_context = nullptr; // made and made current on the task thread
+    QOpenGLContext* m_shareWith = nullptr;
+    QOffscreenSurface* m_surface = nullptr;
     DblEvent m_busyEvent{false};
     TaskBase* m_task = nullptr;
     bool m_aborted = false;

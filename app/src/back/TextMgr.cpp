@@ -9,6 +9,7 @@
 #include "AppUtils.h"
 #include "ConfigMgr.h"
 #include "DataMgr.h"
+#include "GraphTrace.h"
 #include "PathMgr.h"
 #include "TextTable.h"
 
@@ -35,6 +36,7 @@ TextMgr::TextMgr()
     setupText();
     if (!assertCheck())
         throw std::logic_error("interface text table incomplete");
+    graph::trace("translations");
 }
 
 TextMgr::~TextMgr()

@@ -1,13 +1,13 @@
 #include "ConnectMgr.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QTimer>
 
 #include <algorithm>
 #include <climits>
 
 #include "ComMgr.h"
-#include "ConnectDlg.h"
 #include "MainWndPtr.h"
 #include "MsgDlg.h"
 #include "TaskAbortMgr.h"
@@ -29,7 +29,7 @@ ConnectMgr::ConnectMgr()
     connect(com, &ComMgr::disconnectDone, &m_loop, &QEventLoop::quit);
 }
 
-void ConnectMgr::setConnectDlg(ConnectDlg* dlg)
+void ConnectMgr::setConnectDlg(QDialog* dlg)
 {
     m_connectDlg = dlg;
 }

@@ -14,8 +14,8 @@
 
 #include "Singleton.h"
 
-class ConnectDlg;
 class QAction;
+class QDialog;
 
 class ConnectMgr : public QObject, public Singleton<ConnectMgr> {
     Q_OBJECT
@@ -24,8 +24,9 @@ public:
 
     ConnectMgr();
 
-    // The dialog to open; the main window registers its own once.
-    void setConnectDlg(ConnectDlg* dlg);
+    // The dialog to open: the main window registers its ConnectDlg once.
+    // Known here only as a dialog, since the ConnectDlg asks this manager.
+    void setConnectDlg(QDialog* dlg);
 
     // The Print menu's two entries: "Connect Machine" opens the registered
     // dialog, "Disconnect" runs doDisconnect; while a printer is connected
@@ -52,7 +53,7 @@ private slots:
     void onErrored(QString msg);
 
 private:
-    ConnectDlg* m_connectDlg = nullptr;
+    QDialog* m_connectDlg = nullptr;
     QEventLoop m_loop;
     int m_connectWaitMs = -1;
     int m_disconnectWaitMs = -1;

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include "GraphMgr.h"
+#include "GraphTrace.h"
 #include "GraphicsScene.h"
 #include "LoadDlgMgr.h"
 #include "TaskMgr.h"
@@ -30,7 +31,9 @@ GraphicsView::GraphicsView(QWidget* parent, QOpenGLContext* shareWith)
     // Taking the widget in may have created its window anew; the scene's
     // construction builds the scene library's shader programs in this context.
     m_glWidget->makeCurrent();
+    graph::trace("OpenGL context");
     m_scene = new GraphicsScene(this);
+    graph::trace("scene");
     setScene(m_scene);
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     // The scene is always the view's own size: a scroll bar shown while the
@@ -85,4 +88,11 @@ void GraphicsView::resizeEvent(QResizeEvent* event)
     QGraphicsView::resizeEvent(event);
 }
 
-bool GraphicsView::viewportEvent(QEvent* event) { return QGraphicsView::viewportEvent(event); }
+bool GraphicsView::viewportEvent(QEvent* event)
+{
+    const bool handled = QGraphicsView::viewportEvent(event);
+    // The viewport's painter has ended and swapped the buffers.
+    if (event->type() == QEvent::Paint)
+        graph::traceFrame();
+    return handled;
+}

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "AppStartup.h"
+#include "GraphTrace.h"
 #include "LoadDlgMgr.h"
 
 namespace {
@@ -132,7 +133,9 @@ QString Application::styleSheet = QString::fromLatin1(kStyleSheet);
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
+    graph::trace("application object");
     setStyleSheet(styleSheet);
+    graph::trace("style sheet");
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

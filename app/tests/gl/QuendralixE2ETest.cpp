@@ -1,12 +1,14 @@
 // The program itself, run as a child process under the test display with a
 // fresh home and temporary folder: its log, the files named on its command
-// line, its close on SIGTERM and its refusal to start without a display.
+// line, its close on SIGTERM, its refusal to start without a display and its
+// trace of milestones.
 
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QRect>
 #include <QSettings>
@@ -264,3 +266,70 @@ TEST_F(QuendralixE2E, WithoutADisplayItSaysSoAndExitsWithTwo)
 }
 
 } // namespace
+
+// With QUENDRALIX_TRACE=1 the program writes its start-up and load
+// milestones to standard error, each with a time of the monotonic clock, in
+// the order they happen; without it, none.
+TEST_F(QuendralixE2E, TraceWritesTheMilestonesWhenAsked)
+{
+    const QString model = temp + "/cube.stl";
+    ASSERT_TRUE(testkit::writeBinaryStl(model.toStdString(), testkit::box({-5, -5, 0}, {5, 5, 10})));
+    QProcessEnvironment env = environment();
+    env.insert("QUENDRALIX_TRACE", "1");
+    const QString errFile = temp + "/stderr.txt";
+    program.setStandardErrorFile(errFile);
+    start({model}, env);
+    QString err;
+    const auto readErr = [&] {
+        QFile f(errFile);
+        err = f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
+    };
+    ASSERT_TRUE(waitFor([&] {
+        readErr();
+        return err.contains(" first frame after load\n");
+    })) << err.toStdString();
+    program.kill();
+    program.waitForFinished(10000);
+    readErr();
+
+    QMap<QString, double> at; // the first time of each milestone
+    for (const QString& line : err.split('\n')) {
+        if (!line.startsWith("quendralix-trace "))
+            continue;
+        const int space = line.indexOf(' ', 17);
+        ASSERT_GT(space, 17) << line.toStdString();
+        bool number = false;
+        const double seconds = line.mid(17, space - 17).toDouble(&number);
+        EXPECT_TRUE(number) << line.toStdString();
+        const QString what = line.mid(space + 1);
+        const QString key = what.startsWith("load start ") ? QString("load start") : what;
+        if (!at.contains(key))
+            at[key] = seconds;
+    }
+    EXPECT_TRUE(err.contains("quendralix-trace ") && err.contains(" load start " + model + "\n")) << err.toStdString();
+    const QList<QStringList> orders = {
+        {"main", "picture bundle", "application", "settings", "translations", "OpenGL context",
+         "scene and shaders", "main window built", "main window shown", "first frame"},
+        {"main window shown", "load start", "read", "mesh check", "display lists", "lay-flat search",
+         "model in scene", "first frame after load"},
+    };
+    for (const QStringList& order : orders)
+        for (int i = 0; i < order.size(); ++i) {
+            ASSERT_TRUE(at.contains(order[i])) << order[i].toStdString() << "\n" << err.toStdString();
+            if (i > 0) {
+                EXPECT_LE(at[order[i - 1]], at[order[i]]) << order[i - 1].toStdString() << " before "
+                                                          << order[i].toStdString();
+            }
+        }
+
+    // Not asked: not a line.
+    QuendralixE2E::TearDown();
+    QFile::remove(errFile);
+    program.setStandardErrorFile(errFile);
+    start({}, environment());
+    ASSERT_TRUE(waitFor([&] { return viewShown(); })) << logText().toStdString();
+    program.kill();
+    program.waitForFinished(10000);
+    readErr();
+    EXPECT_FALSE(err.contains("quendralix-trace")) << err.toStdString();
+}

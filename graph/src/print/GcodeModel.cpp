@@ -4,12 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <mutex>
 #include <new>
+#include <system_error>
+#include <thread>
 
 #include "ColorManager.h"
 #include "GlMaterial.h"
 #include "GlScope.h"
 #include "GraphSingleton.h"
+#include "TextWindows.h"
 
 namespace graph {
 
@@ -120,7 +125,7 @@ void GcodeLayer::add(GcodePathGroup& model, GcodePathGroup& support, const G1Com
                      float height)
 {
     // Built in place: a segment is a couple of hundred bytes.
-    std::vector<GcodePath>& list = (b.isModel ? model : support).paths;
+    GcodePathList& list = (b.isModel ? model : support).paths;
     list.emplace_back();
     if (!list.back().setPath(a, b, height)) {
         list.pop_back();
@@ -145,24 +150,31 @@ void reserveFor(MoveList::const_iterator first, MoveList::const_iterator last,
 
 } // namespace
 
+void GcodeLayer::addRun(MoveList::const_iterator first, MoveList::const_iterator last, float lineHeight)
+{
+    if (first == last)
+        return;
+    GcodePathGroup model, support;
+    model.lineHeight = support.lineHeight = lineHeight;
+    reserveFor(first, last, model, support);
+    uint8_t kind = first->isModel;
+    for (auto b = std::next(first); b != last; ++b) {
+        if (b->isModel == kind)
+            add(model, support, *std::prev(b), *b, lineHeight);
+        kind = b->isModel;
+    }
+    m_modelGroups.push_back(std::move(model));
+    m_supportGroups.push_back(std::move(support));
+}
+
 void GcodeLayer::setPath(const std::vector<PathCommand>& paths)
 {
-    for (const PathCommand& path : paths) {
-        if (path.moves.empty())
-            continue;
-        GcodePathGroup model, support;
-        model.lineHeight = support.lineHeight = path.lineHeight;
-        reserveFor(path.moves.begin(), path.moves.end(), model, support);
-        uint8_t kind = path.moves.front().isModel;
-        for (size_t i = 1; i < path.moves.size(); ++i) {
-            const G1Command& b = path.moves[i];
-            if (b.isModel == kind)
-                add(model, support, path.moves[i - 1], b, path.lineHeight);
-            kind = b.isModel;
-        }
-        m_modelGroups.push_back(std::move(model));
-        m_supportGroups.push_back(std::move(support));
-    }
+    for (const PathCommand& path : paths) addRun(path.moves.begin(), path.moves.end(), path.lineHeight);
+}
+
+void GcodeLayer::setPath(const std::vector<Run>& runs)
+{
+    for (const Run& run : runs) addRun(run.first, run.last, run.lineHeight);
 }
 
 void GcodeLayer::setPath(MoveList::const_iterator first, MoveList::const_iterator last,
@@ -230,11 +242,39 @@ int GcodeModel::setCommands(const std::vector<LayerCommand>& layers, bool comput
                             float filament1)
 {
     try {
-        initlize(layers);
-        if (m_computeBox)
-            calcAABB();
+        // The time estimate plans the moves in file order; it runs beside the
+        // building of the layers, which reads the same moves.
+        std::unique_ptr<GcodeConsume> estimate;
+        std::exception_ptr failed;
+        std::thread planner;
+        if (compute) {
+            try {
+                planner = std::thread([&] {
+                    try {
+                        estimate = std::make_unique<GcodeConsume>(layers);
+                    } catch (...) {
+                        failed = std::current_exception();
+                    }
+                });
+            } catch (const std::system_error&) {
+                estimate = std::make_unique<GcodeConsume>(layers); // no thread to be had: here
+            }
+        }
+        try {
+            initlize(layers);
+            if (m_computeBox)
+                calcAABB();
+        } catch (...) {
+            if (planner.joinable())
+                planner.join();
+            throw;
+        }
+        if (planner.joinable())
+            planner.join();
+        if (failed)
+            std::rethrow_exception(failed);
         if (compute)
-            m_gcodeConsume = std::make_unique<GcodeConsume>(layers);
+            m_gcodeConsume = std::move(estimate);
         else
             m_gcodeConsume = std::make_unique<GcodeConsume>(minutes, filament1, filament2);
     } catch (const std::bad_alloc&) {
@@ -255,13 +295,37 @@ void GcodeModel::initlize(const std::vector<LayerCommand>& layers)
             initlize(layers[0].paths[0].moves);
         return;
     }
-    for (const LayerCommand& layer : layers) {
-        if (layer.paths.empty())
-            continue;
-        m_layers.emplace_back();
-        m_layers.back().setPath(layer.paths);
-    }
+    std::vector<const LayerCommand*> marked;
+    for (const LayerCommand& layer : layers)
+        if (!layer.paths.empty())
+            marked.push_back(&layer);
+    buildLayers(marked.size(), [&](size_t k) { m_layers[k].setPath(marked[k]->paths); });
     m_currentLayer = int(m_layers.size());
+}
+
+void GcodeModel::buildLayers(size_t count, const std::function<void(size_t)>& build)
+{
+    m_layers.resize(count);
+    const int threads = int(std::min<size_t>(count, size_t(zqread::TextSplit().threadCount())));
+    if (threads <= 1) {
+        for (size_t k = 0; k < count; ++k) build(k);
+        return;
+    }
+    // Every thread takes every threads-th layer: neighbouring layers are much alike.
+    std::exception_ptr failed;
+    std::mutex mutex;
+    zqread::JobThreads jobs;
+    jobs.run(threads, [&](int t) {
+        try {
+            for (size_t k = size_t(t); k < count; k += size_t(threads)) build(k);
+        } catch (...) {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (!failed)
+                failed = std::current_exception();
+        }
+    });
+    if (failed)
+        std::rethrow_exception(failed);
 }
 
 void GcodeModel::initlize(const MoveList& m)
@@ -278,7 +342,11 @@ void GcodeModel::initlize(const MoveList& m)
             break;
         }
     const auto z = [&m](size_t i) { return m[i].position.z; };
-    std::vector<LayerCommand> found;
+    using Run = GcodeLayer::Run;
+    const auto run = [&m](size_t from, size_t to, float height) {
+        return Run{m.begin() + long(from), m.begin() + long(to), height};
+    };
+    std::vector<std::vector<Run>> found;
     size_t o = s;
     float base = 0.0f;
     bool descending = false;
@@ -291,20 +359,16 @@ void GcodeModel::initlize(const MoveList& m)
             float below = 0.0f;
             if (found.empty())
                 found.emplace_back();
-            else if (!found.back().paths.empty())
-                below = found.back().paths.back().lineHeight;
-            PathCommand path(below + (z(o) - base));
-            path.moves.assign(m.begin() + long(o), m.begin() + long(t));
-            found.back().paths.push_back(std::move(path));
+            else if (!found.back().empty())
+                below = found.back().back().lineHeight;
+            found.back().push_back(run(o, t, below + (z(o) - base)));
             descending = false;
             base = z(o);
         } else {
             const float dz = z(o) - base;
             if (dz > 0.0f && dz <= 1.0f) {
-                PathCommand path(dz);
-                path.moves.assign(m.begin() + long(o), m.begin() + long(t));
                 found.emplace_back();
-                found.back().paths.push_back(std::move(path));
+                found.back().push_back(run(o, t, dz));
                 base = z(o);
             }
         }
@@ -312,23 +376,22 @@ void GcodeModel::initlize(const MoveList& m)
         o = t;
     }
     // A first layer thicker than the next (a raft's base) joins layer 0.
-    if (found.size() >= 4 && !found[1].paths.empty() && !found[2].paths.empty() && !found[0].paths.empty() &&
-        std::fabs(found[1].paths.back().lineHeight - found[2].paths.back().lineHeight) > 0.001f) {
-        PathCommand copy = found[1].paths.back();
-        copy.lineHeight += found[0].paths.front().lineHeight;
-        found[0].paths.push_back(std::move(copy));
+    if (found.size() >= 4 && !found[1].empty() && !found[2].empty() && !found[0].empty() &&
+        std::fabs(found[1].back().lineHeight - found[2].back().lineHeight) > 0.001f) {
+        Run copy = found[1].back();
+        copy.lineHeight += found[0].front().lineHeight;
+        found[0].push_back(copy);
         found.erase(found.begin() + 1);
     }
-    for (const LayerCommand& layer : found) {
-        if (layer.paths.empty())
-            continue;
-        m_layers.emplace_back();
-        m_layers.back().setPath(layer.paths);
-    }
-    if (count - o > 1) {
-        m_layers.emplace_back();
-        m_layers.back().setPath(m.begin() + long(o), m.end(), base);
-    }
+    found.erase(std::remove_if(found.begin(), found.end(), [](const std::vector<Run>& l) { return l.empty(); }),
+                found.end());
+    const bool rest = count - o > 1;
+    buildLayers(found.size() + (rest ? 1 : 0), [&](size_t k) {
+        if (k < found.size())
+            m_layers[k].setPath(found[k]);
+        else
+            m_layers[k].setPath(m.begin() + long(o), m.end(), base);
+    });
     // Layers with nothing to draw are trimmed from both ends.
     size_t first = 0, last = m_layers.size();
     while (first < last && m_layers[first].hasNoVisibleSegment()) ++first;
@@ -340,12 +403,21 @@ void GcodeModel::initlize(const MoveList& m)
 
 void GcodeModel::calcAABB()
 {
+    std::vector<AABB> boxes(m_layers.size(), AABB::invalid);
+    const int threads = int(std::min<size_t>(m_layers.size(), size_t(zqread::TextSplit().threadCount())));
+    const auto boxOf = [&](size_t k) { boxes[k] = m_layers[k].getAABB(); };
+    if (threads <= 1) {
+        for (size_t k = 0; k < boxes.size(); ++k) boxOf(k);
+    } else {
+        zqread::JobThreads jobs;
+        jobs.run(threads, [&](int t) {
+            for (size_t k = size_t(t); k < boxes.size(); k += size_t(threads)) boxOf(k);
+        });
+    }
     m_aabb = AABB::invalid;
-    for (const GcodeLayer& layer : m_layers) {
-        const AABB box = layer.getAABB();
+    for (const AABB& box : boxes)
         if (box != AABB::invalid)
             m_aabb.merge(box);
-    }
 }
 
 void GcodeModel::beginRender()

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "AABB.h"
+#include "BulkArena.h"
 #include "GcodeCommands.h"
 #include "GcodeConsume.h"
 #include "GraphDefs.h"
@@ -61,10 +63,12 @@ private:
     float m_top = 0.0f;     // z of A and B at the top
 };
 
-// The segments of one source path with the path's bead height.
+// The segments of one source path with the path's bead height. A large
+// print holds millions: they live in bulk memory on huge pages, as the moves do.
+using GcodePathList = std::vector<GcodePath, zqread::BulkAllocator<GcodePath>>;
 struct GcodePathGroup {
     float lineHeight = 0.0f;
-    std::vector<GcodePath> paths;
+    GcodePathList paths;
 };
 
 // One layer of the preview: its model and support segments.
@@ -77,6 +81,12 @@ public:
     // the layer's one model and one support group.
     void setPath(MoveList::const_iterator first, MoveList::const_iterator last,
                  float lowerZ);
+    // As from paths, each a run of moves with its bead height.
+    struct Run {
+        MoveList::const_iterator first, last;
+        float lineHeight;
+    };
+    void setPath(const std::vector<Run>& runs);
     void renderModel(const ExtruderType& type) const;
     void renderSupport(const ExtruderType& type) const;
     void merge(const GcodeLayer& other);
@@ -89,6 +99,7 @@ public:
 
 private:
     void add(GcodePathGroup& model, GcodePathGroup& support, const G1Command& a, const G1Command& b, float height);
+    void addRun(MoveList::const_iterator first, MoveList::const_iterator last, float lineHeight);
     static void renderGroups(const std::vector<GcodePathGroup>& groups, const ExtruderType& type);
 
     bool m_noVisibleSegment = true;
@@ -137,6 +148,10 @@ public:
     bool computesBox() const { return m_computeBox; }
 
 private:
+    // Builds m_layers[k] with build(k) for every k, on several threads: the
+    // layers are independent of each other.
+    void buildLayers(size_t count, const std::function<void(size_t)>& build);
+
     int m_currentLayer = 0;
     std::unique_ptr<GcodeConsume> m_gcodeConsume;
     bool m_computeBox = true;

@@ -78,6 +78,13 @@ bool differs(const Vector3& a, const Vector3& b)
 
 GcodeParser::GcodeParser()
 {
+    // Windows small enough that the text and its records stay in the cache
+    // between the reading and the applying, on one thread: on the shared
+    // machines here more threads lost more waiting for each other at every
+    // window than they won (bench_gcode_load); setSplit gives them back.
+    m_split.threads = 1;
+    m_split.windowBytes = size_t(256) << 10;
+    m_split.pieceBytes = size_t(256) << 10;
     reset();
 }
 
@@ -112,6 +119,342 @@ bool GcodeParser::hasPrintRange(Vector3& range) const
     return std::fabs(range.x) > 0.001f || std::fabs(range.y) > 0.001f || std::fabs(range.z) > 0.001f;
 }
 
+// What one line of a print file says, read without the reader's state, so
+// that threads can read the lines of a large file side by side; the state
+// (modes, offsets, tool, layers) is then applied in file order.
+struct GcodeLine {
+    uint8_t kind = 0; // LineKind
+    // Letters given; for a layer or ratio marker 1 when it has a value; for M108 the tool.
+    uint8_t given = 0;
+    float v[4] = {}; // X, Y, Z, F (a marker's value in v[0])
+    double e = 0.0;
+};
+
+namespace {
+
+enum LineKind : uint8_t {
+    LK_TEXT, // anything the reader does not take: comments, other commands, blank lines
+    LK_LAYER,
+    LK_SUPPORT_START,
+    LK_SUPPORT_END,
+    LK_RATIO,
+    LK_G1,
+    LK_G90,
+    LK_G91,
+    LK_G92,
+    LK_M82,
+    LK_M83,
+    LK_M108,
+    LK_M118,
+};
+
+// The letters a line gives, as bits of GcodeLine::given.
+enum : uint8_t { kGivenX = 1, kGivenY = 2, kGivenZ = 4, kGivenF = 8, kGivenE = 16 };
+
+void decodeG1(const char* text, GcodeLine& r)
+{
+    r.kind = LK_G1;
+    // One pass finds what parseValue would find for each letter: the text
+    // behind its first occurrence.
+    const char* at[kMoveLetters] = {};
+    for (const char* p = text; *p; ++p) {
+        const int letter = kMoveLetter[static_cast<unsigned char>(*p)];
+        if (letter >= 0 && !at[letter])
+            at[letter] = p + 1;
+    }
+    for (int i = X; i <= F; ++i)
+        if (at[i]) {
+            r.v[i] = printnum::toFloat(at[i]);
+            r.given |= uint8_t(1 << i);
+        }
+    if (at[E]) {
+        r.e = printnum::toDouble(at[E]);
+        r.given |= kGivenE;
+    }
+}
+
+void decodeG92(const char* text, GcodeLine& r)
+{
+    r.kind = LK_G92;
+    static const char axes[3] = {'X', 'Y', 'Z'};
+    for (int i = 0; i < 3; ++i)
+        if (GcodeParser::parseValue(text, axes[i], r.v[i]))
+            r.given |= uint8_t(1 << i);
+    if (GcodeParser::parseValue(text, 'E', r.e))
+        r.given |= kGivenE;
+}
+
+void decodeM108(const char* text, GcodeLine& r)
+{
+    r.kind = LK_M108;
+    const char* t = std::strchr(text, 'T');
+    r.given = t && t[1] == '1' ? 1 : 0;
+}
+
+void decodeM118(const char* text, GcodeLine& r)
+{
+    r.kind = LK_M118;
+    static const char axes[3] = {'X', 'Y', 'Z'};
+    for (int i = 0; i < 3; ++i)
+        if (GcodeParser::parseValue(text, axes[i], r.v[i]))
+            r.given |= uint8_t(1 << i);
+}
+
+// A command line, its comment already cut.
+void decodeCommand(const char* line, GcodeLine& r)
+{
+    const char* text = GcodeParser::trimLineNumber(line);
+    const char* rest = nullptr;
+    switch (commandNumber(text, 'G', rest)) {
+    case 0:
+    case 1:
+        decodeG1(rest, r);
+        return;
+    case 90:
+        r.kind = LK_G90;
+        return;
+    case 91:
+        r.kind = LK_G91;
+        return;
+    case 92:
+        decodeG92(rest, r);
+        return;
+    default:
+        break;
+    }
+    switch (commandNumber(text, 'M', rest)) {
+    case 82:
+        r.kind = LK_M82;
+        return;
+    case 83:
+        r.kind = LK_M83;
+        return;
+    case 108:
+        decodeM108(rest, r);
+        return;
+    case 118:
+        decodeM118(rest, r);
+        return;
+    default:
+        return;
+    }
+}
+
+// A whole line, zero-terminated, at most maxText characters.
+void decodeLine(char* text, GcodeLine& r)
+{
+    r = GcodeLine();
+    if (text[0] != ';') {
+        if (char* comment = std::strchr(text, ';'))
+            *comment = '\0';
+        decodeCommand(text, r);
+        return;
+    }
+    // A marker, or a comment the reader does not take.
+    if (startsWith(text, ";layer")) {
+        r.kind = LK_LAYER;
+        if (const char* colon = std::strchr(text + 6, ':')) {
+            r.given = 1;
+            r.v[0] = printnum::toFloat(colon + 1);
+        }
+    } else if (startsWith(text, ";support-start")) {
+        r.kind = LK_SUPPORT_START;
+    } else if (startsWith(text, ";support-end")) {
+        r.kind = LK_SUPPORT_END;
+    } else if (startsWith(text, ";extrude_ratio")) {
+        r.kind = LK_RATIO;
+        if (const char* colon = std::strchr(text + 14, ':')) {
+            r.given = 1;
+            r.v[0] = printnum::toFloat(colon + 1);
+        }
+    }
+}
+
+// The lines of a piece (each ending in a line feed) into records; lines
+// longer than the reader takes are skipped and not counted. A run of lines
+// the reader does not take gives one record: after the first, they change
+// nothing.
+void decodePiece(const char* begin, const char* end, std::vector<GcodeLine>& out, size_t& lines)
+{
+    out.clear();
+    lines = 0;
+    char text[GcodeParser::maxLineText + 1];
+    while (begin < end) {
+        const char* lf = static_cast<const char*>(std::memchr(begin, '\n', size_t(end - begin)));
+        if (!lf)
+            lf = end;
+        const size_t length = size_t(lf - begin);
+        if (length <= size_t(GcodeParser::maxLineText)) {
+            std::memcpy(text, begin, length);
+            text[length] = '\0';
+            ++lines;
+            GcodeLine r;
+            decodeLine(text, r);
+            if (r.kind != LK_TEXT || out.empty() || out.back().kind != LK_TEXT)
+                out.push_back(r);
+        }
+        begin = lf + 1;
+    }
+}
+
+} // namespace
+
+// The state of one read in file order: the reader's own state lives in the
+// parser; this is the layer being built and its markers.
+struct GcodeParser::Walk {
+    std::vector<LayerCommand>& layers;
+    LayerCommand layer;
+    G1Command lastPoint{Vector3(0.0f, 0.0f, 0.0f), 0.0f, 0.0, 2, 1};
+    float layerHeight = 0.2f;
+    float extrudeRatio = 1.0f;
+    bool firstMarker = true;
+    size_t expectedMoves = 0;
+
+    explicit Walk(std::vector<LayerCommand>& out) : layers(out) {}
+};
+
+void GcodeParser::apply(Walk& w, const GcodeLine& r)
+{
+    switch (r.kind) {
+    case LK_LAYER:
+        if (r.given) {
+            w.layerHeight = r.v[0];
+            if (w.firstMarker || w.layer.paths.empty()) {
+                // Moves before the first marker belong to the first layer.
+                w.layer.paths.emplace_back(printnum::beadHeight(w.layerHeight, w.extrudeRatio));
+            } else {
+                w.layers.push_back(std::move(w.layer));
+                const PathCommand& last = w.layers.back().paths.back();
+                if (!last.moves.empty())
+                    w.lastPoint = last.moves.back();
+                // Layers of a print are much alike: the next first path
+                // gets the room the last one took, instead of growing
+                // through a dozen copies.
+                w.expectedMoves = last.moves.size();
+                w.layer = LayerCommand();
+            }
+        }
+        w.firstMarker = false;
+        return;
+    case LK_SUPPORT_START:
+        m_isModel = false;
+        return;
+    case LK_SUPPORT_END:
+        m_isModel = true;
+        return;
+    case LK_RATIO: {
+        bool newPath = true;
+        if (!w.layer.paths.empty()) {
+            if (r.given)
+                w.extrudeRatio = r.v[0];
+            else
+                newPath = false;
+        }
+        if (newPath) {
+            PathCommand path(printnum::beadHeight(w.layerHeight, w.extrudeRatio));
+            path.moves.push_back(currentMove());
+            w.lastPoint = path.moves.back();
+            w.layer.paths.push_back(std::move(path));
+        }
+        return;
+    }
+    default:
+        break;
+    }
+    if (w.layer.paths.empty()) {
+        w.layer.paths.emplace_back(printnum::beadHeight(w.layerHeight, w.extrudeRatio));
+        w.layer.paths.back().moves.reserve(w.expectedMoves);
+    }
+    MoveList& moves = w.layer.paths.back().moves;
+    const int tool = m_tool;
+    const float eBefore = static_cast<float>(m_e[tool]);
+    applyCommand(r, moves);
+    // The first extruding move of a later layer starts where the previous
+    // layer ended, or its first bead would not be drawn.
+    if (!w.layers.empty() && moves.size() == 1 && std::fabs(static_cast<float>(m_e[tool]) - eBefore) > 0.001f &&
+        differs(w.lastPoint.position, moves.back().position))
+        moves.insert(moves.begin(), w.lastPoint);
+}
+
+void GcodeParser::applyCommand(const GcodeLine& r, MoveList& moves)
+{
+    switch (r.kind) {
+    case LK_G1:
+        applyG1(r, moves);
+        return;
+    case LK_G90:
+        m_relativeXyz = false;
+        return;
+    case LK_G91:
+        m_relativeXyz = true;
+        return;
+    case LK_G92:
+        applyG92(r);
+        return;
+    case LK_M82:
+        m_relativeE = false;
+        return;
+    case LK_M83:
+        m_relativeE = true;
+        return;
+    case LK_M108:
+        m_tool = r.given;
+        return;
+    case LK_M118:
+        applyM118(r);
+        return;
+    default:
+        return;
+    }
+}
+
+void GcodeParser::applyG1(const GcodeLine& r, MoveList& moves)
+{
+    for (int i = X; i <= Z; ++i) {
+        if (r.given & (1 << i)) {
+            m_position[i] = m_relativeXyz ? m_position[i] + r.v[i] : r.v[i];
+            m_seen[i] = true;
+        }
+    }
+    if (r.given & kGivenF) {
+        m_feed = r.v[F];
+        m_feedSeen = true;
+    }
+    // Nothing is recorded before the whole position and a feed are known.
+    if (!m_seen[0] || !m_seen[1] || !m_seen[2] || !m_feedSeen)
+        return;
+    if (r.given & kGivenE)
+        m_e[m_tool] = extrusionRelative() ? m_e[m_tool] + r.e : r.e;
+    moves.push_back(currentMove());
+}
+
+void GcodeParser::applyG92(const GcodeLine& r)
+{
+    // The offsets keep the recorded positions and extrusion continuous; the
+    // read position takes the given value, so an axis the next move leaves
+    // out stays where it was.
+    for (int i = 0; i < 3; ++i) {
+        if (r.given & (1 << i)) {
+            m_offset[i] += m_position[i] - r.v[i];
+            m_position[i] = r.v[i];
+        }
+    }
+    if (r.given & kGivenE) {
+        m_eOffset[m_tool] += m_e[m_tool] - r.e;
+        m_e[m_tool] = r.e;
+    }
+}
+
+void GcodeParser::applyM118(const GcodeLine& r)
+{
+    if (r.given & kGivenX)
+        m_printRange.x = r.v[0];
+    if (r.given & kGivenY)
+        m_printRange.y = r.v[1];
+    if (r.given & kGivenZ)
+        m_printRange.z = r.v[2];
+}
+
 int GcodeParser::loadGcode(const std::string& path, std::vector<LayerCommand>& layers,
                            zqmesh::ProgressCallback callback, void* user)
 {
@@ -127,103 +470,73 @@ int GcodeParser::loadGcode(const std::string& path, std::vector<LayerCommand>& l
     if (PublicFunc::getFileExt(path) == "gx")
         hasText = parseHeader(stream);
     const std::streamoff textStart = stream.tellg();
-    const unsigned lineCount = hasText && textStart >= 0 ? getLineCount(stream) : 0;
-    if (lineCount == 0) {
+    stream.seekg(0, std::ios::end);
+    const std::streamoff fileEnd = stream.tellg();
+    stream.clear();
+    stream.seekg(textStart);
+    if (!hasText || textStart < 0 || fileEnd <= textStart || !stream) {
         std::printf("Fail To Load Gcode File(%s)!\n", path.c_str());
         return -1;
     }
-    stream.clear();
-    stream.seekg(textStart);
+    const double total = double(fileEnd - textStart);
 
-    LayerCommand layer;
-    G1Command lastPoint(Vector3(0.0f, 0.0f, 0.0f), 0.0f, 0.0, 2, 1);
-    float layerHeight = 0.2f;
-    float extrudeRatio = 1.0f;
-    bool firstMarker = true;
-    size_t expectedMoves = 0;
-    const double step = 100.0 / lineCount;
-    double progress = 0.0;
+    // Threads read the lines of each window into records; the records are
+    // applied in file order on this thread, so any number of threads gives
+    // the same layers.
+    Walk walk(layers);
+    size_t lines = 0;
+    double done = 0.0;
     int reported = 0;
-
-    MeshLineReader reader(stream);
-    char text[MeshLineReader::maxText + 1];
-    for (;;) {
-        int length = 0;
-        const MeshLineReader::Result result = reader.next(text, length);
-        if (stream.bad()) {
-            std::printf("Fail To Load Gcode File(%s)!\n", path.c_str());
-            return -1;
-        }
-        if (result == MeshLineReader::LR_END)
-            break;
-        if (result == MeshLineReader::LR_TOO_LONG) {
-            reader.skipLine();
-        } else if (startsWith(text, ";layer")) {
-            if (const char* colon = std::strchr(text + 6, ':')) {
-                layerHeight = printnum::toFloat(colon + 1);
-                if (firstMarker || layer.paths.empty()) {
-                    // Moves before the first marker belong to the first layer.
-                    layer.paths.emplace_back(printnum::beadHeight(layerHeight, extrudeRatio));
-                } else {
-                    layers.push_back(std::move(layer));
-                    const PathCommand& last = layers.back().paths.back();
-                    if (!last.moves.empty())
-                        lastPoint = last.moves.back();
-                    // Layers of a print are much alike: the next first path
-                    // gets the room the last one took, instead of growing
-                    // through a dozen copies.
-                    expectedMoves = last.moves.size();
-                    layer = LayerCommand();
-                }
-            }
-            firstMarker = false;
-        } else if (startsWith(text, ";support-start")) {
-            m_isModel = false;
-        } else if (startsWith(text, ";support-end")) {
-            m_isModel = true;
-        } else if (startsWith(text, ";extrude_ratio")) {
-            bool newPath = true;
-            if (!layer.paths.empty()) {
-                const char* colon = std::strchr(text + 14, ':');
-                if (colon)
-                    extrudeRatio = printnum::toFloat(colon + 1);
-                else
-                    newPath = false;
-            }
-            if (newPath) {
-                PathCommand path(printnum::beadHeight(layerHeight, extrudeRatio));
-                path.moves.push_back(currentMove());
-                lastPoint = path.moves.back();
-                layer.paths.push_back(std::move(path));
-            }
-        } else {
-            if (layer.paths.empty()) {
-                layer.paths.emplace_back(printnum::beadHeight(layerHeight, extrudeRatio));
-                layer.paths.back().moves.reserve(expectedMoves);
-            }
-            if (char* comment = std::strchr(text, ';'))
-                *comment = '\0';
-            MoveList& moves = layer.paths.back().moves;
-            const int tool = m_tool;
-            const float eBefore = static_cast<float>(m_e[tool]);
-            parseLine(text, moves);
-            // The first extruding move of a later layer starts where the
-            // previous layer ended, or its first bead would not be drawn.
-            if (!layers.empty() && moves.size() == 1 && std::fabs(static_cast<float>(m_e[tool]) - eBefore) > 0.001f &&
-                differs(lastPoint.position, moves.back().position))
-                moves.insert(moves.begin(), lastPoint);
-        }
-
-        progress += step;
-        const int percent = std::min(100, static_cast<int>(progress));
+    const auto report = [&](double bytes) {
+        done += bytes;
+        const int percent = std::min(100, static_cast<int>(100.0 * done / total));
         if (callback && percent > reported) {
             reported = percent;
             callback(percent, user);
         }
-        if (result == MeshLineReader::LR_LAST)
-            break;
+    };
+    try {
+        zqread::TextWindows windows(*stream.rdbuf(), m_split);
+        zqread::JobThreads threads;
+        std::vector<zqread::TextWindows::Piece> pieces;
+        std::vector<std::vector<GcodeLine>> records;
+        std::vector<size_t> counts;
+        while (windows.next(pieces)) {
+            if (records.size() < pieces.size()) {
+                records.resize(pieces.size());
+                counts.resize(pieces.size());
+            }
+            threads.run(int(pieces.size()), [&](int k) {
+                decodePiece(pieces[size_t(k)].begin, pieces[size_t(k)].end, records[size_t(k)], counts[size_t(k)]);
+            });
+            for (size_t k = 0; k < pieces.size(); ++k) {
+                for (const GcodeLine& r : records[k]) apply(walk, r);
+                lines += counts[k];
+                report(double(pieces[k].end - pieces[k].begin));
+            }
+
+        }
+        // The last line, when it has no line feed.
+        const std::string& tail = windows.tail();
+        if (!windows.tailTooLong() && !tail.empty() && tail.size() <= size_t(maxLineText)) {
+            std::vector<GcodeLine> last;
+            size_t one = 0;
+            decodePiece(tail.data(), tail.data() + tail.size(), last, one);
+            for (const GcodeLine& r : last) apply(walk, r);
+            lines += one;
+        }
+    } catch (const std::ios_base::failure&) {
+        // The file buffer throws on a failed read; the layers completed
+        // before it stay.
+        std::printf("Fail To Load Gcode File(%s)!\n", path.c_str());
+        return -1;
     }
-    layers.push_back(std::move(layer));
+    if (lines == 0) {
+        layers.clear();
+        std::printf("Fail To Load Gcode File(%s)!\n", path.c_str());
+        return -1;
+    }
+    layers.push_back(std::move(walk.layer));
     if (callback && reported < 100)
         callback(100, user);
     return 0;
@@ -237,109 +550,37 @@ G1Command GcodeParser::currentMove() const
 
 void GcodeParser::parseLine(const char* line, MoveList& moves)
 {
-    const char* text = trimLineNumber(line);
-    const char* rest = nullptr;
-    switch (commandNumber(text, 'G', rest)) {
-    case 0:
-    case 1:
-        parseG1(rest, moves);
-        return;
-    case 90:
-        m_relativeXyz = false;
-        return;
-    case 91:
-        m_relativeXyz = true;
-        return;
-    case 92:
-        parseG92(rest);
-        return;
-    default:
-        break;
-    }
-    switch (commandNumber(text, 'M', rest)) {
-    case 82:
-        m_relativeE = false;
-        return;
-    case 83:
-        m_relativeE = true;
-        return;
-    case 108:
-        parseM108(rest);
-        return;
-    case 118:
-        parseM118(rest);
-        return;
-    default:
-        return;
-    }
+    GcodeLine r;
+    decodeCommand(line, r);
+    applyCommand(r, moves);
 }
 
 void GcodeParser::parseG1(const char* text, MoveList& moves)
 {
-    // One pass finds what parseValue would find for each letter: the text
-    // behind its first occurrence.
-    const char* at[kMoveLetters] = {};
-    for (const char* p = text; *p; ++p) {
-        const int letter = kMoveLetter[static_cast<unsigned char>(*p)];
-        if (letter >= 0 && !at[letter])
-            at[letter] = p + 1;
-    }
-    for (int i = X; i <= Z; ++i) {
-        if (at[i]) {
-            const float value = printnum::toFloat(at[i]);
-            m_position[i] = m_relativeXyz ? m_position[i] + value : value;
-            m_seen[i] = true;
-        }
-    }
-    if (at[F]) {
-        m_feed = printnum::toFloat(at[F]);
-        m_feedSeen = true;
-    }
-    // Nothing is recorded before the whole position and a feed are known.
-    if (!m_seen[0] || !m_seen[1] || !m_seen[2] || !m_feedSeen)
-        return;
-    if (at[E]) {
-        const double e = printnum::toDouble(at[E]);
-        m_e[m_tool] = extrusionRelative() ? m_e[m_tool] + e : e;
-    }
-    moves.push_back(currentMove());
+    GcodeLine r;
+    decodeG1(text, r);
+    applyG1(r, moves);
 }
 
 void GcodeParser::parseG92(const char* text)
 {
-    // The offsets keep the recorded positions and extrusion continuous; the
-    // read position takes the given value, so an axis the next move leaves
-    // out stays where it was.
-    static const char axes[3] = {'X', 'Y', 'Z'};
-    for (int i = 0; i < 3; ++i) {
-        float value = 0.0f;
-        if (parseValue(text, axes[i], value)) {
-            m_offset[i] += m_position[i] - value;
-            m_position[i] = value;
-        }
-    }
-    double e = 0.0;
-    if (parseValue(text, 'E', e)) {
-        m_eOffset[m_tool] += m_e[m_tool] - e;
-        m_e[m_tool] = e;
-    }
+    GcodeLine r;
+    decodeG92(text, r);
+    applyG92(r);
 }
 
 void GcodeParser::parseM108(const char* text)
 {
-    const char* t = std::strchr(text, 'T');
-    m_tool = t && t[1] == '1' ? 1 : 0;
+    GcodeLine r;
+    decodeM108(text, r);
+    m_tool = r.given;
 }
 
 void GcodeParser::parseM118(const char* text)
 {
-    float value = 0.0f;
-    if (parseValue(text, 'X', value))
-        m_printRange.x = value;
-    if (parseValue(text, 'Y', value))
-        m_printRange.y = value;
-    if (parseValue(text, 'Z', value))
-        m_printRange.z = value;
+    GcodeLine r;
+    decodeM118(text, r);
+    applyM118(r);
 }
 
 bool GcodeParser::parseHeader(std::istream& stream)

@@ -6,9 +6,12 @@
 
 #include "GcodeCommands.h"
 #include "Progress.h"
+#include "TextWindows.h"
 #include "Vector3.h"
 
 namespace graph {
+
+struct GcodeLine; // one line read apart from the reader's state (internal)
 
 // Reads a G-code text file, or a "gx" file (the same text behind a 58-byte
 // binary header), into layers of moves for the preview and the time
@@ -37,6 +40,9 @@ public:
     bool hasPrintRange(zqmesh::Vector3& range) const;
 
     void reset();
+    // How the text is cut for the threads that read it (one thread and
+    // windows of 256 KB unless set); any split reads the same layers.
+    void setSplit(const zqread::TextSplit& split) { m_split = split; }
 
     // The steps of loadGcode, each usable alone. Commands begin in the first
     // column (after a line number); comments are cut before parseLine.
@@ -61,6 +67,12 @@ public:
     static bool parseValue(const char* text, char letter, double& value);
 
 private:
+    struct Walk;
+    void apply(Walk& walk, const GcodeLine& record);
+    void applyCommand(const GcodeLine& record, MoveList& moves);
+    void applyG1(const GcodeLine& record, MoveList& moves);
+    void applyG92(const GcodeLine& record);
+    void applyM118(const GcodeLine& record);
     G1Command currentMove() const;
     uint8_t activeExtruder() const { return m_tool == 0 ? 2 : 1; }
     bool extrusionRelative() const { return m_relativeXyz || m_relativeE; }
@@ -80,6 +92,7 @@ private:
     float m_headerTime;
     double m_headerMaterial[2];
     zqmesh::Vector3 m_printRange;
+    zqread::TextSplit m_split;
 };
 
 } // namespace graph

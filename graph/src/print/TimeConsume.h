@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "BulkArena.h"
 #include "GcodeCommands.h"
 
 namespace graph {
@@ -55,7 +56,9 @@ public:
     // speeds stay.
     void reset();
     void reserveBlock(size_t count);
-    const std::vector<Block>& blocks() const { return m_blocks; }
+    // A print holds millions: in bulk memory on huge pages, as the moves.
+    using BlockList = std::vector<Block, zqread::BulkAllocator<Block>>;
+    const BlockList& blocks() const { return m_blocks; }
 
     // Speeds at the ends of the block as factors of its nominal speed.
     static void calcBlockTrapezoid(Block& block, float entryFactor, float exitFactor);
@@ -67,7 +70,7 @@ private:
     float m_previousSpeed[4];
     float m_previousPosition[4]; // x at FLOAT_MAX: no position yet
     float m_previousNominalSpeed;
-    std::vector<Block> m_blocks;
+    BlockList m_blocks;
 };
 
 } // namespace graph

@@ -5,6 +5,7 @@
 
 #include "GcodeModel.h"
 #include "GcodeParser.h"
+#include "GraphTrace.h"
 #include "Image2Stl.h"
 #include "PublicFunc.h"
 #include "ReliefImage.h"
@@ -21,6 +22,7 @@ GcodeModel* ModelLoader::getGcodeModel(const std::string& path, zqmesh::Progress
     std::vector<LayerCommand> commands;
     if (parser.loadGcode(path, commands, cb, user) != 0)
         return nullptr;
+    trace("print file read");
 
     bool compute = consume != CCT_FROM_FILE;
     if (consume == CCT_AUTO && PublicFunc::toLower(PublicFunc::getFileExt(path)) == "gx")
@@ -34,6 +36,7 @@ GcodeModel* ModelLoader::getGcodeModel(const std::string& path, zqmesh::Progress
                                                                     : std::make_unique<GcodeModel>(path);
     if (model->setCommands(commands, compute, minutes, material2, material1) != 0)
         return nullptr;
+    trace("preview built");
     return model.release();
 }
 

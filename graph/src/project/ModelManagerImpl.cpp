@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <exception>
+#include <system_error>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,7 @@
 #include "MeshLevel.h"
 #include "MeshLoader.h"
 #include "MeshModel.h"
+#include "GraphTrace.h"
 #include "GuardedRun.h"
 #include "Plane.h"
 #include "PublicFunc.h"
@@ -26,13 +30,49 @@ namespace {
 Scene* theScene() { return Singleton<Scene>::instance(); }
 
 // Lay-flat: the resting plane is kept for the placement step unless the
-// mesh already rests on that face.
-void storeRestingPlane(zqmesh::Mesh& mesh)
-{
-    zqmesh::Plane plane;
-    if (zqmesh::MeshLevel::getLevelPlane(mesh, plane) && std::fabs(-1.0f - plane.normal.z) > 1e-5f)
-        mesh.setMaxPlane(plane);
-}
+// mesh already rests on that face. The search only reads the mesh, so it runs
+// on a thread of its own beside the mesh check and the display lists, and
+// the plane is stored once it is joined.
+class RestingPlane {
+public:
+    explicit RestingPlane(const zqmesh::Mesh& mesh)
+    {
+        try {
+            m_thread = std::thread([this, &mesh] { search(mesh); });
+        } catch (const std::system_error&) {
+            search(mesh); // no thread to be had: here
+        }
+    }
+    ~RestingPlane()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    void store(zqmesh::Mesh& mesh)
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_failed)
+            std::rethrow_exception(m_failed);
+        if (m_found && std::fabs(-1.0f - m_plane.normal.z) > 1e-5f)
+            mesh.setMaxPlane(m_plane);
+    }
+
+private:
+    void search(const zqmesh::Mesh& mesh)
+    {
+        try {
+            m_found = zqmesh::MeshLevel::getLevelPlane(mesh, m_plane);
+        } catch (...) {
+            m_failed = std::current_exception();
+        }
+    }
+
+    zqmesh::Plane m_plane;
+    bool m_found = false;
+    std::exception_ptr m_failed;
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -54,10 +94,15 @@ int ModelManagerImpl::loadModel(ModelPtrs& models, bool& meshError, const QStrin
                 std::printf("Fail To Load Model From File(%s)!\n", file.c_str());
                 return 1;
             }
-            storeRestingPlane(*mesh);
+            trace("read");
+            RestingPlane resting(*mesh);
             meshError = isMeshError(mesh);
+            trace("mesh check");
             PublicFunc::printLog("ModelManagerImpl.cpp", __LINE__, "End check error\n");
             auto model = std::make_shared<MeshModel>(mesh);
+            trace("display lists");
+            resting.store(*mesh);
+            trace("lay-flat search");
             scene->setModelFileInfo(model, fileName, -1);
             model->setErrorFlag(meshError ? EF_DEFECTS : EF_SOUND);
             models.push_back(model);

@@ -2,7 +2,9 @@
 
 #include <Model/COM/NMR_DLLInterfaces.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -452,20 +454,81 @@ const uint32_t* _3mfParser::convertIndex(const Mesh& mesh, unsigned& count, bool
 
 // ---------------------------------------------------------------- mesh check
 
+namespace {
+
+// What lib3mf accepts in a mesh's geometry (its node and face limits and its
+// largest coordinate).
+constexpr size_t kMaxMeshCount = 2147483646;
+constexpr float kMaxCoordinate = 1000000000.0f;
+
+// lib3mf's answer for a mesh handed to it with setgeometry and checked with
+// ismanifoldandoriented, found without building lib3mf's mesh, whose edge
+// map took seconds on a model of half a million triangles. False where
+// lib3mf refuses the geometry (null arrays, a coordinate past its limit, an
+// index past the vertices, a triangle with a repeated corner); otherwise
+// `sound` tells whether there are 3 vertices and 3 triangles at least and
+// every edge joins exactly two triangles that pass it in opposite
+// directions.
+bool manifoldAndOriented(const Mesh& mesh, bool& sound)
+{
+    const std::vector<Vector3>& vertices = mesh.vertices();
+    const std::vector<uint32_t>& indices = mesh.indices();
+    const size_t vertexCount = vertices.size();
+    const size_t triangles = indices.size() / 3;
+    if (!vertices.data() || !indices.data() || vertexCount > kMaxMeshCount || triangles > kMaxMeshCount)
+        return false;
+    for (const Vector3& v : vertices)
+        if (std::fabs(v.x) > kMaxCoordinate || std::fabs(v.y) > kMaxCoordinate || std::fabs(v.z) > kMaxCoordinate)
+            return false;
+    for (size_t t = 0; t < triangles; ++t) {
+        const uint32_t a = indices[3 * t], b = indices[3 * t + 1], c = indices[3 * t + 2];
+        if (a >= vertexCount || b >= vertexCount || c >= vertexCount || a == b || a == c || b == c)
+            return false;
+    }
+    if (vertexCount < 3 || triangles < 3) {
+        sound = false;
+        return true;
+    }
+    // Each edge goes to the bucket of its lower vertex as (higher vertex,
+    // direction); a sound edge is the pair (h, forward), (h, backward).
+    std::vector<size_t> start(vertexCount + 1, 0);
+    for (size_t k = 0; k < 3 * triangles; ++k) {
+        const uint32_t p = indices[k], q = indices[k - k % 3 + (k + 1) % 3];
+        ++start[std::min(p, q) + 1];
+    }
+    for (size_t v = 0; v < vertexCount; ++v) start[v + 1] += start[v];
+    std::vector<uint64_t> edges(3 * triangles);
+    std::vector<size_t> fill(start.begin(), start.end() - 1);
+    for (size_t k = 0; k < 3 * triangles; ++k) {
+        const uint32_t p = indices[k], q = indices[k - k % 3 + (k + 1) % 3];
+        edges[fill[std::min(p, q)]++] = uint64_t(std::max(p, q)) << 1 | (p <= q ? 0u : 1u);
+    }
+    for (size_t v = 0; v < vertexCount; ++v) {
+        uint64_t* first = edges.data() + start[v];
+        uint64_t* last = edges.data() + start[v + 1];
+        // A handful per vertex: insertion sort.
+        for (uint64_t* i = first + 1; i < last; ++i)
+            for (uint64_t* j = i; j > first && j[-1] > *j; --j) std::swap(j[-1], *j);
+        for (uint64_t* i = first; i < last; i += 2) {
+            if (i + 1 == last || (*i & 1) != 0 || i[1] != *i + 1 || (i + 2 < last && i[2] >> 1 == *i >> 1)) {
+                sound = false;
+                return true;
+            }
+        }
+    }
+    sound = true;
+    return true;
+}
+
+} // namespace
+
 int _3mfParser::isManifoldAndOriented(const std::shared_ptr<Mesh>& mesh, bool& sound)
 {
     sound = true;
     if (!interfaceUsable())
         return 1;
-    NMRAutoPtr model;
-    if (lib3mf_createmodel(model.out()) != LIB3MF_OK)
-        return 2;
-    NMRAutoPtr object;
-    if (!mesh || convertObject(model, mesh, object, false) != LIB3MF_OK)
+    if (!mesh || !manifoldAndOriented(*mesh, sound))
         return 3;
-    BOOL answer = true;
-    if (lib3mf_meshobject_ismanifoldandoriented(object.get(), &answer) == LIB3MF_OK)
-        sound = answer != 0;
     return 0;
 }
 

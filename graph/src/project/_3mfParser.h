@@ -87,8 +87,9 @@ public:
     // build item per pair.
     int saveModels(const zqmesh::MeshList& meshes, const QString& path);
 
-    // 0 tested (`sound` holds the answer), 1 library not usable, 2 no lib3mf
-    // model, 3 lib3mf refused the geometry. `sound` is true on every failure.
+    // lib3mf's answer for the mesh, found without handing it over: 0 tested
+    // (`sound` holds the answer), 1 library not usable, 3 lib3mf would refuse
+    // the geometry. `sound` is true on every failure.
     int isManifoldAndOriented(const std::shared_ptr<zqmesh::Mesh>& mesh, bool& sound);
 
     // ---- Steps of the load, open to the tests and benchmarks ----

@@ -250,16 +250,33 @@ TEST(GcodeParser, ReadOfGeneratedFilesIsPinned)
         {"mixed forms, seed 3", generated(3, 5000), {0x000e7040cbc2ef12ull, 130, 253, 2874}},
         {"slicer-like", slicerLike(40), {0xa2f2baa76311017bull, 40, 41, 12079}},
     };
+    // The machine's split, and threads reading small windows cut into many
+    // pieces, so that lines, markers and modes fall on every kind of edge.
+    std::vector<zqread::TextSplit> splits(1);
+    for (int threads : {1, 3, 8})
+        for (size_t piece : {size_t(64), size_t(997)}) {
+            zqread::TextSplit split;
+            split.threads = threads;
+            split.windowBytes = 4096 + 333 * size_t(threads);
+            split.pieceBytes = piece;
+            splits.push_back(split);
+        }
     ScratchDir dir;
     for (const Case& c : cases) {
-        GcodeParser parser;
-        std::vector<LayerCommand> layers;
-        ASSERT_EQ(parser.loadGcode(dir.write("pin.gcode", c.text), layers, nullptr, nullptr), 0) << c.name;
-        const Digest d = digest(layers);
-        EXPECT_EQ(d.layers, c.expected.layers) << c.name;
-        EXPECT_EQ(d.paths, c.expected.paths) << c.name;
-        EXPECT_EQ(d.moves, c.expected.moves) << c.name;
-        EXPECT_EQ(d.hash, c.expected.hash) << c.name << std::hex << " 0x" << d.hash;
+        const std::string file = dir.write("pin.gcode", c.text);
+        for (const zqread::TextSplit& split : splits) {
+            SCOPED_TRACE(testing::Message() << "threads " << split.threads << ", window " << split.windowBytes
+                                            << ", piece " << split.pieceBytes);
+            GcodeParser parser;
+            parser.setSplit(split);
+            std::vector<LayerCommand> layers;
+            ASSERT_EQ(parser.loadGcode(file, layers, nullptr, nullptr), 0) << c.name;
+            const Digest d = digest(layers);
+            EXPECT_EQ(d.layers, c.expected.layers) << c.name;
+            EXPECT_EQ(d.paths, c.expected.paths) << c.name;
+            EXPECT_EQ(d.moves, c.expected.moves) << c.name;
+            EXPECT_EQ(d.hash, c.expected.hash) << c.name << std::hex << " 0x" << d.hash;
+        }
     }
 }
 

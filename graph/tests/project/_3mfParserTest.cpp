@@ -603,6 +603,99 @@ TEST_F(ThreeMfCheck, ClosedAndConsistentlyWoundMeshesAreSound)
     }
 }
 
+// lib3mf's own answer: the mesh handed over with setgeometry and checked by
+// the library; true (sound) when it refuses the geometry.
+bool lib3mfSound(const Mesh& mesh)
+{
+    using namespace NMR;
+    NMRAutoPtr model, object;
+    if (lib3mf_createmodel(model.out()) != LIB3MF_OK || lib3mf_model_addmeshobject(model.get(), object.out()) != LIB3MF_OK)
+        return true;
+    auto* vertices = reinterpret_cast<MODELMESHVERTEX*>(const_cast<Vector3*>(mesh.vertices().data()));
+    auto* triangles = reinterpret_cast<MODELMESHTRIANGLE*>(const_cast<uint32_t*>(mesh.indices().data()));
+    if (lib3mf_meshobject_setgeometry(object.get(), vertices, DWORD(mesh.vertices().size()), triangles,
+                                      DWORD(mesh.indices().size() / 3)) != LIB3MF_OK)
+        return true;
+    BOOL sound = true;
+    if (lib3mf_meshobject_ismanifoldandoriented(object.get(), &sound) != LIB3MF_OK)
+        return true;
+    return sound != 0;
+}
+
+// The check gives lib3mf's answer without handing the mesh over: the same
+// on every shape of defect, and on meshes cut at random.
+TEST_F(ThreeMfCheck, AnswersAsLib3mfDoes)
+{
+    std::vector<std::pair<std::string, std::shared_ptr<Mesh>>> meshes;
+    const auto add = [&](const std::string& what, const testkit::IndexedMesh& m) { meshes.emplace_back(what, meshOf(m)); };
+    const auto addIndices = [&](const std::string& what, const testkit::IndexedMesh& m, std::vector<uint32_t> extra) {
+        auto mesh = meshOf(m);
+        mesh->indices().insert(mesh->indices().end(), extra.begin(), extra.end());
+        meshes.emplace_back(what, mesh);
+    };
+    add("cube", cube());
+    add("sphere", testkit::uvSphere({0, 0, 0}, 5));
+    add("torus", testkit::torus({0, 0, 0}, 8, 2));
+    add("inside out", testkit::flipped(cube()));
+    addIndices("a face twice", cube(), {0, 1, 2});
+    addIndices("a face twice, once turned", cube(), {0, 2, 1});
+    addIndices("a face and its turn twice", cube(), {0, 1, 2, 0, 2, 1});
+    addIndices("a fin on an edge", cube(), {0, 1, 5});
+    addIndices("a repeated corner", cube(), {1, 1, 2});
+    addIndices("an index past the end", cube(), {0, 1, 99});
+    {
+        // Two triangles: fewer than lib3mf takes for a body.
+        testkit::IndexedMesh two;
+        two.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+        two.indices = {0, 1, 2, 2, 1, 3};
+        add("two triangles", two);
+        testkit::IndexedMesh pinched = cube();
+        pinched.vertices.push_back({0, 0, 0}); // unused vertex: still sound
+        add("an unused vertex", pinched);
+    }
+    {
+        auto far = meshOf(cube());
+        far->vertices()[3].z = -1.5e9f;
+        meshes.emplace_back("a coordinate past 1e9", far);
+        auto nan = meshOf(cube());
+        nan->vertices()[2].y = std::numeric_limits<float>::quiet_NaN();
+        meshes.emplace_back("a coordinate that is no number", nan);
+        auto empty = std::make_shared<Mesh>();
+        meshes.emplace_back("empty", empty);
+        auto noTriangles = meshOf(cube());
+        noTriangles->indices().clear();
+        noTriangles->indices().shrink_to_fit();
+        meshes.emplace_back("no triangles", noTriangles);
+        auto cleared = meshOf(cube());
+        cleared->indices().clear(); // room kept: lib3mf gets a pointer and no triangle
+        meshes.emplace_back("triangles cleared", cleared);
+    }
+    // Sphere meshes with a triangle dropped, turned or doubled at random.
+    std::srand(106);
+    for (int k = 0; k < 30; ++k) {
+        auto mesh = meshOf(testkit::uvSphere({0, 0, 0}, 5));
+        std::vector<uint32_t>& ix = mesh->indices();
+        const size_t t = size_t(std::rand()) % (ix.size() / 3);
+        switch (k % 3) {
+        case 0: ix.erase(ix.begin() + long(3 * t), ix.begin() + long(3 * t + 3)); break;
+        case 1: std::swap(ix[3 * t], ix[3 * t + 1]); break;
+        default: ix.insert(ix.end(), ix.begin() + long(3 * t), ix.begin() + long(3 * t + 3)); break;
+        }
+        meshes.emplace_back("sphere, change " + std::to_string(k), mesh);
+    }
+    int unsound = 0;
+    for (const auto& [what, mesh] : meshes) {
+        SCOPED_TRACE(what);
+        bool sound = false;
+        ::testing::internal::CaptureStdout();
+        _3mfParser().isManifoldAndOriented(mesh, sound);
+        ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(sound, lib3mfSound(*mesh));
+        unsound += !sound;
+    }
+    EXPECT_GE(unsound, 25); // the table does reach the defects
+}
+
 TEST_F(ThreeMfCheck, InterfaceOfDebiansLibraryIsAccepted) { EXPECT_TRUE(_3mfParser().checkInterface()); }
 
 // Making scene models builds display lists, so it needs a context.

@@ -76,6 +76,10 @@ int PillarSupport::generatePaths(std::vector<PathNodePtr>& out, const std::vecto
     m_tipLayers = std::max(SupportUtils::mmToLayerCount(s.postSize * 0.5f, h),
                            SupportUtils::mmToLayerCount(SupportUtils::calcTipLength(s), h));
     m_baseLayers = SupportUtils::mmToLayerCount(s.baseHeight, h);
+    m_layerHeight = h;
+    m_clearance = std::make_unique<PillarClearance>(m_sliceData, param);
+    m_dropped.clear();
+    m_droppedEnds.clear();
     std::vector<SupportPath> work = paths;
 
     makeSupportTop(work, param, begin, p1);
@@ -85,9 +89,18 @@ int PillarSupport::generatePaths(std::vector<PathNodePtr>& out, const std::vecto
     if (yJoin) {
         SupportCombination combination(m_sliceData, param);
         combination.combinateSupports(work, branches, 25.0f, callback, context, p2, p3);
+        for (const SupportPath& removed : combination.removedPaths())
+            if (removed.topOnModel)
+                m_dropped.push_back(removed);
     }
 
     makeSupportBase(work, param, p3, p4);
+    if (!m_droppedEnds.empty())
+        branches.erase(std::remove_if(branches.begin(), branches.end(),
+                                      [&](const SupportPath& b) {
+                                          return !b.points.empty() && m_droppedEnds.count(postKey(b.points.front()));
+                                      }),
+                       branches.end());
     removeAttachedSupport(work, param, p4, end);
     removeSamePoints(work);
 
@@ -133,9 +146,15 @@ void PillarSupport::makeSupportTop(std::vector<SupportPath>& paths, const Suppor
                 drop = 3;
             const SupportPoint first = path.points.front();
             const SupportPoint last = path.points.back();
-            path.points.push_back(SupportPoint{first.X + roundUnits(ox), first.Y + roundUnits(oy),
-                                               std::max(0, last.layer - drop)});
-            kept.push_back(std::move(path));
+            const SupportPoint top{first.X + roundUnits(ox), first.Y + roundUnits(oy), std::max(0, last.layer - drop)};
+            // A tip that would cut into another part of the model (a bar
+            // just under the overhang, a wall beside it) gets no pillar.
+            if (m_clearance && !m_clearance->tipClear(m_clearance->at(first, 0.5), m_clearance->at(top))) {
+                m_dropped.push_back(path);
+            } else {
+                path.points.push_back(top);
+                kept.push_back(std::move(path));
+            }
         }
         report(begin, end, static_cast<float>(i + 1) / static_cast<float>(count));
     }
@@ -155,7 +174,7 @@ void PillarSupport::endOnModel(SupportPath& path, int k, const IntPoint& touch) 
     path.points.push_back(SupportPoint{touch.X, touch.Y, k});
 }
 
-bool PillarSupport::descend(SupportPath& path, const SupportParam& param) const
+bool PillarSupport::walk(SupportPath& path, const SupportParam& param) const
 {
     const IntPoint cur = xy(path.points.back());
     int run = 0;
@@ -185,14 +204,115 @@ bool PillarSupport::descend(SupportPath& path, const SupportParam& param) const
     return false;
 }
 
+void PillarSupport::drop(SupportPath& path)
+{
+    m_dropped.push_back(path);
+    path.points.clear();
+}
+
+bool PillarSupport::endsClear(const SupportPath& path) const
+{
+    const auto& pts = path.points;
+    const size_t n = pts.size();
+    if (n < 2)
+        return true;
+    const PillarClearance& c = *m_clearance;
+    // The tip cone, when the stop moved the post's top down to it.
+    if (n == 3 && !c.tipClear(c.at(pts[0], 0.5), c.at(pts[1])))
+        return false;
+    const SupportPoint& touch = pts[n - 1];
+    return c.footClear(c.at(touch, touch.layer > 0 ? -0.5 : 0.0), c.at(pts[n - 2]));
+}
+
+bool PillarSupport::endOnObstacle(SupportPath& path, const PillarClearance::Point& hit) const
+{
+    const int L = path.points.back().layer;
+    // The layer whose cut lies just inside the model under the highest
+    // point, as the walk finds it; the contact sits half a layer below it.
+    const double k0 = std::floor(hit.z / static_cast<double>(m_layerHeight) - 0.5);
+    if (!(k0 >= 1.0) || k0 + 2.0 > static_cast<double>(L))
+        return false;
+    const ModelObstacles& obstacles = *m_clearance->obstacles();
+    const IntPoint cur = xy(path.points.back());
+    const IntPoint top(std::llround(hit.x * 10000.0), std::llround(hit.y * 10000.0));
+    // Where the foot may touch, best first: straight down onto the model
+    // under the post's centre; slanted onto the highest point under the
+    // post, moved a tip radius on from the centre so that the contact sits
+    // on the model rather than on its edge; onto that point itself.
+    std::vector<IntPoint> touches{cur};
+    const double ox = hit.x - double(cur.X) / 10000.0, oy = hit.y - double(cur.Y) / 10000.0;
+    const double off = std::hypot(ox, oy);
+    if (off > 1e-4) {
+        const double s = m_clearance->tipRadius() / off;
+        touches.push_back(IntPoint(top.X + std::llround(ox * s * 10000.0), top.Y + std::llround(oy * s * 10000.0)));
+        touches.push_back(top);
+    }
+    // A contact sunk into the model, at that layer or, for a part thinner
+    // than that, one layer higher; else one that touches the surface.
+    const int k = static_cast<int>(k0);
+    struct Try {
+        int layer;
+        bool sunk;
+    };
+    const Try tries[] = {{k, true}, {k + 1, true}, {k, false}};
+    for (const Try& t : tries) {
+        if (t.layer + 2 > L)
+            continue;
+        for (const IntPoint& touch : touches) {
+            SupportPath p = path;
+            endOnModel(p, t.layer, touch);
+            const PillarClearance::Point contact = m_clearance->at(p.points.back(), -0.5);
+            if (contact.z > hit.z)
+                continue;
+            if (!obstacles.inside(contact) &&
+                (t.sunk || obstacles.distance(contact, m_layerHeight) >= m_layerHeight))
+                continue;
+            if (endsClear(p)) {
+                path = std::move(p);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+PillarSupport::Descent PillarSupport::descend(SupportPath& path, const SupportParam& param) const
+{
+    if (!m_clearance || !m_clearance->active())
+        return walk(path, param) ? Descent::OnModel : Descent::Clear;
+    const SupportPath original = path;
+    const bool stopped = walk(path, param);
+    // The walk sees the model at the post's centre and a few probes once per
+    // layer; the post's whole cylinder must stay clear down to its end.
+    PillarClearance::Point hit;
+    const bool blocked = m_clearance->columnHit(m_clearance->at(original.points.back()), hit);
+    if (stopped) {
+        const auto& pts = path.points;
+        if ((!blocked || m_clearance->at(pts[pts.size() - 2]).z > hit.z) && endsClear(path))
+            return Descent::OnModel;
+    } else if (!blocked) {
+        return Descent::Clear;
+    }
+    path = original;
+    if (blocked && endOnObstacle(path, hit))
+        return Descent::OnModel;
+    path = original;
+    return Descent::Dropped;
+}
+
 void PillarSupport::makeSupportPath(std::vector<SupportPath>& paths, const SupportParam& param, int begin, int end)
 {
     m_clearPosts.clear();
     const size_t count = paths.size();
     for (size_t i = 0; i < count; ++i) {
         SupportPath& path = paths[i];
-        if (path.points.size() >= 2 && path.points.back().layer > 0 && !descend(path, param))
-            m_clearPosts.insert(postKey(path.points.back()));
+        if (path.points.size() >= 2 && path.points.back().layer > 0) {
+            const Descent d = descend(path, param);
+            if (d == Descent::Clear)
+                m_clearPosts.insert(postKey(path.points.back()));
+            else if (d == Descent::Dropped)
+                drop(path);
+        }
         report(begin, end, static_cast<float>(i + 1) / static_cast<float>(count));
     }
     report(begin, end, 1.0f);
@@ -206,10 +326,18 @@ void PillarSupport::makeSupportBase(std::vector<SupportPath>& paths, const Suppo
         // A post that reaches here without the descent having walked down
         // from its end (one that a Y join moved) is walked first: the base
         // must not run it through the model on its way to the platform.
-        const bool walk = path.points.size() == 2 && path.points.back().layer > m_baseLayers + 1 &&
-                          !m_clearPosts.count(postKey(path.points.back()));
-        if (walk && descend(path, param)) {
+        // One that ends low is still tested against the model's surface.
+        const bool unwalked =
+            path.points.size() == 2 && !m_clearPosts.count(postKey(path.points.back())) &&
+            (path.points.back().layer > m_baseLayers + 1 || (m_clearance && m_clearance->active()));
+        const Descent d = unwalked ? descend(path, param) : Descent::Clear;
+        if (d == Descent::OnModel) {
             // It now ends on the model.
+        } else if (d == Descent::Dropped) {
+            // The post cannot go on below where the Y join ended it: it
+            // goes, and the branches from its end with it.
+            m_droppedEnds.insert(postKey(path.points.back()));
+            drop(path);
         } else if (!path.points.empty() && path.points.size() <= 2 && path.points.back().layer > 0) {
             const SupportPoint last = path.points.back();
             const IntPoint cur = xy(last);
@@ -225,6 +353,9 @@ void PillarSupport::makeSupportBase(std::vector<SupportPath>& paths, const Suppo
                     nearModel = true;
             }
             if (!stopped) {
+                const SupportPoint baseTop{cur.X, cur.Y, std::min(m_baseLayers, last.layer)};
+                if (!nearModel && m_clearance && !m_clearance->baseClear(m_clearance->at(baseTop)))
+                    nearModel = true;
                 // A base cone would cut into the model: the post stands on
                 // the platform without one.
                 if (!nearModel) {

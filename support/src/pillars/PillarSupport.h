@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <tuple>
 #include <vector>
 
 #include "PathNode.h"
+#include "PillarClearance.h"
 #include "SupportRecords.h"
 #include "clipper.hpp"
 
@@ -44,13 +46,32 @@ public:
     // below it; the first point when none does.
     static ClipperLib::IntPoint getIinterpolationPoint(const std::vector<SupportPoint>& points, int layer);
 
+    // Tips left without a pillar in the last run: no pillar from them could
+    // reach the platform or the model without running through the model, or
+    // (exterior supports) their post and its Y branches stood on the model
+    // only. The paths as they were dropped, the tip first.
+    const std::vector<SupportPath>& droppedTips() const { return m_dropped; }
+
     int32_t tipLayers() const { return m_tipLayers; }
     int32_t baseLayers() const { return m_baseLayers; }
 
 private:
+    enum class Descent { Clear, OnModel, Dropped };
     // The descent of one post from its last point towards the base layers:
-    // true when it stopped on the model (the path then ends there).
-    bool descend(SupportPath& path, const SupportParam& param) const;
+    // OnModel when it stopped on the model (the path then ends there),
+    // Dropped when no post from there keeps out of the model.
+    Descent descend(SupportPath& path, const SupportParam& param) const;
+    // The layer walk on the outlines alone: true when it stopped on the model.
+    bool walk(SupportPath& path, const SupportParam& param) const;
+    // Ends the post on the highest point of the model under its cylinder,
+    // with a foot that keeps out of the model but at its contact; false when
+    // no such foot exists.
+    bool endOnObstacle(SupportPath& path, const PillarClearance::Point& hit) const;
+    // The path's tip cone and, when it ends on the model, its foot are clear;
+    // the post between them is given.
+    bool endsClear(const SupportPath& path) const;
+    // Records the path as a dropped tip and empties it.
+    void drop(SupportPath& path);
     static std::tuple<int64_t, int64_t, int32_t> postKey(const SupportPoint& p) { return {p.X, p.Y, p.layer}; }
     bool inModel(const ClipperLib::IntPoint& p, int layer) const;
     bool inClearance(const ClipperLib::IntPoint& p, int layer) const;
@@ -63,8 +84,13 @@ private:
     // Ends of the posts whose descent walked down to the base layers without
     // meeting the model in this run; the base step need not walk them again.
     std::set<std::tuple<int64_t, int64_t, int32_t>> m_clearPosts;
+    // Ends of the Y posts the base step had to drop: their branches go too.
+    std::set<std::tuple<int64_t, int64_t, int32_t>> m_droppedEnds;
+    std::vector<SupportPath> m_dropped;
+    std::unique_ptr<PillarClearance> m_clearance;
     int32_t m_tipLayers = 1;
     int32_t m_baseLayers = 0;
+    float m_layerHeight = 0.0f;
     ModelSliceData* m_sliceData = nullptr;
     ProgressCallback m_callback = nullptr;
     void* m_context = nullptr;

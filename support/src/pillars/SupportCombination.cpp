@@ -5,6 +5,7 @@
 
 #include "Maths.h"
 #include "ModelSliceData.h"
+#include "PillarClearance.h"
 #include "SupportPointGrid.h"
 #include "SupportUtils.h"
 
@@ -49,6 +50,7 @@ void SupportCombination::setSupportParam(const SupportParam& param)
 int SupportCombination::combinateSupports(std::vector<SupportPath>& paths, std::vector<SupportPath>& branches,
                                           float angle, ProgressCallback callback, void* context, int begin, int end)
 {
+    m_removed.clear();
     if (paths.size() < 3)
         return 0;
     m_callback = callback;
@@ -156,7 +158,13 @@ bool SupportCombination::trunkClear(const CombinationNode& node, const SupportPa
     for (int k = end.layer - 1; k >= node.layer; --k)
         if (m_sliceData->isPointInPolygon(SupportUtils::calcInterPoint(a, from.layer, b, node.layer, k), k, false, id))
             return false;
-    return true;
+    // The post's whole cylinder down to the junction, against the surface.
+    const PillarClearance clearance(m_sliceData, m_param);
+    const PillarClearance::Point junction = clearance.at(SupportPoint{end.X, end.Y, node.layer});
+    // A post whose tip ran straight into its foot becomes one longer tip.
+    if (dropsTouch && pts.size() == 3)
+        return clearance.tipClear(clearance.at(from, 0.5), junction);
+    return clearance.postClear(clearance.at(from), junction);
 }
 
 bool SupportCombination::branchClear(const CombinationNode& node, const CombinationCandidate& candidate) const
@@ -169,7 +177,10 @@ bool SupportCombination::branchClear(const CombinationNode& node, const Combinat
         if (m_sliceData->isPointInPolygon(
                 SupportUtils::calcInterPoint(node.point, node.layer, candidate.node->point, junction, k), k, false, id))
             return false;
-    return true;
+    // The branch's whole cylinder, against the surface.
+    const PillarClearance clearance(m_sliceData, m_param);
+    return clearance.postClear(clearance.at(SupportPoint{node.point.X, node.point.Y, node.layer}),
+                               clearance.at(SupportPoint{candidate.node->point.X, candidate.node->point.Y, junction}));
 }
 
 bool SupportCombination::isIntersectModel(const IntPoint& a, int layerA, const IntPoint& b, int layerB) const
@@ -362,6 +373,8 @@ void SupportCombination::filterInternalNodes(std::vector<CombinationNodePtr>& no
         node->onModel = internal;
         if (!internal)
             kept.push_back(paths[static_cast<size_t>(node->pathIndex)]);
+        else
+            m_removed.push_back(paths[static_cast<size_t>(node->pathIndex)]);
     }
     paths.swap(kept);
     for (const CombinationPath& c : combined)

@@ -82,6 +82,9 @@ public:
                                 ProgressCallback callback, void* context, int begin, int end);
     bool makeTargetCombination(CombinationNodePtr& node, std::vector<CombinationNodePtr>& targets, float angle);
 
+    // The posts the last joining removed as standing on the model only.
+    const std::vector<SupportPath>& removedPaths() const { return m_removed; }
+
 private:
     CombinationNodePtr makeNode(const SupportPath& path, int index) const;
     // True when ending the node's post at its junction layer keeps the post
@@ -100,6 +103,7 @@ private:
 
     ModelSliceData* m_sliceData = nullptr;
     SupportParam m_param;
+    std::vector<SupportPath> m_removed;
     std::vector<SupportPath>* m_paths = nullptr;
     double m_reach2 = 0.0;
     float m_reach = 0.0f;

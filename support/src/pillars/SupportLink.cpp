@@ -91,6 +91,7 @@ void SupportLink::init(ModelSliceData* sliceData, const SupportParam& param)
     m_shortHeight = clampToInt(5.0f * post / h);
     m_angle = 0.7853982f;
     m_sliceData = sliceData;
+    m_clearance = std::make_shared<PillarClearance>(sliceData, param);
 }
 
 SupportNode SupportLink::newSupportNode(const PathNodePtr& pillar) const
@@ -413,6 +414,13 @@ bool SupportLink::isIntersectModel(const IntPoint& p1, int z1, const IntPoint& p
     const int lower = firstLow ? z1 : z2;
     const int n = (firstLow ? z2 : z1) - lower;
     int id = -1;
+    // The grown outlines are sampled once per layer: the link's whole
+    // cylinder is tested against the model's surface as well.
+    if (m_clearance && m_clearance->active()) {
+        const SupportPoint a{p1.X, p1.Y, z1}, b{p2.X, p2.Y, z2};
+        if (!m_clearance->postClear(m_clearance->at(a), m_clearance->at(b)))
+            return true;
+    }
     if (n == 0)
         return m_sliceData->isPointInPolygon(start, lower, true, id);
     const IntPoint delta = upper - start;

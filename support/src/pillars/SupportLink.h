@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PathNode.h"
+#include "PillarClearance.h"
 #include "SupportRecords.h"
 #include "clipper.hpp"
 
@@ -107,6 +108,7 @@ private:
     int32_t m_shortHeight = 0;
     float m_angle = 0.7853982f;
     ModelSliceData* m_sliceData = nullptr;
+    std::shared_ptr<PillarClearance> m_clearance;
 };
 
 } // namespace support

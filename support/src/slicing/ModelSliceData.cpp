@@ -269,8 +269,20 @@ AABB2i ModelSliceData::layerAABB(int layer, int64_t margin) const
     return box;
 }
 
+const ModelObstacles* ModelSliceData::obstacles() const
+{
+    if (!m_obstaclesBuilt && !m_models.meshes.empty()) {
+        if (!m_obstacles)
+            m_obstacles = std::make_unique<ModelObstacles>();
+        m_obstacles->build(m_models);
+        m_obstaclesBuilt = true;
+    }
+    return m_obstaclesBuilt && !m_obstacles->empty() ? m_obstacles.get() : nullptr;
+}
+
 void ModelSliceData::clearup()
 {
+    m_obstaclesBuilt = false;
     SliceData().layers.swap(m_sliceData.layers);
     std::vector<std::vector<ModelOutline>>().swap(m_outlines);
     std::vector<std::vector<ModelOutline>>().swap(m_grownOutlines);

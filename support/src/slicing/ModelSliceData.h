@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "ModelObstacles.h"
 #include "SliceData.h"
 #include "SupportPolygon.h"
 #include "SupportRecords.h"
@@ -55,6 +56,9 @@ public:
     static void updatePathPolygons(const ClipperLib::Paths& paths, std::vector<PathPolygon>& out);
     static void updateAABB(const std::vector<PathPolygon>& polygons, AABB2i& box);
     AABB2i layerAABB(int layer, int64_t margin) const;
+    // The sliced models' triangles for exact clearance tests, built on first
+    // use after a slicing; null when the models have no triangle meshes.
+    const ModelObstacles* obstacles() const;
 
     // The inner surface of a wall of param.shellThickness inside the first
     // mesh of `models`: world millimetres, faces pointing into the cavity,
@@ -102,6 +106,9 @@ private:
     std::vector<std::vector<ModelOutline>> m_outlines;
     std::vector<std::vector<ModelOutline>> m_grownOutlines;
     mutable std::map<int64_t, OffsetCache> m_offsetCache;
+    // Kept across slicings like the mesh scratch: its arrays are refilled.
+    mutable std::unique_ptr<ModelObstacles> m_obstacles;
+    mutable bool m_obstaclesBuilt = false;
 };
 
 } // namespace support

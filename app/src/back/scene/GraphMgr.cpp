@@ -7,6 +7,7 @@
 #include "DataMgr.h"
 #include "EditManager.h"
 #include "GraphFactory.h"
+#include "GraphTrace.h"
 #include "MaterialManager.h"
 #include "ModelManager.h"
 #include "PathMgr.h"
@@ -35,10 +36,12 @@ GraphMgr::GraphMgr() : QObject(nullptr)
     }
 
     setDisplayColors();
+    graph::trace("scene and shaders");
 
     // Without the module only the boolean operations fail later; the module
     // says why it could not be loaded.
     m_editMgr->initialize(Singleton<PathMgr>::instance()->m_booleanModulePath);
+    graph::trace("boolean module");
 
     connect(this, &GraphMgr::_modelExtractShelled, this, &GraphMgr::onExtractShellModel);
     connect(this, &GraphMgr::_modelHoleSplited, this, &GraphMgr::onModelHoleSplited);

@@ -4,6 +4,7 @@
 
 #include "GraphMgr.h"
 
+#include "GraphTrace.h"
 #include "ModelManager.h"
 #include "SceneManager.h"
 
@@ -46,6 +47,8 @@ void GraphMgr::onLoadGcode(graph::GcodeId id)
 {
     m_sceneMgr->clearGcodeModel();
     m_sceneMgr->addGcodeModel(id);
+    graph::trace("preview in scene");
+    graph::traceNextFrame("first frame after load");
     emit projStateUpdated();
     emit sceneUpdated();
     emit gcodeLoaded();
@@ -55,6 +58,8 @@ void GraphMgr::onLoadModel(graph::ModelPtrs idList)
 {
     // All models of one file are one undo step.
     m_editMgr->addModel(idList, kDefaultColour, false);
+    graph::trace("model in scene");
+    graph::traceNextFrame("first frame after load");
     emit modelCntChanged();
     emit projStateUpdated();
     emit sceneUpdated();

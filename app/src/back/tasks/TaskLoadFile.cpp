@@ -1,11 +1,13 @@
 #include "TaskLoadFile.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
 
 #include <stdexcept>
 
 #include "GraphMgr.h"
+#include "GraphTrace.h"
 #include "TextMgr.h"
 #include "UiStateMgr.h"
 
@@ -56,6 +58,7 @@ void TaskLoadFile::run()
         const QString path = m_fileList.at(m_curFile);
         updateCall(-1, this);
         const QString ext = QFileInfo(path).suffix().toLower();
+        graph::trace("load start", QFile::encodeName(path).constData());
         if (projects.contains(ext)) {
             checkRet(graph->loadProj(path, &TaskLoadFile::updateCall, this));
         } else if (meshes.contains(ext)) {
@@ -72,5 +75,6 @@ void TaskLoadFile::run()
             }
         }
         // Any other file is not ours to open: skipped without a word.
+        graph::trace("load task end");
     }
 }
