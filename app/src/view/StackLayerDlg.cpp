@@ -118,7 +118,27 @@ void StackLayerDlg::onUpdateBtnState()
 
 void StackLayerDlg::onFontSizeChanged(int size)
 {
-    setMinimumWidth(minimumWidthOf(size));
+    m_fontSize = size;
+    fitWidth();
+}
+
+void StackLayerDlg::fitWidth()
+{
+    // A minimum width set by hand would keep the layout from widening the
+    // window for longer words. The buttons' minimum under the style sheet
+    // is narrower than their words: their hints count.
+    const int words = layout() ? layout()->totalSizeHint().width() : 0;
+    const int width = std::max(minimumWidthOf(m_fontSize), words);
+    if (width != minimumWidth())
+        setMinimumWidth(width);
+}
+
+bool StackLayerDlg::event(QEvent* event)
+{
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::LayoutRequest)
+        fitWidth();
+    return handled;
 }
 
 void StackLayerDlg::changeEvent(QEvent* event)

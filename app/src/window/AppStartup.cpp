@@ -189,6 +189,7 @@ void SignalClose::onSignal()
         // A dialog before the window (the OpenGL warning) would hold the
         // start-up; the window closes once it is there.
         ++m_early;
+        std::printf("close signal before the window: closing it once made\n");
         if (QWidget* modal = QApplication::activeModalWidget())
             modal->close();
         return;
