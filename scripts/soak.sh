@@ -29,7 +29,9 @@ if [[ -z "${DISPLAY:-}" ]]; then
 fi
 
 # Job control: a background program of a shell without it would start with
-# SIGINT ignored, and a Ctrl+C before its own handler would be lost.
+# SIGINT ignored, and a Ctrl+C before its own handler would be lost. A soak
+# itself started in the background of such a shell has SIGINT ignored from
+# the start, which no trap undoes: env puts the default back for the program.
 set -m
 RANDOM=${SEED:-$$}
 pin=()
@@ -114,7 +116,7 @@ for (( i = 1; i <= runs; i++ )); do
   names=(start-up load idle)
   sig=$([[ $(( RANDOM % 2 )) == 0 ]] && echo TERM || echo INT)
   start=$(now_ms)
-  "${pin[@]}" "$prog" "$model" >"$dir/stdout" 2>"$dir/stderr" &
+  "${pin[@]}" env --default-signal=INT,TERM "$prog" "$model" >"$dir/stdout" 2>"$dir/stderr" &
   pid=$!
   case $moment in
     0) sleep "0.$(printf %03d $(( RANDOM % 1000 )))" ;;
