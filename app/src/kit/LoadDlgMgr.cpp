@@ -4,7 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-#include "AppStartup.h"
+#include "UnattendedClose.h"
 #include "AppUtils.h"
 #include "ConfigMgr.h"
 #include "FileSaveDlg.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <atomic>
 
-#include "AppStartup.h"
+#include "UnattendedClose.h"
 #include "MainWndPtr.h"
 #include "MsgDlg.h"
 #include "TaskMgr.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UnattendedClose.h"
+
 // The pieces of the program's start-up and end that main() strings together,
 // kept out of main.cpp so that tests link them: the Qt message handler, the
 // log file, the fatal-error box, the display check, the close on SIGINT and
@@ -55,10 +57,6 @@ void endTaskThread();
 // question, or the window went first).
 void closeWhenModalsGone(QWidget* window, std::function<void(bool closed)> done = {});
 
-// Whether a close asked for by signals goes on without a person: the save
-// question counts as "No" (nothing is saved), a running task is stopped
-// without asking, and dialogs close as soon as they open.
-bool closingUnattended();
 
 // What SIGINT and SIGTERM do to the program's window. The first closes it as
 // File > Quit does, its questions included (one that comes before the window
