@@ -40,10 +40,7 @@ int main(int argc, char** argv)
     std::exception_ptr fatal;
     try {
         reopenPrintf();
-        {
-            OglExceptDlg warning;
-            warning.exec();
-        }
+        OglExceptDlg::warnWhenNeeded();
         graph::trace("OpenGL version check");
         window = new MainWindow;
         graph::trace("main window built");

@@ -18,7 +18,8 @@
 # Usage: bench/app/start_vs_peer.sh [build-dir] [runs] [earlier-build-dir]
 # With an earlier build (a folder holding bin/ and bench/ of another commit)
 # its program runs in the same rounds, and its G-code figures follow.
-# ZQ_BENCH_CPUS=2-7 pins both programs (and the G-code bench) to those cores.
+# ZQ_BENCH_CPUS=6,7 pins both programs, the X server (and the G-code bench)
+# to those cores.
 # Generated files are kept in ${ZQ_BENCH_CACHE:-$HOME/.cache/quendralix-bench}.
 # Needs: Xvfb, xev (x11-utils), prusa-slicer, locales (localedef en_US).
 set -euo pipefail
@@ -99,7 +100,7 @@ fi
 
 # One display for the whole run.
 display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+"${pin[@]}" Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 sleep 1
 

@@ -2,13 +2,15 @@
 // time (the reader works on several threads): the reader alone, and the
 // whole load (read, the layers' tubes, the time estimate) that the model
 // manager runs before the preview is handed to the scene; beside them the
-// medians of the tubes and the estimate alone. The file is named
+// medians of the tubes and the estimate alone, and the reader's median with
+// other cuts of the text (threads, window). The file is named
 // by ZQ_GCODE (bench/app/start_vs_peer.sh passes the 63 MB file prusa-slicer
 // writes); without it, the generated print of bench_gcode_preview's shape.
 // Best and median of the iterations, in MB/s.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -85,18 +87,35 @@ void BM_GcodeLoad(benchmark::State& state)
         return;
     }
     const double mb = double(probe.tellg()) / 1e6;
-    std::vector<double> reads, threadedReads, loads, builds, estimates;
+    std::vector<double> reads, loads, builds, estimates;
+    // Threads (0: the cores the process may use), window and piece sizes in KB.
+    struct Named {
+        std::string name;
+        zqread::TextSplit split;
+    };
+    std::vector<Named> splits;
+    for (const auto& c : {std::array<int, 3>{1, 1024, 1024}, std::array<int, 3>{1, 4096, 4096},
+                          std::array<int, 3>{2, 1024, 512}, std::array<int, 3>{2, 4096, 2048},
+                          std::array<int, 3>{0, 8192, 512}}) {
+        zqread::TextSplit split;
+        split.threads = c[0];
+        split.windowBytes = size_t(c[1]) << 10;
+        split.pieceBytes = size_t(c[2]) << 10;
+        splits.push_back({"s_read_t" + std::to_string(split.threadCount()) + "_w" + std::to_string(c[1]) + "k", split});
+    }
+    std::vector<std::vector<double>> splitReads(splits.size());
     size_t moves = 0;
     int layers = 0;
     for (auto _ : state) {
         auto t = Clock::now();
-        {
-            // The reader on the machine's cores in 8 MB windows, for comparison.
-            graph::GcodeParser threaded;
-            threaded.setSplit(zqread::TextSplit());
+        for (size_t k = 0; k < splits.size(); ++k) {
+            // The reader with other cuts of the text, for comparison.
+            t = Clock::now();
+            graph::GcodeParser other;
+            other.setSplit(splits[k].split);
             std::vector<graph::LayerCommand> commands;
-            threaded.loadGcode(path, commands, nullptr, nullptr);
-            threadedReads.push_back(seconds(t));
+            other.loadGcode(path, commands, nullptr, nullptr);
+            splitReads[k].push_back(seconds(t));
         }
         t = Clock::now();
         {
@@ -140,7 +159,7 @@ void BM_GcodeLoad(benchmark::State& state)
     state.counters["load_MB_per_s_best"] = mb / *std::min_element(loads.begin(), loads.end());
     state.counters["load_MB_per_s_median"] = mb / median(loads);
     state.counters["s_read"] = median(reads);
-    state.counters["s_read_threads"] = median(threadedReads);
+    for (size_t k = 0; k < splits.size(); ++k) state.counters[splits[k].name] = median(splitReads[k]);
     state.counters["s_tubes"] = median(builds);
     state.counters["s_estimate"] = median(estimates);
     state.counters["s_load"] = median(loads);

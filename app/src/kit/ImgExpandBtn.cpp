@@ -6,7 +6,7 @@
 ImgExpandBtn::ImgExpandBtn(int w, int h, int hitW, int hitH, const QString& normal, const QString& checked,
                            const QString& hover, const QString& expanded, const QString& disabled)
     : m_hitRect(0, 0, hitW, hitH),
-      m_pix{QPixmap(normal), QPixmap(checked), QPixmap(hover), QPixmap(expanded), QPixmap(disabled)}
+      m_pix{LazyPixmap(normal), LazyPixmap(checked), LazyPixmap(hover), LazyPixmap(expanded), LazyPixmap(disabled)}
 {
     setFixedSize(w, h);
     // The looks follow the mouse over the button, not only while pressed.
@@ -120,7 +120,7 @@ void ImgExpandBtn::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(rect(), m_pix[m_look]);
+    p.drawPixmap(rect(), m_pix[m_look].pixmap());
 }
 
 void ImgExpandBtn::mouseMoveEvent(QMouseEvent* event)

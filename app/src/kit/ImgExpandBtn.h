@@ -7,7 +7,7 @@
 // panel's mark). Pictures: normal, checked, hover, expanded (the open panel,
 // also the hover look of a checked button) and disabled.
 
-#include <QPixmap>
+#include "LazyPixmap.h"
 #include <QRadioButton>
 #include <QRect>
 
@@ -57,5 +57,5 @@ private:
     bool m_hover = false;
     QRect m_hitRect;
     Look m_look = NormalLook;
-    QPixmap m_pix[5];
+    LazyPixmap m_pix[5]; // decoded when first shown
 };

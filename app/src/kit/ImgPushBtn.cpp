@@ -24,10 +24,10 @@ void ImgPushBtn::setDisabled(bool disabled)
 void ImgPushBtn::resetImage(const QString& normal, const QString& pressed, const QString& hover,
                             const QString& disabled)
 {
-    m_pix[NormalLook] = QPixmap(normal);
-    m_pix[PressedLook] = QPixmap(pressed);
-    m_pix[HoverLook] = QPixmap(hover);
-    m_pix[DisabledLook] = QPixmap(disabled);
+    m_pix[NormalLook] = LazyPixmap(normal);
+    m_pix[PressedLook] = LazyPixmap(pressed);
+    m_pix[HoverLook] = LazyPixmap(hover);
+    m_pix[DisabledLook] = LazyPixmap(disabled);
     update();
 }
 
@@ -43,7 +43,7 @@ void ImgPushBtn::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(rect(), m_pix[m_look]);
+    p.drawPixmap(rect(), m_pix[m_look].pixmap());
 }
 
 void ImgPushBtn::enterEvent(QEvent* event)

@@ -5,7 +5,7 @@
 // scaled to the button's fixed size.
 
 #include <QAbstractButton>
-#include <QPixmap>
+#include "LazyPixmap.h"
 
 class ImgPushBtn : public QAbstractButton {
 public:
@@ -33,6 +33,6 @@ private:
     enum Look { NormalLook, PressedLook, HoverLook, DisabledLook };
     void setLook(Look look);
 
-    QPixmap m_pix[4];
+    LazyPixmap m_pix[4]; // decoded when first shown
     Look m_look = NormalLook;
 };

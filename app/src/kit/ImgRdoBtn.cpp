@@ -4,7 +4,7 @@
 
 ImgRdoBtn::ImgRdoBtn(int w, int h, const QString& normal, const QString& checked, const QString& hover,
                      const QString& disabled)
-    : m_pix{QPixmap(normal), QPixmap(checked), QPixmap(hover), QPixmap(disabled)}
+    : m_pix{LazyPixmap(normal), LazyPixmap(checked), LazyPixmap(hover), LazyPixmap(disabled)}
 {
     setFixedSize(w, h);
     connect(this, SIGNAL(toggled(bool)), this, SLOT(onToggle(bool)));
@@ -49,7 +49,7 @@ void ImgRdoBtn::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(rect(), m_pix[m_look]);
+    p.drawPixmap(rect(), m_pix[m_look].pixmap());
 }
 
 void ImgRdoBtn::enterEvent(QEvent* event)

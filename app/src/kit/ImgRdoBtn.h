@@ -4,7 +4,7 @@
 // disabled. A click anywhere on the picture checks it; the buttons of one
 // parent exclude each other.
 
-#include <QPixmap>
+#include "LazyPixmap.h"
 #include <QRadioButton>
 
 class ImgRdoBtn : public QRadioButton {
@@ -33,6 +33,6 @@ private:
     enum Look { NormalLook, CheckedLook, HoverLook, DisabledLook };
     void setLook(Look look);
 
-    QPixmap m_pix[4];
+    LazyPixmap m_pix[4]; // decoded when first shown
     Look m_look = NormalLook;
 };

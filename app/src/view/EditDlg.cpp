@@ -37,14 +37,15 @@ EditDlg::EditDlg(TextId defBtnTextId)
     tip->addWidget(&m_tipLbl);
     tip->addStretch(4);
 
+    // The stacked layout takes its pages only once it belongs to the panel:
+    // a page it showed before would open as a window of its own for a moment.
     m_stackedLayout = new QStackedLayout;
-    m_stackedLayout->addWidget(&m_tipWgt);
-    m_stackedLayout->addWidget(&m_contentWgt);
-
     auto* main = new QVBoxLayout(this);
     main->addLayout(title);
     main->addSpacerItem(new QSpacerItem(0, 20, QSizePolicy::Minimum, QSizePolicy::Minimum));
     main->addLayout(m_stackedLayout);
+    m_stackedLayout->addWidget(&m_tipWgt);
+    m_stackedLayout->addWidget(&m_contentWgt);
     main->addWidget(&m_defBtn, 0, Qt::AlignRight);
 
     connect(&m_closeBtn, &ImgPushBtn::clicked, this, &EditDlg::accept);

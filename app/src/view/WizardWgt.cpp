@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -38,13 +39,14 @@ void WizardWgt::translate()
                             QStringLiteral("%1_").arg(m_index), Singleton<ConfigMgr>::instance()->m_language,
                             QStringLiteral(".png"));
     if (path != m_imgPath) {
-        QPixmap pix(path);
-        if (!pix.isNull() && m_cropTop != 0)
-            pix = m_cropTop < pix.height() ? pix.copy(0, m_cropTop, pix.width(), pix.height() - m_cropTop) : QPixmap();
-        m_pixmap = pix;
+        // Only the size now, from the picture's header.
+        const QSize whole = QImageReader(path).size();
+        const QSize cropped(whole.width(), whole.height() - m_cropTop);
         // A picture that cannot be read leaves the page empty at its first
         // size, so that its buttons stay where they can be clicked.
-        m_imgSize = pix.isNull() ? QSize(100, 100) : pix.size();
+        m_imgSize = whole.isValid() && !cropped.isEmpty() ? cropped : QSize(100, 100);
+        m_pixmap = QPixmap();
+        m_decoded = false;
         m_imgPath = path;
         onFontSizeChanged(Singleton<UiStateMgr>::instance()->getFontSize());
     }
@@ -107,5 +109,17 @@ void WizardWgt::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), m_pixmap);
+    painter.drawPixmap(rect(), pixmap());
+}
+
+const QPixmap& WizardWgt::pixmap() const
+{
+    if (!m_decoded) {
+        QPixmap pix(m_imgPath);
+        if (!pix.isNull() && m_cropTop != 0)
+            pix = m_cropTop < pix.height() ? pix.copy(0, m_cropTop, pix.width(), pix.height() - m_cropTop) : QPixmap();
+        m_pixmap = pix;
+        m_decoded = true;
+    }
+    return m_pixmap;
 }

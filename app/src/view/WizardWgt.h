@@ -25,7 +25,7 @@ public:
 
     QPushButton* nextBtn() { return &m_nextBtn; }
     ImgPushBtn* closeBtn() { return &m_closeBtn; }
-    const QPixmap& pixmap() const { return m_pixmap; }
+    const QPixmap& pixmap() const;
     const QString& imgPath() const { return m_imgPath; }
     QSize imgSize() const { return m_imgSize; }
 
@@ -47,7 +47,10 @@ private:
     int m_cropTop;
     QSize m_imgSize{100, 100};
     QString m_imgPath;
-    QPixmap m_pixmap;
+    // Decoded when the page is first drawn: the tour is rarely shown, and
+    // only the picture's size is needed to lay the page out.
+    mutable QPixmap m_pixmap;
+    mutable bool m_decoded = true;
     QPushButton m_nextBtn;
     ImgPushBtn m_closeBtn{24, 24, QStringLiteral(":/menu-close"), QStringLiteral(":/menu-closePress"),
                           QStringLiteral(":/menu-closeHover"), QString()};

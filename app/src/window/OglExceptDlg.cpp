@@ -54,12 +54,28 @@ OglExceptDlg::OglExceptDlg(QWidget* parent)
     mainLayout()->addLayout(bottom);
 }
 
+namespace {
+
+bool warningWanted()
+{
+    return Singleton<ConfigMgr>::instance()->m_showOpenGLExcept &&
+           !(QGLFormat::openGLVersionFlags() & QGLFormat::OpenGL_Version_2_1);
+}
+
+} // namespace
+
+void OglExceptDlg::warnWhenNeeded()
+{
+    if (!warningWanted())
+        return;
+    OglExceptDlg warning;
+    warning.exec();
+}
+
 int OglExceptDlg::exec()
 {
     ConfigMgr* cfg = Singleton<ConfigMgr>::instance();
-    if (!cfg->m_showOpenGLExcept)
-        return 1;
-    if (QGLFormat::openGLVersionFlags() & QGLFormat::OpenGL_Version_2_1)
+    if (!warningWanted())
         return 1;
     QDialog::exec();
     if (m_checkBox->isChecked()) {

@@ -16,6 +16,8 @@ public:
     // Shows the warning only when it is enabled and OpenGL is older than 2.1;
     // a ticked box turns it off for good. Always 1.
     int exec() override;
+    // The same, with the dialog built only when it shows (start-up).
+    static void warnWhenNeeded();
 
 private:
     QLabel* m_icon;

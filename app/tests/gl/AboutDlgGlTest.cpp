@@ -172,6 +172,7 @@ TEST(OglExceptDlgGl, NewOpenGLNeverShowsTheWarning)
     auto unused = answerModal(clickButton("OK"));
     OglExceptDlg dlg;
     EXPECT_EQ(dlg.exec(), 1);
+    OglExceptDlg::warnWhenNeeded(); // as the start-up asks
     EXPECT_FALSE(unused->answered);
     EXPECT_TRUE(Singleton<ConfigMgr>::instance()->m_showOpenGLExcept);
 }
@@ -215,6 +216,14 @@ TEST(OglExceptDlgGl, OldOpenGLShowsTheWarningUntilTurnedOff)
     EXPECT_EQ(first->size.width(), 640);
     EXPECT_TRUE(cfg->m_showOpenGLExcept);
 
+    // As the start-up asks, with the dialog built for the moment: the same warning.
+    auto atStart = answerModal(clickButton("OK"));
+    OglExceptDlg::warnWhenNeeded();
+    ASSERT_TRUE(atStart->answered);
+    EXPECT_EQ(atStart->title, "Warning");
+    EXPECT_EQ(atStart->size.width(), 640);
+    EXPECT_TRUE(cfg->m_showOpenGLExcept);
+
     // Ticked: turned off and written at once.
     auto second = answerModal([](QWidget* d) {
         auto* box = d->findChild<QCheckBox*>();
@@ -230,6 +239,7 @@ TEST(OglExceptDlgGl, OldOpenGLShowsTheWarningUntilTurnedOff)
     // Off: never again.
     auto unused = answerModal(clickButton("OK"));
     EXPECT_EQ(dlg.exec(), 1);
+    OglExceptDlg::warnWhenNeeded();
     EXPECT_FALSE(unused->answered);
 }
 

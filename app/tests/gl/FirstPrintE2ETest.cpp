@@ -308,10 +308,7 @@ protected:
     // The main window as the program's main builds it.
     void startWindow()
     {
-        {
-            OglExceptDlg warning;
-            warning.exec();
-        }
+        OglExceptDlg::warnWhenNeeded();
         window = std::make_unique<MainWindow>();
         window->show();
         window->loadArgFile(); // the test's own arguments name no model

@@ -20,6 +20,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <atomic>
 #include <chrono>
@@ -214,6 +215,41 @@ TEST_F(StartupGl, AFirstRunAsksForTheMachineOnceTheWindowShows)
     QTest::qWait(100);
     EXPECT_FALSE(again->answered);
     apptest::clearModalAnswers();
+}
+
+// Windows shown on the display: the class of each widget whose top-level
+// window was shown.
+class WindowShowSpy : public QObject {
+public:
+    WindowShowSpy() { qApp->installEventFilter(this); }
+    ~WindowShowSpy() override { qApp->removeEventFilter(this); }
+    QStringList shown;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto* window = qobject_cast<QWindow*>(object); window && window->isTopLevel()) {
+                QString name = window->metaObject()->className();
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->windowHandle() == window)
+                        name = w->metaObject()->className();
+                shown << name;
+            }
+        return false;
+    }
+};
+
+TEST_F(StartupGl, BuildingTheWindowShowsNoWindowBeforeItsOwn)
+{
+    storeSettingsVersion("1.2.1");
+    WindowShowSpy spy;
+    makeWindow();
+    wintest::settle();
+    EXPECT_TRUE(spy.shown.isEmpty()) << spy.shown.join(", ").toStdString();
+    show();
+    ASSERT_FALSE(spy.shown.isEmpty());
+    EXPECT_EQ(spy.shown.first(), "MainWindow");
 }
 
 TEST_F(StartupGl, SettingsOfAnotherVersionOpenTheDialog)

@@ -270,6 +270,43 @@ void decodeLine(char* text, GcodeLine& r)
     }
 }
 
+// The common move line ("G0 " or "G1 " and plain decimals behind its
+// letters) read where it lies, without the copy and the comment search of
+// decodeLine; the same record. False for anything else (a sign, a blank or
+// an exponent behind a letter, another command): decodeLine takes it.
+bool decodeMoveInPlace(const char* begin, const char* end, GcodeLine& r)
+{
+    if (end - begin < 3 || begin[0] != 'G' || (begin[1] != '0' && begin[1] != '1') || begin[2] != ' ')
+        return false;
+    const char* at[kMoveLetters] = {};
+    const char* p = begin + 2;
+    for (; p < end && *p != ';' && *p != '\0'; ++p) {
+        const int letter = kMoveLetter[static_cast<unsigned char>(*p)];
+        if (letter >= 0 && !at[letter])
+            at[letter] = p + 1;
+    }
+    // The number must start right behind its letter and stop before the
+    // line's end, which the piece always holds (a line feed).
+    const auto plain = [p](const char* from) {
+        return from < p && (static_cast<unsigned>(*from - '0') < 10u || *from == '-' || *from == '.');
+    };
+    GcodeLine g;
+    g.kind = LK_G1;
+    for (int i = X; i <= F; ++i)
+        if (at[i]) {
+            if (!plain(at[i]) || !printnum::parsePlainDecimal(at[i], g.v[i]))
+                return false;
+            g.given |= uint8_t(1 << i);
+        }
+    if (at[E]) {
+        if (!plain(at[E]) || !printnum::parsePlainDecimal(at[E], g.e))
+            return false;
+        g.given |= kGivenE;
+    }
+    r = g;
+    return true;
+}
+
 // The lines of a piece (each ending in a line feed) into records; lines
 // longer than the reader takes are skipped and not counted. A run of lines
 // the reader does not take gives one record: after the first, they change
@@ -285,11 +322,13 @@ void decodePiece(const char* begin, const char* end, std::vector<GcodeLine>& out
             lf = end;
         const size_t length = size_t(lf - begin);
         if (length <= size_t(GcodeParser::maxLineText)) {
-            std::memcpy(text, begin, length);
-            text[length] = '\0';
             ++lines;
             GcodeLine r;
-            decodeLine(text, r);
+            if (lf == end || !decodeMoveInPlace(begin, lf, r)) {
+                std::memcpy(text, begin, length);
+                text[length] = '\0';
+                decodeLine(text, r);
+            }
             if (r.kind != LK_TEXT || out.empty() || out.back().kind != LK_TEXT)
                 out.push_back(r);
         }
