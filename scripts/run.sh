@@ -20,5 +20,6 @@ if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && -z "${QT_QPA_PLATFORM:-}
   exit 2
 fi
 echo "Running $app $*"
-# Ctrl+C closes the program as File > Quit does (it may still ask to save).
+# Ctrl+C closes the program as File > Quit does (it may still ask to save);
+# a second Ctrl+C while it asks closes it without saving.
 exec "$app" "$@"

@@ -1,7 +1,6 @@
 // Quendralix: prepares models for resin printers and sends them to a printer.
 
 #include <QCoreApplication>
-#include <QTimer>
 
 #include <cstdio>
 #include <exception>
@@ -33,15 +32,11 @@ int main(int argc, char** argv)
     int result = 0;
     MainWindow* window = nullptr;
     // Ctrl+C and a logout close the window as File > Quit does, from the
-    // moment the application exists; one that comes before the window is
-    // there closes it once it shows.
-    bool closeAtOnce = false;
-    SignalCloser closer([&] {
-        if (window)
-            closeWhenModalsGone(window);
-        else
-            closeAtOnce = true;
-    });
+    // moment the application exists (one that comes before the window is
+    // there closes it once it shows); a second one while that close waits
+    // on a person ends the program without saving.
+    SignalClose close;
+    SignalCloser closer([&close] { close.onSignal(); });
     std::exception_ptr fatal;
     try {
         reopenPrintf();
@@ -52,8 +47,7 @@ int main(int argc, char** argv)
         window->show();
         graph::trace("main window shown");
         window->loadArgFile();
-        if (closeAtOnce)
-            QTimer::singleShot(0, window, [window] { closeWhenModalsGone(window); });
+        close.setWindow(window);
         // An exception in an event handler of the start-up is reported already.
         result = fatalReported() ? 1 : app.exec();
     } catch (...) {

@@ -24,7 +24,9 @@ void SlicerImpl::initErrorMap()
     errorMap.insert(5, "Parse Config File Fail");
 }
 
-SlicerImpl::SlicerImpl()
+SlicerImpl::SlicerImpl() : SlicerImpl([] { return std::make_shared<ZQEngine>(); }) {}
+
+SlicerImpl::SlicerImpl(RunMaker makeRun) : m_makeRun(std::move(makeRun))
 {
     initErrorMap();
 }
@@ -34,18 +36,39 @@ SlicerImpl::~SlicerImpl() = default;
 int SlicerImpl::slice(const QString& outputPath, const graph::ModelPtrs& models, const SliceProfile& request,
                       const QImage* preview1, const QImage* preview2, zqmesh::ProgressCallback callback, void* user)
 {
+    // From here on a stop belongs to this slice, also while its run is
+    // being made.
+    struct Slicing {
+        SlicerImpl& driver;
+        explicit Slicing(SlicerImpl& d) : driver(d)
+        {
+            std::lock_guard<std::mutex> lock(driver.m_engineMutex);
+            driver.m_slicing = true;
+            driver.m_stopPending = false;
+        }
+        ~Slicing()
+        {
+            std::lock_guard<std::mutex> lock(driver.m_engineMutex);
+            driver.m_slicing = false;
+            driver.m_stopPending = false;
+        }
+    } slicing(*this);
     std::shared_ptr<Engine> run;
     try {
-        run = std::make_shared<ZQEngine>();
+        run = m_makeRun();
     } catch (const std::exception& e) {
         std::printf("%s\n", e.what());
         return -1;
     }
+    if (!run)
+        return -1;
     std::shared_ptr<Engine> previous;
     {
         std::lock_guard<std::mutex> lock(m_engineMutex);
         previous = std::move(m_engine);
         m_engine = run;
+        if (m_stopPending)
+            run->terminal();
     }
     previous.reset(); // outside the lock: a stop may still hold it
     run->setCallbackData(user);
@@ -58,6 +81,10 @@ int SlicerImpl::stopSlice()
     std::shared_ptr<Engine> run;
     {
         std::lock_guard<std::mutex> lock(m_engineMutex);
+        // Between slices only the finished run takes the flag; within a
+        // slice whose run is not made yet, that run gets it when made.
+        if (m_slicing)
+            m_stopPending = true;
         run = m_engine;
     }
     if (run)

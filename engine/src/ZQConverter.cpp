@@ -688,6 +688,10 @@ int ZQConverter::convertGcode(const QString& outputPath, const QString& svgPath,
         } else {
             result = writeFile(file, svgPath) ? 0 : 2;
         }
+        // A stop that came after the last layer, or while a container was
+        // copied, still counts: nothing has replaced the output yet.
+        if (result == 0 && m_engine && m_engine->isTerminal())
+            result = 1;
         if (result == 0 && !file.commit()) {
             std::printf("zqconverter: Fail To Write File (%s)\n", QFile::encodeName(outputPath).constData());
             result = 2;

@@ -33,7 +33,8 @@ public:
     // Writes `outputPath` from the layer SVG. The result is written aside
     // and replaces the output only when complete: on failure or stop any
     // earlier file of that name stays and nothing else is left behind.
-    // 0 done, 1 stopped (sliced-layer files only), 2 failed.
+    // 0 done, 1 stopped (before any layer, or of any kind of output before
+    // it replaces the old file), 2 failed.
     int convertGcode(const QString& outputPath, const QString& svgPath, const SliceProfile& request,
                      const QString& preview1, const QString& preview2);
 

@@ -38,6 +38,8 @@ void savePreview(const QImage* image, QString& path)
 
 ZQEngine::~ZQEngine() = default;
 
+void ZQEngine::reached(Stage) {}
+
 void ZQEngine::report(int percent)
 {
     if (m_callback)
@@ -139,7 +141,7 @@ void ZQEngine::removeTempFile()
             QFile::remove(*path);
 }
 
-void ZQEngine::beginSlice(const graph::ModelPtrs& models, const SliceProfile& request, const QImage* preview1,
+bool ZQEngine::beginSlice(const graph::ModelPtrs& models, const SliceProfile& request, const QImage* preview1,
                           const QImage* preview2)
 {
     // Without its folder the run would write beside whatever folder was set
@@ -148,14 +150,20 @@ void ZQEngine::beginSlice(const graph::ModelPtrs& models, const SliceProfile& re
         throw Exception(3, "Fail To Make Temporary Folder!\n");
     processTempFile(request);
     saveTempModel(models, request);
+    reached(Stage::ModelsWritten);
+    if (isTerminal())
+        return false;
     QFile::copy(request.configPath, m_configPath);
     SliceProfile run = request;
     run.configPath = m_configPath;
     const int supportType = m_editManager ? int(m_editManager->getCurrentSupportType()) : 0;
     if (m_caller.start(m_svgPath, m_commandPath, m_models, run, supportType) != 0)
         throw Exception(4, "zqslicer Caller Start Fail!\n");
+    reached(Stage::ProgramStarted);
     savePreview(preview1, m_preview1Path);
+    reached(Stage::PreviewWritten);
     savePreview(preview2, m_preview2Path);
+    return !isTerminal();
 }
 
 // Each look at the program waits for its next line or its end, so the loop
@@ -203,11 +211,15 @@ int ZQEngine::slice(const QString& outputPath, const graph::ModelPtrs& models, c
         }
     } cleanup{*this};
     try {
-        m_stop = false;
+        // No reset of the stop flag here: a stop that came before this call
+        // (the run is fresh for each slice) must hold.
         const bool zlg = outputPath.endsWith(".zlg", Qt::CaseInsensitive);
         const int share = zlg ? 60 : 99;
-        beginSlice(models, request, preview1, preview2);
-        if (!monitorSlice(1, share))
+        if (!beginSlice(models, request, preview1, preview2))
+            return 1;
+        // A program that ended just as the stop came leaves the loop as if
+        // it had ended on its own.
+        if (!monitorSlice(1, share) || isTerminal())
             return 1;
         if (!m_caller.isNormalExit()) {
             std::printf("Unknown Fail\n");
@@ -215,6 +227,9 @@ int ZQEngine::slice(const QString& outputPath, const graph::ModelPtrs& models, c
                 std::printf("%s\n", line.toUtf8().constData());
             return -1;
         }
+        reached(Stage::ProgramEnded);
+        if (isTerminal())
+            return 1;
         report(share);
         if (endSlice(outputPath, request, share, 100) == 1)
             return 1;

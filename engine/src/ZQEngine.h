@@ -15,9 +15,19 @@ namespace engine {
 // Result codes: 0 done, 1 stopped, 2 conversion failed, 3 a file could not be
 // written, 4 the program could not be started, -1 the program failed or
 // anything unexpected. Whatever the result, the run's temporary files are
-// removed once the program has ended.
+// removed once the program has ended. A stop counts at whatever moment it
+// comes, up to the output's commit: the run looks for it between its steps
+// as well as while the program runs and while layers are converted.
 class ZQEngine : public Engine {
 public:
+    // The steps between which the run looks for a stop.
+    enum class Stage {
+        ModelsWritten,  // the temporary models are written, the program not started
+        ProgramStarted, // the program runs, no preview written yet
+        PreviewWritten, // the first preview is written, the second not yet
+        ProgramEnded,   // the program has ended well, the conversion not begun
+    };
+
     ZQEngine() = default;
     ~ZQEngine() override;
 
@@ -25,8 +35,9 @@ public:
               const QImage* preview1, const QImage* preview2) override;
 
     // Writes the temporary files, starts the program and saves the previews;
-    // throws Exception (3 a file, 4 the program).
-    void beginSlice(const graph::ModelPtrs& models, const SliceProfile& request, const QImage* preview1,
+    // throws Exception (3 a file, 4 the program). False when a stop came
+    // first (the program is then not started, or stopped by the caller).
+    bool beginSlice(const graph::ModelPtrs& models, const SliceProfile& request, const QImage* preview1,
                     const QImage* preview2);
     // Follows the program, reporting its progress within [from, to]. False
     // after stopping it on a stop request; true once it no longer runs.
@@ -50,6 +61,11 @@ public:
     const QString& commandPath() const { return m_commandPath; }
     const QString& previewPath(int i) const { return i == 0 ? m_preview1Path : m_preview2Path; }
     ZQCaller& caller() { return m_caller; }
+
+protected:
+    // Called as the run passes each stage; nothing here. A test's run stops
+    // itself at a chosen stage through it.
+    virtual void reached(Stage stage);
 
 private:
     void report(int percent);

@@ -2,7 +2,10 @@
 // model manager from generated STL files, the real slicing program, the
 // print file read back; and the failures, each leaving no temporary file.
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <memory>
 #include <string>
 #include <thread>
@@ -181,7 +184,8 @@ TEST_F(SlicerE2E, FailuresAnswerByCodeAndLeaveNoTemporaryFiles)
     }
 }
 
-// A stop while the program runs: 1 within about a second, the program
+// A stop while the program runs, sent from another thread once the program
+// has reported its first progress: 1 within about a second, the program
 // killed, no 100, no output and no temporary files.
 TEST_F(SlicerE2E, StopDuringTheProgramRun)
 {
@@ -191,22 +195,159 @@ TEST_F(SlicerE2E, StopDuringTheProgramRun)
     const QString slow = runnertest::script(dir.path(), "slow.sh", "echo 'progress: 0.2'\nsleep 30\nexit 0");
     const engine::SliceProfile request = runnertest::requestIn(dir.path(), slow);
     std::unique_ptr<engine::Slicer> slicer(engine::EngineFactory().createSlicer());
-    Progress progress;
-    std::thread stopper([&slicer] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    struct Reports {
+        Progress progress;
+        std::mutex mutex;
+        std::condition_variable seen;
+        static void record(int percent, void* user)
+        {
+            auto* r = static_cast<Reports*>(user);
+            std::lock_guard<std::mutex> lock(r->mutex);
+            Progress::record(percent, &r->progress);
+            r->seen.notify_all();
+        }
+    } reports;
+    std::thread stopper([&] {
+        std::unique_lock<std::mutex> lock(reports.mutex);
+        // The program's 0.2 is 12 percent of the share up to 60.
+        reports.seen.wait(lock, [&] {
+            return !reports.progress.values.empty() && reports.progress.values.back() >= 12;
+        });
         slicer->stopSlice();
     });
     const auto started = std::chrono::steady_clock::now();
-    const int code = slicer->slice(dir.path() + "/out.zlg", plate, request, nullptr, nullptr, &Progress::record,
-                                   &progress);
+    const int code = slicer->slice(dir.path() + "/out.zlg", plate, request, nullptr, nullptr, &Reports::record,
+                                   &reports);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     stopper.join();
+    const Progress& progress = reports.progress;
     EXPECT_EQ(code, 1);
     EXPECT_LT(seconds, 5.0);
     EXPECT_EQ(std::find(progress.values.begin(), progress.values.end(), 100), progress.values.end());
     EXPECT_FALSE(QFile::exists(dir.path() + "/out.zlg"));
     EXPECT_TRUE(runFiles(dir).isEmpty()) << runFiles(dir).join(' ').toStdString();
 }
+
+#ifdef ZQSLICER_DLP
+namespace {
+
+// A run of the program's kind that asks its driver to stop when it reaches
+// one stage, as a stop from the GUI thread arriving at that moment would,
+// and marks when the program has ended.
+class StoppingRun : public engine::ZQEngine {
+public:
+    StoppingRun(engine::Slicer* driver, int stage, std::atomic<bool>* ended)
+        : m_driver(driver), m_stage(stage), m_ended(ended)
+    {
+    }
+
+protected:
+    void reached(Stage stage) override
+    {
+        if (stage == Stage::ProgramEnded)
+            *m_ended = true;
+        if (int(stage) == m_stage)
+            m_driver->stopSlice();
+    }
+
+private:
+    engine::Slicer* m_driver;
+    int m_stage;
+    std::atomic<bool>* m_ended;
+};
+
+} // namespace
+
+// A stop at each moment of a slice ends it with 1, no output, no 100 and
+// no temporary file: while the driver makes its run, after the models are
+// written (the program is then never started), once the program runs,
+// between the two previews, once the program has ended, and while the
+// output is converted (a layer file, and a container, which has no layers
+// to stop between). The program here marks that it was started, then runs
+// the real slicing program.
+TEST_F(SlicerE2E, AStopAtAnyMomentEndsItStoppedWithoutFiles)
+{
+    QTemporaryDir dir;
+    const graph::ModelPtrs plate = boxPlate(dir.path(), 10.0f);
+    ASSERT_EQ(plate.size(), 1u);
+    const QString marker = dir.path() + "/started";
+    const QString program = runnertest::script(
+        dir.path(), "marked.sh",
+        "touch '" + marker.toStdString() + "'\nexec '" + std::string(ZQSLICER_DLP) + "' \"$@\"");
+    const engine::SliceProfile request = runnertest::requestIn(dir.path(), program);
+    QImage preview(64, 48, QImage::Format_ARGB32);
+    preview.fill(Qt::red);
+    using Stage = engine::ZQEngine::Stage;
+    constexpr int kMaking = -1, kByReport = -2;
+    const struct {
+        const char* what;
+        int stage;        // the stage whose arrival stops it, or kMaking / kByReport
+        int stopAbove;    // kByReport: a report above this percent stops it, or
+        int afterEnd;     // the report of this number after the program's end
+        const char* out;
+        bool started;     // false: the program must never have run
+    } cases[] = {
+        {"while the run is made", kMaking, 0, 0, "out.zlg", false},
+        {"after the models are written", int(Stage::ModelsWritten), 0, 0, "out.zlg", false},
+        {"once the program runs", int(Stage::ProgramStarted), 0, 0, "out.zlg", true},
+        {"between the previews", int(Stage::PreviewWritten), 0, 0, "out.zlg", true},
+        {"once the program has ended", int(Stage::ProgramEnded), 0, 0, "out.zlg", true},
+        // The converter's first report (its 0), before any layer.
+        {"as the conversion begins", kByReport, 0, 2, "out.zlg", true},
+        {"while the layers are converted", kByReport, 60, 0, "out.zlg", true},
+        {"while a container is written", kByReport, 0, 2, "out.svgx", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(marker);
+        std::atomic<bool> ended{false};
+        engine::Slicer* driver = nullptr;
+        int made = 0;
+        // The first run stops; the next is the program's own.
+        std::unique_ptr<engine::Slicer> slicer(new engine::SlicerImpl([&]() -> std::shared_ptr<engine::Engine> {
+            if (made++ > 0)
+                return std::make_shared<engine::ZQEngine>();
+            if (c.stage == kMaking)
+                driver->stopSlice();
+            return std::make_shared<StoppingRun>(driver, c.stage, &ended);
+        }));
+        driver = slicer.get();
+        struct Stopper {
+            engine::Slicer* driver;
+            const std::atomic<bool>* ended;
+            int above, afterEnd;
+            std::vector<int> values;
+            int sinceEnd = 0;
+            static void record(int percent, void* user)
+            {
+                auto* s = static_cast<Stopper*>(user);
+                s->values.push_back(percent);
+                if (*s->ended)
+                    ++s->sinceEnd;
+                if ((s->above > 0 && percent > s->above) || (s->afterEnd > 0 && s->sinceEnd == s->afterEnd))
+                    s->driver->stopSlice();
+            }
+        } stopper{driver, &ended, c.stopAbove, c.afterEnd, {}};
+        const QString output = dir.path() + "/" + c.out;
+        testing::internal::CaptureStdout();
+        const int code = slicer->slice(output, plate, request, &preview, &preview, &Stopper::record, &stopper);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(code, 1);
+        if (!c.started) // a program killed at once may not have got as far as its mark
+            EXPECT_FALSE(QFile::exists(marker));
+        EXPECT_FALSE(QFile::exists(output));
+        if (c.stage != kByReport) // the converter reports its end even after a stop
+            EXPECT_EQ(std::count(stopper.values.begin(), stopper.values.end(), 100), 0)
+                << testing::PrintToString(stopper.values);
+        EXPECT_TRUE(runFiles(dir).isEmpty()) << runFiles(dir).join(' ').toStdString();
+        // The driver is whole again: its next slice is not stopped.
+        EXPECT_EQ(slicer->slice(output, plate, runnertest::requestIn(dir.path(), ZQSLICER_DLP), nullptr, nullptr,
+                                nullptr, nullptr),
+                  0);
+        EXPECT_TRUE(QFile::remove(output));
+    }
+}
+#endif
 
 // A preview that cannot be saved is a file failure, not a print file
 // without previews.

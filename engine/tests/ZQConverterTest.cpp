@@ -463,6 +463,33 @@ TEST(ZQConverter, StopLeavesEarlierFileAndNoLeftovers)
     ZQConverter converter(&stopped, nullptr, nullptr, 0, 100);
     EXPECT_EQ(converter.convertGcode(dir.filePath("new.zlg"), svg, request(40, 30, 4, 3), "", ""), 1);
     EXPECT_FALSE(QFile::exists(dir.filePath("new.zlg")));
+
+    // A stop that comes once every layer is written, or while a container
+    // or a copy is written (no layers to stop between): the earlier file
+    // stays all the same. The run answers "stop" from its nth question on.
+    struct LateStop : engine::RunControl {
+        mutable int asked = 0;
+        int from;
+        explicit LateStop(int n) : from(n) {}
+        bool isTerminal() const override { return ++asked >= from; }
+    };
+    const struct {
+        const char* name;
+        int stopFrom; // the question that first hears "stop"
+    } late[] = {{"print.zlg", 41}, {"print.svgx", 1}, {"print.svg", 1}};
+    for (const auto& c : late) {
+        SCOPED_TRACE(c.name);
+        const QString earlier = dir.filePath(c.name);
+        writeBytes(earlier, "earlier print");
+        LateStop run(c.stopFrom);
+        ZQConverter converter(&run, nullptr, nullptr, 0, 100);
+        converter.setThreadCount(1);
+        EXPECT_EQ(converter.convertGcode(earlier, svg, request(40, 30, 4, 3), "", ""), 1);
+        EXPECT_EQ(run.asked, c.stopFrom) << "asked before each layer and before the output replaces the old";
+        EXPECT_EQ(readBytes(earlier), "earlier print");
+        QFile::remove(earlier);
+    }
+    EXPECT_EQ(entries(dir), QStringList{"l.svg"}) << "no file written aside is left";
 }
 
 TEST(ZQConverter, FailuresLeaveEarlierFileAndNoLeftovers)

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "UnattendedClose.h"
 #include "AppUtils.h"
 #include "ConfigMgr.h"
 #include "FileSaveDlg.h"
@@ -173,6 +174,10 @@ bool LoadDlgMgr::questionSaveAndWait(const QString& question)
     GraphMgr* g = graph();
     if (!g || !g->isDirty())
         return true;
+    // A close on a second signal: as "No", also for a question or a save
+    // dialog that such a signal closed.
+    if (closingUnattended())
+        return true;
     const QString text = question.isEmpty() ? TextMgr::text(TI_348_SAVE_CHANGES_TO_THIS) : question;
     switch (MsgDlg::question2(MainWndPtr::s_ptr, text)) {
     case 0:
@@ -180,13 +185,13 @@ bool LoadDlgMgr::questionSaveAndWait(const QString& question)
     case 1:
         return true;
     default:
-        return false;
+        return closingUnattended();
     }
     QEventLoop loop;
     connect(Singleton<TaskMgr>::instance(), &TaskMgr::taskStoped, &loop, &QEventLoop::quit);
     m_saveSucceeded = true;
     if (!saveProj())
-        return false;
+        return closingUnattended();
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     return m_saveSucceeded;
 }

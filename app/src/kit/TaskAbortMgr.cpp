@@ -3,8 +3,10 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 
+#include "UnattendedClose.h"
 #include "MainWndPtr.h"
 #include "MsgDlg.h"
 #include "TaskMgr.h"
@@ -75,13 +77,15 @@ bool TaskAbortMgr::questionAbort(const QString& question)
 {
     TaskBase* task = m_task;
     const quint64 run = m_run;
-    if (MsgDlg::question(MainWndPtr::s_ptr, question) != 0)
+    // A close on a second signal stops the task unasked, also when such a
+    // signal closed the question.
+    if (!closingUnattended() && MsgDlg::question(MainWndPtr::s_ptr, question) != 0 && !closingUnattended())
         return false;
     // Ended while the question was open: nothing to abort.
     if (!m_task || m_task != task || m_run != run || !task->canAbort())
         return true;
     Singleton<TaskMgr>::instance()->abortTask();
-    if (waitStopped(run))
+    if (waitStopped(run) || closingUnattended())
         return true;
     MsgDlg::warning(MainWndPtr::s_ptr, tr("The task has not stopped yet. Please wait a moment and try again."));
     return false;
@@ -98,7 +102,8 @@ bool TaskAbortMgr::waitStopped(quint64 run)
     QTimer bound;
     bound.setSingleShot(true);
     connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
-    bound.start(s_stopWait);
+    // Unattended, the whole close must end within a few seconds.
+    bound.start(closingUnattended() ? std::min(s_stopWait.load(), 3000) : s_stopWait.load());
     m_waitLoop = &loop;
     while (!ended() && bound.isActive())
         loop.exec(QEventLoop::ExcludeUserInputEvents);

@@ -26,8 +26,12 @@ TitleBar::TitleBar(bool rounded, QWidget* parent)
 {
     // Children of the bar before their visibility is set: a parentless button
     // made visible would open as a window of its own.
-    for (ImgPushBtn* b : {m_minBtn, m_maxBtn, m_closeBtn})
+    // The keyboard stays with the window's fields: a focused close button
+    // would close the window at the first space typed.
+    for (ImgPushBtn* b : {m_minBtn, m_maxBtn, m_closeBtn}) {
         b->setParent(this);
+        b->setFocusPolicy(Qt::NoFocus);
+    }
     setFixedHeight(32);
     updateWindowFlags();
 

@@ -1,10 +1,68 @@
 #include "TitleDlg.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "TitleBar.h"
 #include "UiStateMgr.h"
+
+namespace {
+
+bool takesTabFocus(const QWidget* w, const QWidget* dialog)
+{
+    return w->isEnabled() && w->isVisibleTo(dialog) && (w->focusPolicy() & Qt::TabFocus);
+}
+
+bool isInputField(const QWidget* w)
+{
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w);
+}
+
+} // namespace
+
+QWidget* openingFocus(QWidget* dialog)
+{
+    // The focus chain in tab order, within the dialog (a child window such
+    // as a combo box's list has a chain of its own).
+    QList<QWidget*> chain;
+    for (QWidget* w = dialog->nextInFocusChain(); w && w != dialog; w = w->nextInFocusChain()) {
+        if (w->window() == dialog && takesTabFocus(w, dialog))
+            chain << w;
+    }
+    for (QWidget* w : chain) {
+        if (isInputField(w))
+            return w;
+    }
+    for (QWidget* w : chain) {
+        auto* b = qobject_cast<QPushButton*>(w);
+        if (b && b->isDefault())
+            return b;
+    }
+    for (QWidget* w : chain) {
+        auto* b = qobject_cast<QPushButton*>(w);
+        if (b && b->autoDefault())
+            return b;
+    }
+    return dialog;
+}
+
+void focusOpeningField(QWidget* dialog)
+{
+    QWidget* target = openingFocus(dialog);
+    // An auto-default button given the focus becomes the default, as Qt
+    // would make it when the dialog shows.
+    target->setFocus(Qt::OtherFocusReason);
+}
 
 TitleDlg::TitleDlg(QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags | Qt::FramelessWindowHint),
@@ -37,6 +95,14 @@ void TitleDlg::setWindowFlags(Qt::WindowFlags flags)
 void TitleDlg::onFontSizeChanged(int, int* pixels)
 {
     m_titleBar->setTitleFontSize(pixels[0]);
+}
+
+bool TitleDlg::event(QEvent* event)
+{
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::Show && !event->spontaneous())
+        focusOpeningField(this);
+    return handled;
 }
 
 void TitleDlg::paintEvent(QPaintEvent*)

@@ -11,6 +11,14 @@
 class QVBoxLayout;
 class TitleBar;
 
+// Where the keyboard goes when a dialog opens: its first input field in tab
+// order (a text, number, choice or list field that is shown and enabled),
+// else its default button (the first auto-default push button when none is
+// set), else the dialog itself, so that no key typed presses a button.
+QWidget* openingFocus(QWidget* dialog);
+// Gives that widget the focus.
+void focusOpeningField(QWidget* dialog);
+
 class TitleDlg : public QDialog {
     Q_OBJECT
 public:
@@ -26,6 +34,9 @@ public slots:
     void onFontSizeChanged(int size, int* pixels);
 
 protected:
+    // On each show, after the subclass's own handling: the focus as
+    // focusOpeningField places it.
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

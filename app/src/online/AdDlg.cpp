@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShowEvent>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -17,6 +18,7 @@
 #include "ImgPushBtn.h"
 #include "PathMgr.h"
 #include "TextMgr.h"
+#include "TitleDlg.h"
 #include "UiStateMgr.h"
 
 namespace {
@@ -139,4 +141,13 @@ void AdDlg::onDisableChanged(int state)
         cfg->m_disabledList.removeOne(m_item.id);
     }
     ConfigMgr::syncAd();
+}
+
+void AdDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // No field and no default button: the keys stay with the window, never
+    // with its close button.
+    if (!event->spontaneous())
+        focusOpeningField(this);
 }

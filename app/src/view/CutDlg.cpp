@@ -1,9 +1,12 @@
 #include "CutDlg.h"
 
 #include <QEvent>
-#include <algorithm>
 #include <QHBoxLayout>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "AppUtils.h"
 #include "CutDlgMgr.h"
@@ -107,8 +110,20 @@ void CutDlg::onFontSizeChanged(int sizeClass, int* pixels)
 
 void CutDlg::_onFontSizeChanged(int sizeClass, int)
 {
-    // Never narrower than the longest direction in the current language and font.
-    const int width = std::max(sizeClass == FS_SMALL ? 115 : 170, m_dirCombo.sizeHint().width());
+    // Never narrower than the longest direction in the current language and
+    // font. The box's own size hint leaves its words less room than the
+    // style sheet's text field gives them: measured by that field instead.
+    QStyleOptionComboBox opt;
+    opt.initFrom(&m_dirCombo);
+    opt.frame = m_dirCombo.hasFrame();
+    opt.subControls = QStyle::SC_All;
+    const QRect field =
+        m_dirCombo.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, &m_dirCombo);
+    int longest = 0;
+    for (int i = 0; i < m_dirCombo.count(); ++i)
+        longest = std::max(longest, m_dirCombo.fontMetrics().horizontalAdvance(m_dirCombo.itemText(i)));
+    const int width = std::max({sizeClass == FS_SMALL ? 115 : 170, m_dirCombo.sizeHint().width(),
+                                longest + m_dirCombo.width() - field.width()});
     m_dirCombo.setFixedWidth(width);
     m_posSpin.setFixedWidth(width);
     Utils::alignWgts(&m_dirLbl, &m_posLbl, nullptr);

@@ -109,17 +109,35 @@ void EditDlg::onFontSizeChanged(int sizeClass, int* pixels)
     switch (sizeClass) {
     case FS_SMALL:
         m_closeBtn.setFixedSize(24, 24);
-        setFixedSize(254, 320);
+        m_baseSize = QSize(254, 320);
         break;
     case FS_MIDDLE:
         m_closeBtn.setFixedSize(36, 36);
-        setFixedSize(381, 480);
+        m_baseSize = QSize(381, 480);
         break;
     default:
         m_closeBtn.setFixedSize(48, 48);
-        setFixedSize(508, 640);
+        m_baseSize = QSize(508, 640);
         break;
     }
+    fitContents();
+}
+
+void EditDlg::fitContents()
+{
+    const QSize size = layout() ? m_baseSize.expandedTo(layout()->sizeHint()) : m_baseSize;
+    if (size != minimumSize() || size != maximumSize())
+        setFixedSize(size);
+}
+
+bool EditDlg::event(QEvent* event)
+{
+    const bool handled = OverlayDlg::event(event);
+    // A child's words changed (language, font): its layout has taken the
+    // new sizes by now.
+    if (event->type() == QEvent::LayoutRequest)
+        fitContents();
+    return handled;
 }
 
 void EditDlg::reject()

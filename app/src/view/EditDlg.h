@@ -51,11 +51,17 @@ public slots:
     void reject() override;
 
 protected:
+    // Grows past the size class's panel size when the words of a language
+    // or font size need more room, and shrinks back to it.
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void setTipText(int pixel);
+    void fitContents();
+
+    QSize m_baseSize;
 
     QLabel m_titleLbl;
     ImgPushBtn m_closeBtn;

@@ -8,6 +8,7 @@
 #include "ImgRdoBtn.h"
 #include "TextMgr.h"
 #include "UiStateMgr.h"
+#include "WrappedLabels.h"
 
 ModeMenu::ModeMenu(std::vector<Button> buttons, bool wrapCaptions, bool firstCaptionWider, QWidget* parent)
     : QWidget(parent), m_defs(std::move(buttons)), m_firstCaptionWider(firstCaptionWider)
@@ -88,6 +89,14 @@ void ModeMenu::onFontSizeChanged(int size)
         m_btns[i]->setFixedSize(side, side);
         m_lbls[i]->setFixedWidth(i == 0 && m_firstCaptionWider ? first : other);
     }
+}
+
+bool ModeMenu::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::LayoutRequest)
+        fitWrappedLabels(this);
+    return handled;
 }
 
 void ModeMenu::changeEvent(QEvent* event)

@@ -41,6 +41,8 @@ protected:
     // wrapCaptions: captions wrap within their width; otherwise they keep
     // one line. firstCaptionWider: the first caption gets the wider width.
     ModeMenu(std::vector<Button> buttons, bool wrapCaptions, bool firstCaptionWider, QWidget* parent);
+    // The captions take the lines their words need (fitWrappedLabels).
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     // Sets the sub-mode of the interface state, naming this menu as the sender.
     virtual void applyMode(int mode) = 0;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include <QEvent>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
 #include <QHBoxLayout>
 #include <QSpacerItem>
 #include <QVBoxLayout>
@@ -18,6 +20,7 @@
 #include "TaskSplitHole.h"
 #include "TextMgr.h"
 #include "UiStateMgr.h"
+#include "WrappedLabels.h"
 
 // Each task moves itself to the task thread's object as it is made.
 TaskGenSupport* const OverlayMenu::s_supportTask = new TaskGenSupport;
@@ -131,6 +134,25 @@ void OverlayMenu::translate()
     };
     for (const auto& c : captions)
         c.lbl->setText(TextMgr::text(c.id));
+}
+
+bool OverlayMenu::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::LayoutRequest) {
+        fitWrappedLabels(this);
+        // The window resizes the overlay to the view, but a minimum of the
+        // larger font size still in force then keeps it taller than the
+        // view, its lower panels out of sight, until it follows the view
+        // again here.
+        const QGraphicsProxyWidget* proxy = graphicsProxyWidget();
+        if (proxy && proxy->scene()) {
+            const QSize view = proxy->scene()->sceneRect().size().toSize();
+            if (!view.isEmpty() && size() != view.expandedTo(minimumSize()))
+                resize(view);
+        }
+    }
+    return handled;
 }
 
 void OverlayMenu::changeEvent(QEvent* event)

@@ -123,6 +123,8 @@ public slots:
     void onTaskStoped(TaskBase* task);
 
 protected:
+    // The captions take the lines their words need (fitWrappedLabels).
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

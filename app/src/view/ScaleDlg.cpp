@@ -28,7 +28,8 @@ ScaleDlg::ScaleDlg() : EditDlg(TI_91_RESET), m_xLbl("X:"), m_yLbl("Y:"), m_zLbl(
     }
     m_uniformChk.setChecked(true);
     translate();
-    m_maxBtn.setFixedSize(m_maxBtn.sizeHint());
+    // As wide as its words in the language and size shown, and no wider.
+    m_maxBtn.setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     auto* column = new QVBoxLayout;
     column->addLayout(createLblSpin2Layout(&m_xSizeSpin, &m_xPctSpin, &m_xLbl));

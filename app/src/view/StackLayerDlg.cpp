@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "AppUtils.h"
@@ -11,6 +12,7 @@
 #include "GraphMgr.h"
 #include "MainWndPtr.h"
 #include "TextMgr.h"
+#include "TitleDlg.h"
 #include "UiStateMgr.h"
 
 namespace {
@@ -116,7 +118,27 @@ void StackLayerDlg::onUpdateBtnState()
 
 void StackLayerDlg::onFontSizeChanged(int size)
 {
-    setMinimumWidth(minimumWidthOf(size));
+    m_fontSize = size;
+    fitWidth();
+}
+
+void StackLayerDlg::fitWidth()
+{
+    // A minimum width set by hand would keep the layout from widening the
+    // window for longer words. The buttons' minimum under the style sheet
+    // is narrower than their words: their hints count.
+    const int words = layout() ? layout()->totalSizeHint().width() : 0;
+    const int width = std::max(minimumWidthOf(m_fontSize), words);
+    if (width != minimumWidth())
+        setMinimumWidth(width);
+}
+
+bool StackLayerDlg::event(QEvent* event)
+{
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::LayoutRequest)
+        fitWidth();
+    return handled;
 }
 
 void StackLayerDlg::changeEvent(QEvent* event)
@@ -140,4 +162,6 @@ void StackLayerDlg::showEvent(QShowEvent* event)
     }
     m_placed = true;
     QDialog::showEvent(event);
+    if (!event->spontaneous())
+        focusOpeningField(this);
 }

@@ -27,6 +27,8 @@ public slots:
     void onFontSizeChanged(int size);
 
 protected:
+    // Never narrower than its buttons' words (the font size's width is a floor).
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -36,7 +38,9 @@ private:
     void connectEvent();
     // Follows the scene facade once it exists (the 3D view makes it).
     void connectScene();
+    void fitWidth();
 
+    int m_fontSize = 0;
     QPushButton* m_addBtn;
     QPushButton* m_deleteBtn;
     QPushButton* m_copyBtn;

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QFile>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -108,20 +110,140 @@ void endTaskThread()
         mgr->exit(ULONG_MAX);
 }
 
-void closeWhenModalsGone(QWidget* window)
+void closeWhenModalsGone(QWidget* window, std::function<void(bool)> done)
 {
     QPointer<QWidget> target(window);
-    if (!target)
+    if (!target) {
+        if (done)
+            done(false);
         return;
+    }
     if (QWidget* modal = QApplication::activeModalWidget()) {
         if (modal != target) {
             modal->close();
             // Its event loop returns once this call has unwound.
-            QTimer::singleShot(0, target, [target] { closeWhenModalsGone(target); });
+            QTimer::singleShot(0, target, [target, done] { closeWhenModalsGone(target, done); });
             return;
         }
     }
-    target->close();
+    const bool closed = target->close();
+    if (done)
+        done(closed);
+}
+
+namespace {
+
+std::atomic<bool> s_unattended{false};
+
+// Closes the innermost modal dialog, then the next once its event loop has
+// returned, until none is left but `keep`.
+void closeModals(QPointer<QWidget> keep)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == keep)
+        return;
+    modal->close();
+    QTimer::singleShot(0, qApp, [keep] { closeModals(keep); });
+}
+
+QString dialogName(const QWidget* w)
+{
+    return QString("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()), w->windowTitle());
+}
+
+} // namespace
+
+bool closingUnattended()
+{
+    return s_unattended.load();
+}
+
+SignalClose::SignalClose(std::function<void()> ended) : m_ended(std::move(ended))
+{
+    if (!m_ended)
+        m_ended = [] { QCoreApplication::exit(0); };
+}
+
+SignalClose::~SignalClose()
+{
+    s_unattended = false;
+}
+
+void SignalClose::setWindow(QWidget* window)
+{
+    m_window = window;
+    if (m_early == 0)
+        return;
+    // Once the event loop runs, as a signal that comes then.
+    QTimer::singleShot(0, window, [this] {
+        if (!m_closing)
+            startClose();
+        if (m_early > 1)
+            goUnattended();
+    });
+}
+
+void SignalClose::onSignal()
+{
+    if (!m_window) {
+        // A dialog before the window (the OpenGL warning) would hold the
+        // start-up; the window closes once it is there.
+        ++m_early;
+        std::printf("close signal before the window: closing it once made\n");
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+        return;
+    }
+    if (m_closing) {
+        std::printf("second close signal: closing without questions\n");
+        goUnattended();
+        return;
+    }
+    std::printf("close signal: closing the window\n");
+    startClose();
+}
+
+void SignalClose::startClose()
+{
+    m_closing = true;
+    qApp->installEventFilter(this);
+    closeWhenModalsGone(m_window, [this](bool closed) {
+        // Other windows (a dialog that opened late) must not hold the
+        // program, nor any event loop left open.
+        if (closed || !m_window || !m_window->isVisible()) {
+            std::printf("closed on signal\n");
+            m_ended();
+            return;
+        }
+        // A person kept the window: this close is over.
+        m_closing = false;
+        qApp->removeEventFilter(this);
+    });
+}
+
+void SignalClose::goUnattended()
+{
+    s_unattended = true;
+    qApp->installEventFilter(this);
+    closeModals(m_window);
+}
+
+bool SignalClose::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        if (w->isWindow() && w != m_window && qobject_cast<QDialog*>(w)) {
+            std::printf("the close waits on %s\n", dialogName(w).toUtf8().constData());
+            if (s_unattended) {
+                QPointer<QWidget> dialog(w);
+                QTimer::singleShot(0, w, [dialog] {
+                    if (dialog && dialog->isVisible())
+                        dialog->close();
+                });
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 namespace {

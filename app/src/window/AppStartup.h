@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UnattendedClose.h"
+
 // The pieces of the program's start-up and end that main() strings together,
 // kept out of main.cpp so that tests link them: the Qt message handler, the
 // log file, the fatal-error box, the display check, the close on SIGINT and
@@ -50,8 +52,44 @@ void endTaskThread();
 
 // Closes a window as its File menu's Quit does, once the modal dialogs over
 // it are closed (each modal dialog has its own event loop, which would
-// otherwise keep the process going).
-void closeWhenModalsGone(QWidget* window);
+// otherwise keep the process going). `done`, when given, hears whether the
+// window closed (false: the close was refused, as by Cancel in the save
+// question, or the window went first).
+void closeWhenModalsGone(QWidget* window, std::function<void(bool closed)> done = {});
+
+
+// What SIGINT and SIGTERM do to the program's window. The first closes it as
+// File > Quit does, its questions included (one that comes before the window
+// exists closes it once it is given). One that comes while that close is
+// still under way, waiting on a person (the save question, or any dialog),
+// makes the close unattended (closingUnattended) and closes the dialogs that
+// wait. Once the window has closed, the event loops end with code 0. A close
+// a person refused (Cancel) is over: the next signal starts a new one.
+class SignalClose : public QObject {
+public:
+    // `ended` runs once the window has closed on signals; by default it ends
+    // every event loop with code 0.
+    explicit SignalClose(std::function<void()> ended = {});
+    ~SignalClose() override;
+
+    // The window, once made; a close asked for before starts now.
+    void setWindow(QWidget* window);
+    // One SIGINT or SIGTERM, on the GUI thread.
+    void onSignal();
+
+protected:
+    // Logs each dialog that opens during the close; closes it when unattended.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void startClose();
+    void goUnattended();
+
+    std::function<void()> m_ended;
+    QPointer<QWidget> m_window;
+    int m_early = 0; // signals that came before the window
+    bool m_closing = false;
+};
 
 // SIGINT and SIGTERM (Ctrl+C in the terminal, a desktop logout) call the given
 // function on the GUI thread: the signal handler only writes a byte into a

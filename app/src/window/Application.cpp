@@ -76,8 +76,8 @@ const char kStyleSheet[] =
     ".QProgressBar{background:white;border:none;border-radius:5px;text-align:center;}\t"
     ".QProgressBar::chunk{background:#c2172d;border-radius:5px;}\t"
 
-    ".QPushButton{color:#000000;background:white;border:1px solid #666666;border-radius:4px;min-width:72px;"
-    "padding:3px;}\t"
+    ".QPushButton{color:#000000;background:white;border:1px solid #666666;border-radius:4px;min-width:66px;"
+    "padding:3px 6px;}\t"
     ".QPushButton:hover{color:white;background:#4a4a4a;}\t"
     ".QPushButton:pressed{color:white;background:#222222;}\t"
     ".QPushButton:disabled{color:#b2b2b2;background:#f5f5f5;border-color:#cccccc;}\t"

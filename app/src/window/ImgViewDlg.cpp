@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <QShowEvent>
 
 #include <QEvent>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "GripBar.h"
+#include "TitleDlg.h"
 
 namespace {
 
@@ -206,6 +208,8 @@ void ImgViewDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     fitImageView();
+    if (!event->spontaneous())
+        focusOpeningField(this);
 }
 
 void ImgViewDlg::changeEvent(QEvent* event)

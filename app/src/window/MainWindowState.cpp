@@ -5,6 +5,8 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include <cstdio>
+
 #include "AppUtils.h"
 #include "ConfigMgr.h"
 #include "ContactUsDlg.h"
@@ -162,8 +164,12 @@ void MainWindow::onTaskStarted(TaskBase*)
         act->setEnabled(false);
 }
 
-void MainWindow::onTaskStoped(TaskBase*)
+void MainWindow::onTaskStoped(TaskBase* task)
 {
+    // A line per task in the log: what ran before a fault, and when the
+    // program is idle for a script driving it.
+    if (task)
+        std::printf("task ended: %s\n", task->metaObject()->className());
     const Facts f = currentFacts();
     m_newProjAct->setEnabled(f.editing());
     m_saveProjAct->setEnabled(f.notPreview());

@@ -2,6 +2,7 @@
 // by the real slicing program (or by small scripts standing in for it), the
 // print file read back, and a stop or a failure as TaskMgr announces it.
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 
@@ -11,8 +12,10 @@
 
 #include "RunnerTestKit.h"
 #include "SliceMgr.h"
+#include "SlicerImpl.h"
 #include "TaskRunGlKit.h"
 #include "TaskSlice.h"
+#include "ZQEngine.h"
 #include "ZlgParser.h"
 
 namespace {
@@ -153,6 +156,72 @@ TEST_F(SliceTasksGl, StopDuringTheSliceEndsAborted)
         EXPECT_FALSE(result->finished);
         EXPECT_TRUE(result->errors.empty());
         EXPECT_FALSE(QFile::exists(out));
+    }
+}
+
+// A stop in the first moments of the task, before the driver has a run of
+// this slice to stop: as the task begins (held at its first report), between
+// the task's own look at the stop and the driver's call (a driver standing
+// in that passes the stop on and then slices), and while the driver makes
+// its run. Each ends aborted, with no error, no file and no temporary file.
+TEST_F(SliceTasksGl, AStopBeforeTheDriverHasARunEndsAborted)
+{
+    ASSERT_TRUE(addBox("cube", 0, 0));
+    // Stops the task, then slices with the real driver.
+    struct StopFirst : engine::Slicer {
+        std::unique_ptr<engine::Slicer> real{new engine::SlicerImpl};
+        int slice(const QString& out, const graph::ModelPtrs& models, const engine::SliceProfile& request,
+                  const QImage* p1, const QImage* p2, zqmesh::ProgressCallback callback, void* user) override
+        {
+            Singleton<TaskMgr>::instance()->abortTask();
+            return real->slice(out, models, request, p1, p2, callback, user);
+        }
+        int stopSlice() override { return real->stopSlice(); }
+        QString getErrorString(int code) override { return real->getErrorString(code); }
+    };
+    enum Moment { AsTheTaskBegins, BeforeTheDriver, WhileTheRunIsMade };
+    const struct {
+        const char* what;
+        Moment moment;
+    } cases[] = {
+        {"as the task begins", AsTheTaskBegins},
+        {"before the driver is called", BeforeTheDriver},
+        {"while the driver makes its run", WhileTheRunIsMade},
+    };
+    SliceMgr* front = Singleton<SliceMgr>::instance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<engine::Slicer> driver;
+        if (c.moment == BeforeTheDriver)
+            driver.reset(new StopFirst);
+        else if (c.moment == WhileTheRunIsMade)
+            driver.reset(new engine::SlicerImpl([] {
+                Singleton<TaskMgr>::instance()->abortTask();
+                return std::make_shared<engine::ZQEngine>();
+            }));
+        else
+            driver.reset(new engine::SlicerImpl);
+        std::unique_ptr<engine::Slicer> before = front->replaceSlicer(std::move(driver));
+        const QString out = tempPath("stopped.zlg");
+        TaskSlice* task = sliceTask(ZQSLICER_DLP, out);
+        std::unique_ptr<ProgressGate> gate;
+        if (c.moment == AsTheTaskBegins)
+            gate.reset(new ProgressGate(task, false, 0));
+        Outcome* result = start(task);
+        ASSERT_TRUE(result);
+        if (gate) {
+            ASSERT_TRUE(gate->waitInside());
+            tasks->abortTask();
+            gate->release();
+        }
+        ASSERT_TRUE(apptest::waitFor([result] { return result->stopped; }));
+        front->replaceSlicer(std::move(before));
+        EXPECT_TRUE(result->aborted);
+        EXPECT_FALSE(result->finished);
+        EXPECT_TRUE(result->errors.empty());
+        EXPECT_FALSE(QFile::exists(out));
+        const QStringList left = QDir(apptest::testTemp()).entryList({"ZQTemp*"}, QDir::Files);
+        EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString();
     }
 }
 #endif

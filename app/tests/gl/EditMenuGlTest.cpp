@@ -4,6 +4,7 @@
 // panel, the keys, the rules while a task runs, the view panel's camera
 // buttons and the sizes by font class.
 
+#include <QLayout>
 #include <map>
 #include <set>
 #include <string>
@@ -426,7 +427,8 @@ TEST_F(EditMenuGl, FontClassSizesTheColumnAndItsRectangle)
             EXPECT_EQ(t.second->size(), row.button) << t.first;
             EXPECT_EQ(menu->captionOf(t.second)->width(), row.caption) << t.first;
             if (EditDlg* panel = menu->panelOf(t.second)) {
-                EXPECT_EQ(panel->size(), row.panel) << t.first;
+                // The class's size, wider only where the panel's words need it.
+                EXPECT_EQ(panel->size(), row.panel.expandedTo(panel->layout()->sizeHint())) << t.first;
                 EXPECT_EQ(panel->closeBtn()->size(), row.close) << t.first;
             }
         }

@@ -107,6 +107,9 @@ protected:
         tasks()->exit(20000);
         mgr->uninitialize();
         project->clearProject();
+        // The scene outlives the test: a changed plate left here would make
+        // a later test's close ask to save.
+        project->newProject();
         Singleton<GraphMgr>::resetInstance();
         sceneMgr->destroy();
         window.reset();

@@ -4,6 +4,7 @@
 // trace of milestones.
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -13,9 +14,12 @@
 #include <QSettings>
 #include <QThread>
 
+#include <signal.h>
+
 #include <gtest/gtest.h>
 
 #include "AppTestEnv.h"
+#include "ConfigMgr.h"
 #include "HttpTestServer.h"
 #include "OnlineTestKit.h"
 #include "TestMeshes.h"
@@ -133,6 +137,62 @@ TEST_F(QuendralixE2E, TerminateClosesTheProgramWithCodeZero)
     const QRect rect = setting("history/windowRect").toRect();
     EXPECT_TRUE(rect.isValid()) << "history/windowRect";
     EXPECT_GT(rect.width(), 100);
+}
+
+// Signals that ask for the close, with a model loaded (unsaved changes) or
+// none: the first closes as File > Quit does, which asks whether to save;
+// one more while the question waits ends the program as "No" would, with
+// code 0 within 5 s and no project written. Also at a first start, whose
+// machine question the first signal closes, and with Ctrl+C's SIGINT.
+TEST_F(QuendralixE2E, ASecondSignalWhileTheSaveQuestionWaitsClosesWithoutSaving)
+{
+    const QString model = temp + "/cube.stl";
+    ASSERT_TRUE(testkit::writeBinaryStl(model.toStdString(), testkit::box({-5, -5, 0}, {5, 5, 10})));
+    const struct {
+        const char* what;
+        bool firstStart; // no settings: the machine question opens first
+        bool withModel;
+        int signal;
+    } cases[] = {
+        {"a changed plate", false, true, SIGTERM},
+        {"a changed plate at a first start", true, true, SIGTERM},
+        {"a changed plate, Ctrl+C", false, true, SIGINT},
+        {"nothing to save", false, false, SIGTERM},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(home).removeRecursively();
+        QDir().mkpath(home);
+        QFile::remove(log);
+        if (!c.firstStart) {
+            QSettings file(config, QSettings::IniFormat);
+            file.setValue("version", ConfigMgr::kSettingsVersion);
+            file.sync();
+        }
+        start(c.withModel ? QStringList{"cube.stl"} : QStringList{}, environment());
+        const QByteArray shown = c.withModel ? "task ended: TaskLoadFile" : "graphics view width: ";
+        ASSERT_TRUE(waitFor([&] { return logText().contains(shown); })) << logText().toStdString();
+        ::kill(pid_t(program.processId()), c.signal);
+        if (c.withModel) {
+            ASSERT_TRUE(waitFor([&] { return logText().contains("the close waits on "); }))
+                << logText().toStdString();
+            EXPECT_FALSE(program.waitForFinished(200)) << "the question waits for an answer";
+            ::kill(pid_t(program.processId()), c.signal);
+        }
+        EXPECT_TRUE(program.waitForFinished(5000)) << "still running 5 s after the last signal";
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0) << output().toStdString();
+        program.kill();
+        program.waitForFinished(5000);
+        QStringList projects;
+        for (const QString& root : {home, temp}) {
+            QDirIterator it(root, {"*.qdx", "*.mgp"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext())
+                projects << it.next();
+        }
+        EXPECT_TRUE(projects.isEmpty()) << projects.join(' ').toStdString();
+        EXPECT_TRUE(setting("history/windowRect").toRect().isValid()) << "the close wrote the history";
+    }
 }
 
 TEST_F(QuendralixE2E, ASecondStartBeginsANewLog)

@@ -9,6 +9,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QGLWidget>
 #include <QLabel>
@@ -102,6 +104,9 @@ protected:
             if (GraphMgr* graph = Singleton<GraphMgr>::existing())
                 QCoreApplication::removePostedEvents(graph);
             project->clearProject();
+            // The scene outlives the test: a changed plate left here would
+            // make the next test's close ask to save.
+            project->newProject();
             Singleton<GraphMgr>::resetInstance();
             sceneMgr->destroy();
             window.reset();
@@ -628,3 +633,65 @@ TEST_F(StartupGl, TheCloseWaitsForTheSaveOfALargeProject)
 }
 
 } // namespace
+
+// Signals at a close with a running slice and a changed plate: the first
+// closes as File > Quit does and asks whether to abort the slice; a second
+// one while that question waits answers for the person: the slice is
+// stopped, the save question is not asked (nothing saved) and the window
+// closes with its threads. A dialog that opens during that close goes at once.
+TEST_F(StartupGl, ASecondSignalStopsTheSliceAndClosesUnasked)
+{
+    storeSettingsVersion("1.2.1");
+    makeWindow();
+    show();
+    loadModel(testkit::box({-5, -5, 0}, {5, 5, 10}), "cube.stl");
+    ASSERT_TRUE(Singleton<GraphMgr>::existing()->isDirty());
+    struct HeldSlice : TaskSlice {
+        std::atomic<bool> running{false};
+        std::atomic<bool> release{false};
+        void run() override
+        {
+            running = true;
+            while (!release)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        void abort() override { release = true; }
+    };
+    auto* slice = new HeldSlice;
+    tasks << slice;
+    TaskMgr* tasksMgr = Singleton<TaskMgr>::instance();
+    ASSERT_TRUE(tasksMgr->doTask(slice));
+    ASSERT_TRUE(waitFor([&] { return slice->running.load(); }));
+    wintest::settle();
+
+    int ended = 0;
+    SignalClose close([&] { ++ended; });
+    close.setWindow(window.get());
+    QStringList asked;
+    QString late;
+    auto seen = answerModal([&](QWidget* d) {
+        for (QLabel* l : d->findChildren<QLabel*>())
+            asked << l->text();
+        // The second signal, while the question waits; then a dialog of
+        // the close's own, which must not hold it.
+        close.onSignal();
+        QTimer::singleShot(0, window.get(), [&] {
+            QDialog extra(window.get());
+            extra.setWindowTitle("late");
+            late = extra.exec() == QDialog::Rejected ? "closed" : "accepted";
+        });
+    });
+    close.onSignal();
+    ASSERT_TRUE(waitFor([&] { return ended == 1; }));
+    EXPECT_TRUE(seen->answered);
+    EXPECT_TRUE(asked.join(' ').contains("Slice task")) << asked.join(' ').toStdString();
+    EXPECT_FALSE(asked.join(' ').contains("Save changes")) << "the save question was asked";
+    EXPECT_TRUE(slice->release.load()) << "the slice was not stopped";
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(tasksMgr->isFinished());
+    EXPECT_TRUE(closingUnattended());
+    EXPECT_TRUE(waitFor([&] { return !late.isEmpty(); }));
+    EXPECT_EQ(late, "closed");
+    EXPECT_TRUE(QDir(apptest::testTemp()).entryList({"*.qdx"}).isEmpty());
+    EXPECT_EQ(apptest::pendingModalAnswers(), 0);
+}

@@ -27,3 +27,9 @@ void SliceMgr::abortSlice()
     if (m_slicer)
         m_slicer->stopSlice();
 }
+
+std::unique_ptr<engine::Slicer> SliceMgr::replaceSlicer(std::unique_ptr<engine::Slicer> slicer)
+{
+    m_slicer.swap(slicer);
+    return slicer;
+}

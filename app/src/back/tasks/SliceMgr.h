@@ -31,6 +31,9 @@ public:
               void* context);
     // Asks a running slice to stop; returns at once. Nothing without a driver.
     void abortSlice();
+    // Test seam, while no slice runs: a stand-in driver (owned from now on)
+    // in place of the one made at start; the old one is handed back.
+    std::unique_ptr<engine::Slicer> replaceSlicer(std::unique_ptr<engine::Slicer> slicer);
 
 private:
     // The program keeps its one SliceMgr to the end; a test that resets it

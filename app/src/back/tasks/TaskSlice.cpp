@@ -9,6 +9,7 @@ TaskSlice::TaskSlice() : CommonTask(TI_166_SLICING_MODEL) {}
 void TaskSlice::setArgs(const engine::SliceProfile& profile, const QString& outFile, QImage& thumb0,
                         QImage& thumb1)
 {
+    m_stop = false;
     m_profile = profile;
     m_outFile = outFile;
     m_thumb0.swap(thumb0);
@@ -17,7 +18,18 @@ void TaskSlice::setArgs(const engine::SliceProfile& profile, const QString& outF
 
 void TaskSlice::abort()
 {
+    m_stop = true;
     Singleton<SliceMgr>::instance()->abortSlice();
+}
+
+void TaskSlice::progressCall(int percent, void* context)
+{
+    auto* task = static_cast<TaskSlice*>(context);
+    // The driver may have been between slices when the stop came: it has
+    // a run of this slice now, which takes it.
+    if (task->m_stop)
+        Singleton<SliceMgr>::instance()->abortSlice();
+    CommonTask::updateCall(percent, context);
 }
 
 void TaskSlice::run()
@@ -25,8 +37,12 @@ void TaskSlice::run()
     reportProgress(0);
     graph::ModelPtrs models;
     Singleton<GraphMgr>::instance()->getModelList(models);
+    if (m_stop) {
+        emit aborted();
+        return;
+    }
     const int result = Singleton<SliceMgr>::instance()->slice(models, m_profile, m_thumb0, m_thumb1, m_outFile,
-                                                              &CommonTask::updateCall, this);
+                                                              &TaskSlice::progressCall, this);
     if (result == 1)
         emit aborted();
     else if (result != 0)

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QString>
 
+#include <atomic>
+
 #include "SliceProfile.h"
 #include "TaskMgr.h"
 
@@ -20,10 +22,15 @@ public:
     void setArgs(const engine::SliceProfile& profile, const QString& outFile, QImage& thumb0, QImage& thumb1);
 
     bool canAbort() override { return true; }
+    // Holds for the whole run: a stop that comes before the driver has made
+    // its run is handed to it again at its first report.
     void abort() override;
     void run() override;
 
 private:
+    static void progressCall(int percent, void* context);
+
+    std::atomic<bool> m_stop{false};
     engine::SliceProfile m_profile;
     QString m_outFile;
     QImage m_thumb0;
