@@ -11,6 +11,7 @@
 #include "Application.h"
 #include "MainWindow.h"
 #include "OglExceptDlg.h"
+#include "TextMgr.h"
 #include "TooltipEventFilter.h"
 
 int main(int argc, char** argv)
@@ -40,6 +41,8 @@ int main(int argc, char** argv)
     std::exception_ptr fatal;
     try {
         reopenPrintf();
+        // The interface texts come first, before anything that shows them.
+        Singleton<TextMgr>::instance();
         OglExceptDlg::warnWhenNeeded();
         graph::trace("OpenGL version check");
         window = new MainWindow;

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # What a user waits for, against Debian's prusa-slicer GUI in one run, both
 # under one Xvfb display, run after run interleaved:
-# - launch to the first window (the first window of at least 100x100 pixels
-#   mapped on the display; prusa-slicer's is its splash);
+# - launch to the first window (the first window of at least 400x300 pixels
+#   mapped on the display: prusa-slicer's 1000x600 frame before its splash,
+#   our main window; a smaller one, such as a panel page that flashed up
+#   while the window was built, is no window a user waits for);
 # - launch to the model drawn: for Quendralix the first frame after the
 #   load's result, which it logs with the monotonic clock when
 #   QUENDRALIX_TRACE=1; for prusa-slicer the end of its file load, from its
@@ -115,7 +117,7 @@ tick = os.sysconf('SC_CLK_TCK')
 QUIET_TICKS = max(1, round(0.02 * tick))  # 20 ms of processor time in a second
 models = {'no model': None, '20 mm cube': f'{cache}/cube20.stl', '501k-triangle STL': f'{cache}/sphere501k.stl'}
 
-# Every window of at least 100x100 mapped on the display, with the moment of its mapping.
+# Every window of at least 400x300 mapped on the display, with the moment of its mapping.
 maps, sizes, lock = [], {}, threading.Lock()
 xev = subprocess.Popen(['stdbuf', '-oL', 'xev', '-display', display, '-root', '-event', 'substructure'],
                        stdout=subprocess.PIPE, text=True, bufsize=1)
@@ -138,7 +140,7 @@ def watch():
             if win:
                 with lock:
                     w, h = sizes.get(win[-1], (0, 0))
-                    if w >= 100 and h >= 100:
+                    if w >= 400 and h >= 300:
                         maps.append(now)
 threading.Thread(target=watch, daemon=True).start()
 time.sleep(0.5)

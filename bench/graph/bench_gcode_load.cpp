@@ -88,35 +88,10 @@ void BM_GcodeLoad(benchmark::State& state)
     }
     const double mb = double(probe.tellg()) / 1e6;
     std::vector<double> reads, loads, builds, estimates;
-    // Threads (0: the cores the process may use), window and piece sizes in KB.
-    struct Named {
-        std::string name;
-        zqread::TextSplit split;
-    };
-    std::vector<Named> splits;
-    for (const auto& c : {std::array<int, 3>{1, 1024, 1024}, std::array<int, 3>{1, 4096, 4096},
-                          std::array<int, 3>{2, 1024, 512}, std::array<int, 3>{2, 4096, 2048},
-                          std::array<int, 3>{0, 8192, 512}}) {
-        zqread::TextSplit split;
-        split.threads = c[0];
-        split.windowBytes = size_t(c[1]) << 10;
-        split.pieceBytes = size_t(c[2]) << 10;
-        splits.push_back({"s_read_t" + std::to_string(split.threadCount()) + "_w" + std::to_string(c[1]) + "k", split});
-    }
-    std::vector<std::vector<double>> splitReads(splits.size());
     size_t moves = 0;
     int layers = 0;
     for (auto _ : state) {
         auto t = Clock::now();
-        for (size_t k = 0; k < splits.size(); ++k) {
-            // The reader with other cuts of the text, for comparison.
-            t = Clock::now();
-            graph::GcodeParser other;
-            other.setSplit(splits[k].split);
-            std::vector<graph::LayerCommand> commands;
-            other.loadGcode(path, commands, nullptr, nullptr);
-            splitReads[k].push_back(seconds(t));
-        }
         t = Clock::now();
         {
             graph::GcodeParser parser;
@@ -159,11 +134,46 @@ void BM_GcodeLoad(benchmark::State& state)
     state.counters["load_MB_per_s_best"] = mb / *std::min_element(loads.begin(), loads.end());
     state.counters["load_MB_per_s_median"] = mb / median(loads);
     state.counters["s_read"] = median(reads);
-    for (size_t k = 0; k < splits.size(); ++k) state.counters[splits[k].name] = median(splitReads[k]);
     state.counters["s_tubes"] = median(builds);
     state.counters["s_estimate"] = median(estimates);
     state.counters["s_load"] = median(loads);
 }
 BENCHMARK(BM_GcodeLoad)->Unit(benchmark::kSecond)->Iterations(5);
+
+// The reader alone with other cuts of the text, after the loads above, so
+// that the memory its many reads leave behind slows none of them.
+void BM_GcodeReadSplits(benchmark::State& state)
+{
+    const std::string& path = gcodeFile();
+    // Threads (0: the machine's cores), window and piece sizes in KB.
+    struct Named {
+        std::string name;
+        zqread::TextSplit split;
+    };
+    std::vector<Named> splits;
+    for (const auto& c : {std::array<int, 3>{1, 1024, 1024}, std::array<int, 3>{1, 4096, 4096},
+                          std::array<int, 3>{2, 1024, 512}, std::array<int, 3>{2, 4096, 2048},
+                          std::array<int, 3>{0, 8192, 512}}) {
+        zqread::TextSplit split;
+        split.threads = c[0];
+        split.windowBytes = size_t(c[1]) << 10;
+        split.pieceBytes = size_t(c[2]) << 10;
+        splits.push_back({"s_read_t" + std::to_string(split.threadCount()) + "_w" + std::to_string(c[1]) + "k", split});
+    }
+    std::vector<std::vector<double>> splitReads(splits.size());
+    for (auto _ : state) {
+        for (size_t k = 0; k < splits.size(); ++k) {
+            // The reader with other cuts of the text, for comparison.
+            const auto t = Clock::now();
+            graph::GcodeParser other;
+            other.setSplit(splits[k].split);
+            std::vector<graph::LayerCommand> commands;
+            other.loadGcode(path, commands, nullptr, nullptr);
+            splitReads[k].push_back(seconds(t));
+        }
+    }
+    for (size_t k = 0; k < splits.size(); ++k) state.counters[splits[k].name] = median(splitReads[k]);
+}
+BENCHMARK(BM_GcodeReadSplits)->Unit(benchmark::kSecond)->Iterations(3);
 
 } // namespace

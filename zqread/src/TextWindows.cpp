@@ -5,8 +5,6 @@
 #include <limits>
 #include <thread>
 
-#include <sched.h>
-
 namespace zqread {
 
 namespace {
@@ -22,14 +20,8 @@ int TextSplit::threadCount() const
 {
     if (threads > 0)
         return std::min(threads, kMaxThreads);
-    // The cores this process may run on (a CPU set or taskset narrows them);
-    // more threads than that only wait for each other.
-    int cores = static_cast<int>(std::thread::hardware_concurrency());
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0 && CPU_COUNT(&allowed) > 0)
-        cores = CPU_COUNT(&allowed);
-    return std::max(1, std::min(kMaxThreads, cores));
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::max(1, std::min(kMaxThreads, static_cast<int>(cores)));
 }
 
 TextWindows::TextWindows(std::streambuf& in, const TextSplit& split)

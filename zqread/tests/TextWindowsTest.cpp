@@ -2,15 +2,12 @@
 // threads: whatever the window and piece sizes, the pieces hold every line
 // ended by a line feed exactly once and in order, lines longer than a window
 // are dropped whole, and the text after the last line feed is the tail.
-#include <algorithm>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-
-#include <sched.h>
 
 #include "TextWindows.h"
 
@@ -91,32 +88,4 @@ TEST(TextWindows, PiecesHoldEveryLineOnce)
             EXPECT_EQ(got.tailTooLong, expected.tailTooLong);
         }
     }
-}
-
-TEST(TextWindows, ThreadsFollowTheCoresTheProcessMayUse)
-{
-    cpu_set_t before;
-    ASSERT_EQ(sched_getaffinity(0, sizeof(before), &before), 0);
-    int first = 0;
-    while (!CPU_ISSET(first, &before)) ++first;
-    for (int allowed : {1, 2}) {
-        // The first `allowed` cores this thread may use now.
-        cpu_set_t narrow;
-        CPU_ZERO(&narrow);
-        int set = 0;
-        for (int cpu = first; cpu < CPU_SETSIZE && set < allowed; ++cpu)
-            if (CPU_ISSET(cpu, &before)) {
-                CPU_SET(cpu, &narrow);
-                ++set;
-            }
-        if (set < allowed)
-            break;
-        ASSERT_EQ(sched_setaffinity(0, sizeof(narrow), &narrow), 0);
-        EXPECT_EQ(TextSplit().threadCount(), allowed);
-        TextSplit given;
-        given.threads = 5; // asked for: kept
-        EXPECT_EQ(given.threadCount(), 5);
-    }
-    ASSERT_EQ(sched_setaffinity(0, sizeof(before), &before), 0);
-    EXPECT_EQ(TextSplit().threadCount(), std::min(8, CPU_COUNT(&before)));
 }

@@ -63,6 +63,7 @@
 #include "MachineId.h"
 #include "MeshModel.h"
 #include "OglExceptDlg.h"
+#include "TextMgr.h"
 #include "PrintFlowKit.h"
 #include "PrinterSimulator.h"
 #include "PublicFunc.h"
@@ -308,6 +309,7 @@ protected:
     // The main window as the program's main builds it.
     void startWindow()
     {
+        Singleton<TextMgr>::instance();
         OglExceptDlg::warnWhenNeeded();
         window = std::make_unique<MainWindow>();
         window->show();
