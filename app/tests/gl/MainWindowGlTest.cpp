@@ -125,16 +125,7 @@ protected:
 
     void TearDown() override
     {
-        if (!window)
-            return;
-        wintest::waitFor([] { return !Singleton<TaskMgr>::instance()->isBusy(); });
-        wintest::settle();
-        window->view()->glWidget()->makeCurrent();
-        QCoreApplication::removePostedEvents(mgr);
-        project->clearProject();
-        Singleton<GraphMgr>::resetInstance();
-        sceneMgr->destroy();
-        window.reset();
+        wintest::dropWindow(window, *project, *sceneMgr);
     }
 
     QAction* act(int id) { return window->action(id); }

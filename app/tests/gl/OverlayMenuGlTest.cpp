@@ -88,20 +88,12 @@ protected:
 
     void TearDown() override
     {
-        if (!window)
-            return;
-        waitFor([] { return !tasks()->isBusy(); });
-        settle();
-        window->view()->glWidget()->makeCurrent();
-        QCoreApplication::removePostedEvents(mgr);
         // As the window's close does: the task thread ends, then the boolean
         // module goes (what the thread's subtractions kept goes with the thread).
-        tasks()->exit(20000);
-        mgr->uninitialize();
-        project->clearProject();
-        Singleton<GraphMgr>::resetInstance();
-        sceneMgr->destroy();
-        window.reset();
+        wintest::dropWindow(window, *project, *sceneMgr, [this] {
+            tasks()->exit(20000);
+            mgr->uninitialize();
+        });
     }
 
     // ---- The user's mouse on the view ----

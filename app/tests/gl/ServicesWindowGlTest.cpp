@@ -33,7 +33,6 @@
 #include "ConnectMgr.h"
 #include "GraphFactory.h"
 #include "GraphMgr.h"
-#include "GraphSingleton.h"
 #include "GraphicsView.h"
 #include "ImgPushBtn.h"
 #include "MStatusBtn.h"
@@ -42,7 +41,6 @@
 #include "OnlineTestKit.h"
 #include "PrinterSimulator.h"
 #include "ProjectManager.h"
-#include "Scene.h"
 #include "SceneManager.h"
 #include "SmtpTestServer.h"
 #include "TaskMgr.h"
@@ -133,18 +131,7 @@ protected:
     void TearDown() override
     {
         apptest::clearModalAnswers();
-        if (window) {
-            TaskMgr* tasks = Singleton<TaskMgr>::instance();
-            waitFor([&] { return !tasks->isRunning() || !tasks->isBusy(); });
-            wintest::settle();
-            window->view()->glWidget()->makeCurrent();
-            if (GraphMgr* graph = Singleton<GraphMgr>::existing())
-                QCoreApplication::removePostedEvents(graph);
-            project->clearProject();
-            Singleton<GraphMgr>::resetInstance();
-            sceneMgr->destroy();
-            window.reset();
-        }
+        wintest::dropWindow(window, *project, *sceneMgr);
         // The threads go before the printer they may be talking to.
         Singleton<ConnectMgr>::resetInstance();
         Singleton<ComDatMgr>::resetInstance();
@@ -157,9 +144,6 @@ protected:
     // the test are in place; shown at once.
     void makeWindow()
     {
-        // A scene emptied by an earlier test counts as changed; a new
-        // program's starts unchanged, or its close would ask to save.
-        graph::Singleton<graph::Scene>::instance()->setDirty(false);
         window = std::make_unique<MainWindow>();
         window->move(20, 20);
         window->show();

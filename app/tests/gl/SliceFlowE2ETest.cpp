@@ -312,16 +312,10 @@ protected:
         apptest::setModalTimeout(10000);
         if (!window)
             return;
-        waitFor([this] { return !tasks->isBusy(); }, 60000);
-        wintest::settle();
-        window->view()->glWidget()->makeCurrent();
-        QCoreApplication::removePostedEvents(mgr);
-        tasks->exit(20000);
-        mgr->uninitialize();
-        project->clearProject();
-        Singleton<GraphMgr>::resetInstance();
-        sceneMgr->destroy();
-        window.reset();
+        wintest::dropWindow(window, *project, *sceneMgr, [this] {
+            tasks->exit(20000);
+            mgr->uninitialize();
+        }, 60000);
         Singleton<ConnectMgr>::resetInstance();
         Singleton<ComDatMgr>::resetInstance();
         Singleton<TaskMgr>::resetInstance();

@@ -39,7 +39,6 @@
 #include "FileListDlg.h"
 #include "GraphFactory.h"
 #include "GraphMgr.h"
-#include "GraphSingleton.h"
 #include "GraphicsView.h"
 #include "LoadDlgMgr.h"
 #include "MeshModel.h"
@@ -49,7 +48,6 @@
 #include "MainWndPtr.h"
 #include "PathMgr.h"
 #include "ProjectManager.h"
-#include "Scene.h"
 #include "SceneManager.h"
 #include "StatusBar.h"
 #include "TaskMgr.h"
@@ -95,22 +93,7 @@ class StartupGl : public testing::Test {
 protected:
     void TearDown() override
     {
-        if (window) {
-            // The scene library's own singletons outlive the test: emptied here.
-            TaskMgr* tasksMgr = Singleton<TaskMgr>::instance();
-            wintest::waitFor([&] { return !tasksMgr->isRunning() || !tasksMgr->isBusy(); });
-            wintest::settle();
-            window->view()->glWidget()->makeCurrent();
-            if (GraphMgr* graph = Singleton<GraphMgr>::existing())
-                QCoreApplication::removePostedEvents(graph);
-            project->clearProject();
-            // The scene outlives the test: a changed plate left here would
-            // make the next test's close ask to save.
-            project->newProject();
-            Singleton<GraphMgr>::resetInstance();
-            sceneMgr->destroy();
-            window.reset();
-        }
+        wintest::dropWindow(window, *project, *sceneMgr);
         Singleton<TaskMgr>::resetInstance();
         Singleton<AdMgr>::resetInstance();
         Singleton<ComMgr>::resetInstance();
@@ -119,10 +102,6 @@ protected:
     }
     void makeWindow()
     {
-        // The scene library outlives the tests of this process, and a scene
-        // emptied by an earlier test counts as changed: a new program's
-        // starts unchanged, or its close would ask to save.
-        graph::Singleton<graph::Scene>::instance()->setDirty(false);
         window = std::make_unique<MainWindow>();
         window->move(20, 20);
     }
@@ -521,24 +500,28 @@ TEST_F(StartupGl, ACloseAfterTheWindowClosedReturnsAtOnce)
     apptest::clearModalAnswers();
 }
 
+namespace {
+// A slice of the program's own kind whose run the test holds until it is
+// aborted or released.
+struct HeldSlice : TaskSlice {
+    std::atomic<bool> running{false};
+    std::atomic<bool> release{false};
+    void run() override
+    {
+        running = true;
+        while (!release)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    void abort() override { release = true; }
+};
+} // namespace
+
 // A slice the user keeps when asked stays running, with the window open.
 TEST_F(StartupGl, KeepingARunningSliceKeepsTheWindowAndTheSlice)
 {
     storeSettingsVersion("1.2.1");
     makeWindow();
     show();
-    // A slice of the program's own kind whose run the test holds.
-    struct HeldSlice : TaskSlice {
-        std::atomic<bool> running{false};
-        std::atomic<bool> release{false};
-        void run() override
-        {
-            running = true;
-            while (!release)
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        void abort() override { release = true; }
-    };
     auto* slice = new HeldSlice;
     tasks << slice;
     TaskMgr* tasksMgr = Singleton<TaskMgr>::instance();
@@ -646,17 +629,6 @@ TEST_F(StartupGl, ASecondSignalStopsTheSliceAndClosesUnasked)
     show();
     loadModel(testkit::box({-5, -5, 0}, {5, 5, 10}), "cube.stl");
     ASSERT_TRUE(Singleton<GraphMgr>::existing()->isDirty());
-    struct HeldSlice : TaskSlice {
-        std::atomic<bool> running{false};
-        std::atomic<bool> release{false};
-        void run() override
-        {
-            running = true;
-            while (!release)
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        void abort() override { release = true; }
-    };
     auto* slice = new HeldSlice;
     tasks << slice;
     TaskMgr* tasksMgr = Singleton<TaskMgr>::instance();

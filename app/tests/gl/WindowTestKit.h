@@ -27,6 +27,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -35,6 +36,7 @@
 #include "AppTestModal.h"
 #include "ComMgr.h"
 #include "ConfigMgr.h"
+#include "GraphMgr.h"
 #include "TaskMgr.h"
 
 namespace wintest {
@@ -71,6 +73,30 @@ inline void settle()
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
+}
+
+// Ends a window test's main window the same way every time: the task thread
+// idle, what the scene library keeps for the whole process emptied (the scene
+// outlives the window), then the window. `beforeClear` runs once the thread is
+// idle, for tests that also end the thread as the window's close does.
+template <class Window, class Project, class Scene>
+void dropWindow(std::unique_ptr<Window>& window, Project& project, Scene& scene,
+                const std::function<void()>& beforeClear = {}, int waitMs = 20000)
+{
+    if (!window)
+        return;
+    TaskMgr* tasks = Singleton<TaskMgr>::instance();
+    waitFor([&] { return !tasks->isRunning() || !tasks->isBusy(); }, waitMs);
+    settle();
+    window->view()->glWidget()->makeCurrent();
+    if (GraphMgr* graph = Singleton<GraphMgr>::existing())
+        QCoreApplication::removePostedEvents(graph);
+    if (beforeClear)
+        beforeClear();
+    project.clearProject();
+    Singleton<GraphMgr>::resetInstance();
+    scene.destroy();
+    window.reset();
 }
 
 // Counts the events of one type that a widget receives.

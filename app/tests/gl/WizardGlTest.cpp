@@ -148,18 +148,7 @@ protected:
     void TearDown() override
     {
         apptest::clearModalAnswers();
-        if (window) {
-            TaskMgr* tasks = Singleton<TaskMgr>::instance();
-            waitFor([&] { return !tasks->isBusy(); });
-            settle();
-            window->view()->glWidget()->makeCurrent();
-            if (GraphMgr* graph = Singleton<GraphMgr>::existing())
-                QCoreApplication::removePostedEvents(graph);
-            project->clearProject();
-            Singleton<GraphMgr>::resetInstance();
-            sceneMgr->destroy();
-            window.reset();
-        }
+        wintest::dropWindow(window, *project, *sceneMgr);
         Singleton<TaskMgr>::resetInstance();
         Singleton<AdMgr>::resetInstance();
         Singleton<ComMgr>::resetInstance();

@@ -278,41 +278,34 @@ void ModelObstacles::build(const ModelInfo& models)
     m_ny = static_cast<int>(h / m_cell) + 1;
     const size_t cells = static_cast<size_t>(m_nx) * static_cast<size_t>(m_ny);
     m_start.assign(cells + 1, 0);
-    auto range = [&](const Triangle& t, int& x0, int& y0, int& x1, int& y1) {
-        const float* a = &m_xyz[3 * size_t(t.v[0])];
-        const float* b = &m_xyz[3 * size_t(t.v[1])];
-        const float* c = &m_xyz[3 * size_t(t.v[2])];
-        x0 = std::clamp(static_cast<int>((std::min({a[0], b[0], c[0]}) - m_minX) / m_cell), 0, m_nx - 1);
-        x1 = std::clamp(static_cast<int>((std::max({a[0], b[0], c[0]}) - m_minX) / m_cell), 0, m_nx - 1);
-        y0 = std::clamp(static_cast<int>((std::min({a[1], b[1], c[1]}) - m_minY) / m_cell), 0, m_ny - 1);
-        y1 = std::clamp(static_cast<int>((std::max({a[1], b[1], c[1]}) - m_minY) / m_cell), 0, m_ny - 1);
+    // Both passes walk the same cells: each live triangle's plan box, clamped
+    // to the grid, cell by cell.
+    auto eachCell = [&](auto&& visit) {
+        slices(m_triangles.size(), [&](size_t from, size_t to) {
+            for (size_t i = from; i < to; ++i) {
+                const Triangle& t = m_triangles[i];
+                if (t.v[0] == kNone)
+                    continue;
+                const float* a = &m_xyz[3 * size_t(t.v[0])];
+                const float* b = &m_xyz[3 * size_t(t.v[1])];
+                const float* c = &m_xyz[3 * size_t(t.v[2])];
+                const int x0 = std::clamp(static_cast<int>((std::min({a[0], b[0], c[0]}) - m_minX) / m_cell), 0, m_nx - 1);
+                const int x1 = std::clamp(static_cast<int>((std::max({a[0], b[0], c[0]}) - m_minX) / m_cell), 0, m_nx - 1);
+                const int y0 = std::clamp(static_cast<int>((std::min({a[1], b[1], c[1]}) - m_minY) / m_cell), 0, m_ny - 1);
+                const int y1 = std::clamp(static_cast<int>((std::max({a[1], b[1], c[1]}) - m_minY) / m_cell), 0, m_ny - 1);
+                for (int y = y0; y <= y1; ++y)
+                    for (int x = x0; x <= x1; ++x)
+                        visit(static_cast<size_t>(y) * m_nx + x, i);
+            }
+        });
     };
-    slices(m_triangles.size(), [&](size_t from, size_t to) {
-        for (size_t i = from; i < to; ++i) {
-            if (m_triangles[i].v[0] == kNone)
-                continue;
-            int x0, y0, x1, y1;
-            range(m_triangles[i], x0, y0, x1, y1);
-            for (int y = y0; y <= y1; ++y)
-                for (int x = x0; x <= x1; ++x)
-                    __atomic_fetch_add(&m_start[static_cast<size_t>(y) * m_nx + x + 1], 1u, __ATOMIC_RELAXED);
-        }
-    });
+    eachCell([&](size_t cell, size_t) { __atomic_fetch_add(&m_start[cell + 1], 1u, __ATOMIC_RELAXED); });
     for (size_t i = 1; i <= cells; ++i)
         m_start[i] += m_start[i - 1];
     m_items.resize(m_start[cells]);
     std::vector<uint32_t> fill(m_start.begin(), m_start.end() - 1);
-    slices(m_triangles.size(), [&](size_t from, size_t to) {
-        for (size_t i = from; i < to; ++i) {
-            if (m_triangles[i].v[0] == kNone)
-                continue;
-            int x0, y0, x1, y1;
-            range(m_triangles[i], x0, y0, x1, y1);
-            for (int y = y0; y <= y1; ++y)
-                for (int x = x0; x <= x1; ++x)
-                    m_items[__atomic_fetch_add(&fill[static_cast<size_t>(y) * m_nx + x], 1u,
-                                               __ATOMIC_RELAXED)] = static_cast<uint32_t>(i);
-        }
+    eachCell([&](size_t cell, size_t i) {
+        m_items[__atomic_fetch_add(&fill[cell], 1u, __ATOMIC_RELAXED)] = static_cast<uint32_t>(i);
     });
     slices(cells, [&](size_t from, size_t to) {
         for (size_t c = from; c < to; ++c)
