@@ -13,7 +13,6 @@
 #include "OglExceptDlg.h"
 #include "TextMgr.h"
 #include "TooltipEventFilter.h"
-#include "ViewContext.h"
 
 int main(int argc, char** argv)
 {
@@ -44,9 +43,6 @@ int main(int argc, char** argv)
         reopenPrintf();
         // The interface texts come first, before anything that shows them.
         Singleton<TextMgr>::instance();
-        // The check reads the version from the view's context, made here
-        // ahead of the window, rather than from a context of its own.
-        prepareViewContext();
         OglExceptDlg::warnWhenNeeded();
         graph::trace("OpenGL version check");
         window = new MainWindow;

@@ -16,38 +16,13 @@
 #include "GraphicsScene.h"
 #include "LoadDlgMgr.h"
 #include "TaskMgr.h"
-#include "ViewContext.h"
-
-namespace {
-
-QGLFormat viewFormat()
-{
-    return QGLFormat(QGL::DoubleBuffer | QGL::DepthBuffer | QGL::SampleBuffers);
-}
-
-// The widget prepareViewContext made, until a view takes it.
-QGLWidget* prepared = nullptr;
-
-} // namespace
-
-void prepareViewContext()
-{
-    if (!prepared)
-        prepared = new QGLWidget(viewFormat());
-    prepared->makeCurrent();
-}
 
 GraphicsView::GraphicsView(QWidget* parent, QOpenGLContext* shareWith)
     : QGraphicsView(parent)
 {
     setStyleSheet("border: 0px;");
-    const QGLFormat format = viewFormat();
-    if (prepared && !shareWith) {
-        m_glWidget = prepared;
-        prepared = nullptr;
-    } else {
-        m_glWidget = new QGLWidget(format);
-    }
+    const QGLFormat format(QGL::DoubleBuffer | QGL::DepthBuffer | QGL::SampleBuffers);
+    m_glWidget = new QGLWidget(format);
     if (shareWith)
         m_glWidget->setContext(new QGLContext(format, m_glWidget), QGLContext::fromOpenGLContext(shareWith));
     TaskMgr::instance()->init(m_glWidget->context());
