@@ -151,7 +151,9 @@ void BM_GcodeReadSplits(benchmark::State& state)
         zqread::TextSplit split;
     };
     std::vector<Named> splits;
-    for (const auto& c : {std::array<int, 3>{1, 1024, 1024}, std::array<int, 3>{1, 4096, 4096},
+    for (const auto& c : {std::array<int, 3>{1, 256, 256}, std::array<int, 3>{2, 256, 128},
+                          std::array<int, 3>{2, 512, 256}, std::array<int, 3>{1, 1024, 1024},
+                          std::array<int, 3>{1, 4096, 4096},
                           std::array<int, 3>{2, 1024, 512}, std::array<int, 3>{2, 4096, 2048},
                           std::array<int, 3>{0, 8192, 512}}) {
         zqread::TextSplit split;

@@ -26,6 +26,10 @@ public:
                                  float& filament2, double& lastEOther, double& lastE2);
 
 private:
+    struct Planners;
+    static void calculateConsume(const MoveList& moves, Planners& planners, float& minutes, float& filament1,
+                                 float& filament2, double& lastEOther, double& lastE2);
+
     float m_time = 0.0f;
     float m_filament1 = 0.0f;
     float m_filament2 = 0.0f;

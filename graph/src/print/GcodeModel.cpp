@@ -56,55 +56,78 @@ bool GcodePath::setPath(const G1Command& a, const G1Command& b, float h)
     return true;
 }
 
+// The box of a segment: one bottom edge, its direction and its top, from
+// which the eight corners follow by additions.
+struct GcodePath::Box {
+    Vector3 a;    // A at the bottom
+    Vector3 b;    // B at the bottom
+    Vector3 span; // D
+    Vector3 side; // unit A -> B, zero for a vertical segment
+    float top;    // z of A and B at the top
+
+    Vector3 corner(int i) const
+    {
+        const Vector3& at = i == 0 || i == 1 || i == 6 || i == 7 ? a : b;
+        const bool far = i % 2 == 1;
+        const bool up = i >= 4;
+        return Vector3(far ? at.x + span.x : at.x, far ? at.y + span.y : at.y,
+                       (up ? top : at.z) + (far ? span.z : 0.0f));
+    }
+    Vector3 normal(int i) const
+    {
+        switch (i) {
+        case 0:
+            return -side;
+        case 1:
+            return Vector3(0.0f, 0.0f, -1.0f);
+        case 2:
+            return side;
+        default:
+            return Vector3(0.0f, 0.0f, 1.0f);
+        }
+    }
+};
+
 void GcodePath::generateMesh(const Vector3& s, const Vector3& e, float w, float h)
 {
-    const Vector3 d = e - s;
+    start = s;
+    end = e;
+    width = w;
+    height = h;
+}
+
+GcodePath::Box GcodePath::box() const
+{
+    const Vector3 d = end - start;
     const float length = d.length();
     const Vector3 u = length > 0.0f ? d / length : d;
     Vector3 n(-u.y, u.x, 0.0f);
-    const float side = n.length();
-    n = side > 0.0f ? n / side : Vector3(0.0f, 0.0f, 0.0f);
-    const Vector3 p = s - u * 0.2f;
-    const Vector3 span = d + u * 0.4f;
-    const Vector3 a = p - n * (w / 2), b = p + n * (w / 2);
-    m_a = Vector3(a.x, a.y, std::max(0.0f, p.z - h));
-    m_b = Vector3(b.x, b.y, m_a.z);
-    m_span = span;
-    m_side = n;
-    m_top = p.z;
+    const float sideLength = n.length();
+    n = sideLength > 0.0f ? n / sideLength : Vector3(0.0f, 0.0f, 0.0f);
+    const Vector3 p = start - u * 0.2f;
+    const Vector3 a = p - n * (width / 2), b = p + n * (width / 2);
+    Box box;
+    box.a = Vector3(a.x, a.y, std::max(0.0f, p.z - height));
+    box.b = Vector3(b.x, b.y, box.a.z);
+    box.span = d + u * 0.4f;
+    box.side = n;
+    box.top = p.z;
+    return box;
 }
 
-Vector3 GcodePath::corner(int i) const
-{
-    const Vector3& side = i == 0 || i == 1 || i == 6 || i == 7 ? m_a : m_b;
-    const bool far = i % 2 == 1;
-    const bool top = i >= 4;
-    return Vector3(far ? side.x + m_span.x : side.x, far ? side.y + m_span.y : side.y,
-                   (top ? m_top : side.z) + (far ? m_span.z : 0.0f));
-}
+Vector3 GcodePath::corner(int i) const { return box().corner(i); }
 
-Vector3 GcodePath::normal(int i) const
-{
-    switch (i) {
-    case 0:
-        return -m_side;
-    case 1:
-        return Vector3(0.0f, 0.0f, -1.0f);
-    case 2:
-        return m_side;
-    default:
-        return Vector3(0.0f, 0.0f, 1.0f);
-    }
-}
+Vector3 GcodePath::normal(int i) const { return box().normal(i); }
 
 void GcodePath::emitQuads() const
 {
     // Corner order of each quad, counter-clockwise seen from outside.
     static constexpr int quads[4][4] = {{0, 1, 7, 6}, {1, 0, 2, 3}, {3, 2, 4, 5}, {6, 7, 5, 4}};
+    const Box b = box();
     Vector3 c[8];
-    for (int i = 0; i < 8; ++i) c[i] = corner(i);
+    for (int i = 0; i < 8; ++i) c[i] = b.corner(i);
     for (int q = 0; q < 4; ++q) {
-        const Vector3 n = normal(q);
+        const Vector3 n = b.normal(q);
         glNormal3f(n.x, n.y, n.z);
         for (int k : quads[q]) glVertex3f(c[k].x, c[k].y, c[k].z);
     }

@@ -19,9 +19,10 @@ namespace graph {
 // One drawn segment between two moves: a box-shaped tube of the bead's
 // width and height, from 0.2 mm before the start to 0.2 mm past the end.
 // Travel, retraction, tool changes and beads too thin or too wide for their
-// length are kept but not drawn. A print holds millions of segments: the box
-// is kept as one bottom edge, its direction and its top, from which the
-// eight corners follow by additions.
+// length are kept but not drawn. A print holds millions of segments: only
+// the ends, the width and the height are kept, and the box's corners and
+// normals follow from them when asked for (the same numbers each time, as
+// one function makes them), which keeps a segment at 36 bytes.
 class GcodePath {
 public:
     // Tool 1's nozzle sits 34 mm along x from tool 0's.
@@ -34,6 +35,8 @@ public:
 
     // False when the segment is at most 0.001 mm long (not to be kept).
     bool setPath(const G1Command& from, const G1Command& to, float height);
+    // The box from `start` to `end` of that width and height: the segment's
+    // ends and bead become these.
     void generateMesh(const zqmesh::Vector3& start, const zqmesh::Vector3& end, float width, float height);
     // Four quads (both sides, bottom, top), each after its normal; the ends
     // stay open. Nothing for a travel segment.
@@ -56,11 +59,8 @@ public:
     zqmesh::Vector3 end;
 
 private:
-    zqmesh::Vector3 m_a;    // A at the bottom
-    zqmesh::Vector3 m_b;    // B at the bottom
-    zqmesh::Vector3 m_span; // D
-    zqmesh::Vector3 m_side; // unit A -> B, zero for a vertical segment
-    float m_top = 0.0f;     // z of A and B at the top
+    struct Box;
+    Box box() const;
 };
 
 // The segments of one source path with the path's bead height. A large

@@ -69,6 +69,9 @@ constexpr std::array<signed char, 256> kMoveLetter = [] {
     return of;
 }();
 
+// The most moves the first path gets room for before they are read.
+constexpr size_t kMostMovesGuessed = size_t(8) << 20;
+
 bool differs(const Vector3& a, const Vector3& b)
 {
     return std::fabs(a.x - b.x) > 0.001f || std::fabs(a.y - b.y) > 0.001f || std::fabs(a.z - b.z) > 0.001f;
@@ -523,6 +526,11 @@ int GcodeParser::loadGcode(const std::string& path, std::vector<LayerCommand>& l
     // applied in file order on this thread, so any number of threads gives
     // the same layers.
     Walk walk(layers);
+    // A file without layer markers is one path of all its moves: room for
+    // them from the size of the text (a move line is rarely shorter than
+    // 20 bytes), so that the list is not copied through a dozen doublings.
+    // Room not filled is never touched; the guess is capped.
+    walk.expectedMoves = std::min(static_cast<size_t>(total / 20), kMostMovesGuessed);
     size_t lines = 0;
     double done = 0.0;
     int reported = 0;

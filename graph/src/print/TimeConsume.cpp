@@ -10,19 +10,29 @@ namespace graph {
 constexpr float TimeConsume::speedLimit[4];
 constexpr float TimeConsume::accelerationLimit[4];
 
-TimeConsume::TimeConsume() : m_previousNominalSpeed(0.0f)
+TimeConsume::TimeConsume() { restart(); }
+
+void TimeConsume::reset()
 {
+    m_blocks.clear();
+    m_planned = 0;
+    m_firstOpen = 0;
+    m_settledTime = 0.0f;
+    m_previousPosition[0] = FLOAT_MAX;
+}
+
+void TimeConsume::restart()
+{
+    m_blocks.clear();
+    m_planned = 0;
+    m_firstOpen = 0;
+    m_settledTime = 0.0f;
     for (int i = 0; i < 4; ++i) {
         m_previousSpeed[i] = 0.0f;
         m_previousPosition[i] = 0.0f;
     }
     m_previousPosition[0] = FLOAT_MAX;
-}
-
-void TimeConsume::reset()
-{
-    m_blocks.clear();
-    m_previousPosition[0] = FLOAT_MAX;
+    m_previousNominalSpeed = 0.0f;
 }
 
 void TimeConsume::reserveBlock(size_t count)
@@ -75,7 +85,7 @@ void TimeConsume::plan(const G1Command& move)
 
     const float safeSpeed = std::min(nominal, safeSpeedLimit);
     float maxEntrySpeed = safeSpeed;
-    if (!m_blocks.empty() && m_previousNominalSpeed > stoppedNominalSpeed) {
+    if (m_planned > 0 && m_previousNominalSpeed > stoppedNominalSpeed) {
         float jerkFactor = 1.0f;
         const float dvx = speed[0] - m_previousSpeed[0];
         const float dvy = speed[1] - m_previousSpeed[1];
@@ -107,6 +117,41 @@ void TimeConsume::plan(const G1Command& move)
     m_previousNominalSpeed = nominal;
     std::copy(target, target + 4, m_previousPosition);
     m_blocks.push_back(block);
+    ++m_planned;
+    // The block before this one is a barrier when the reverse pass sets its
+    // entry speed whatever follows it (the first block it never changes).
+    if (m_settling && m_planned >= 3) {
+        const Block& before = m_blocks[m_blocks.size() - 2];
+        if (before.entrySpeed == before.maxEntrySpeed || before.nominalLength != 0.0f)
+            settleBefore(m_blocks.size() - 2);
+    }
+}
+
+void TimeConsume::settleBefore(size_t barrier)
+{
+    // What reversePass, recalcTrapezoids and calculate do to these blocks,
+    // in their order: the reverse pass from the barrier (its own step gives
+    // the same whatever comes next, and it is taken again later) down to the
+    // first open block, never to the list's first block.
+    const size_t dropped = m_planned - m_blocks.size();
+    for (size_t i = barrier + 1; i-- > m_firstOpen;)
+        if (dropped + i >= 1)
+            plannerReversePass(m_blocks[i], m_blocks[i + 1]);
+    for (size_t i = m_firstOpen; i < barrier; ++i) {
+        Block& block = m_blocks[i];
+        const Block& next = m_blocks[i + 1];
+        if (block.recalculate || next.recalculate) {
+            calcBlockTrapezoid(block, block.entrySpeed / block.nominalSpeed, next.entrySpeed / block.nominalSpeed);
+            block.recalculate = 0;
+        }
+        addTime(m_settledTime, block);
+    }
+    m_firstOpen = barrier;
+    // The settled blocks' room is used again once they are the larger part.
+    if (m_firstOpen >= 4096 && m_firstOpen * 2 >= m_blocks.size()) {
+        m_blocks.erase(m_blocks.begin(), m_blocks.begin() + std::ptrdiff_t(m_firstOpen));
+        m_firstOpen = 0;
+    }
 }
 
 void TimeConsume::calcBlockTrapezoid(Block& block, float entryFactor, float exitFactor)
@@ -150,16 +195,21 @@ void TimeConsume::plannerReversePass(Block& current, const Block& next)
 
 void TimeConsume::reversePass()
 {
-    // The first and the last block keep their entry speeds.
-    for (size_t i = m_blocks.size() >= 3 ? m_blocks.size() - 2 : 0; i >= 1; --i)
-        plannerReversePass(m_blocks[i], m_blocks[i + 1]);
+    // The first and the last block keep their entry speeds; settled blocks
+    // are done.
+    if (m_planned < 3)
+        return;
+    const size_t dropped = m_planned - m_blocks.size();
+    for (size_t i = m_blocks.size() - 1; i-- > m_firstOpen;)
+        if (dropped + i >= 1)
+            plannerReversePass(m_blocks[i], m_blocks[i + 1]);
 }
 
 void TimeConsume::recalcTrapezoids()
 {
-    if (m_blocks.empty())
+    if (m_blocks.size() <= m_firstOpen)
         return;
-    for (size_t i = 0; i + 1 < m_blocks.size(); ++i) {
+    for (size_t i = m_firstOpen; i + 1 < m_blocks.size(); ++i) {
         Block& block = m_blocks[i];
         const Block& next = m_blocks[i + 1];
         if (block.recalculate || next.recalculate) {
@@ -176,21 +226,24 @@ float TimeConsume::calculate()
 {
     reversePass();
     recalcTrapezoids();
-    float time = 0.0f;
-    for (const Block& b : m_blocks) {
-        const float a = b.acceleration;
-        const float initial = b.initialRate;
-        const float final = b.finalRate;
-        // Rounding may leave a ramp a hair below zero; it has no length.
-        const float peak = std::sqrt(std::max(0.0f, initial * initial + 2.0f * a * b.accelerateUntil));
-        const float end = std::sqrt(std::max(0.0f, final * final + 2.0f * a * (b.distance - b.decelerateAfter)));
-        if (a > 0.0f)
-            time += (peak - initial) / a;
-        time += (b.decelerateAfter - b.accelerateUntil) / b.nominalSpeed;
-        if (a > 0.0f)
-            time += (end - final) / a;
-    }
+    float time = m_settledTime;
+    for (size_t i = m_firstOpen; i < m_blocks.size(); ++i) addTime(time, m_blocks[i]);
     return time;
+}
+
+void TimeConsume::addTime(float& time, const Block& b)
+{
+    const float a = b.acceleration;
+    const float initial = b.initialRate;
+    const float final = b.finalRate;
+    // Rounding may leave a ramp a hair below zero; it has no length.
+    const float peak = std::sqrt(std::max(0.0f, initial * initial + 2.0f * a * b.accelerateUntil));
+    const float end = std::sqrt(std::max(0.0f, final * final + 2.0f * a * (b.distance - b.decelerateAfter)));
+    if (a > 0.0f)
+        time += (peak - initial) / a;
+    time += (b.decelerateAfter - b.accelerateUntil) / b.nominalSpeed;
+    if (a > 0.0f)
+        time += (end - final) / a;
 }
 
 } // namespace graph

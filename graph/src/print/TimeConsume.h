@@ -55,7 +55,17 @@ public:
     // Drops the blocks and forgets the previous position; the previous
     // speeds stay.
     void reset();
+    // As a fresh planner, but keeping the room of its blocks: a print's
+    // paths one after the other reuse the same memory.
+    void restart();
     void reserveBlock(size_t count);
+    // Settling: blocks whose speeds no later block can change any more are
+    // finished and timed as planning goes on, and their memory is used
+    // again, so that a list of millions of moves plans in the room of its
+    // longest run of dependent blocks instead of a block per move. The time
+    // is the same to the last bit (the same steps in the same order);
+    // blocks() then holds only the blocks not yet settled.
+    void setSettling(bool on) { m_settling = on; }
     // A print holds millions: in bulk memory on huge pages, as the moves.
     using BlockList = std::vector<Block, zqread::BulkAllocator<Block>>;
     const BlockList& blocks() const { return m_blocks; }
@@ -67,10 +77,20 @@ public:
     void recalcTrapezoids();
 
 private:
+    // Adds the time of one finished block.
+    static void addTime(float& time, const Block& b);
+    // With settling: finishes the blocks before `barrier`, whose entry speed
+    // no later block changes, once the block after it exists.
+    void settleBefore(size_t barrier);
+
     float m_previousSpeed[4];
     float m_previousPosition[4]; // x at FLOAT_MAX: no position yet
     float m_previousNominalSpeed;
     BlockList m_blocks;
+    bool m_settling = false;
+    size_t m_planned = 0;      // blocks planned since the last reset, settled ones included
+    size_t m_firstOpen = 0;    // in m_blocks: the first block not settled
+    float m_settledTime = 0.0f; // the settled blocks' time, summed in order
 };
 
 } // namespace graph

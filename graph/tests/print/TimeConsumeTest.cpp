@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -79,6 +80,63 @@ TEST(TimeConsume, PlannedTimes)
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(planTime(c.moves), c.seconds, 1e-4 * (1 + c.seconds)) << c.name;
+    }
+}
+
+// A long print-like list: lines, short steps, right angles, reversals,
+// Z steps, retractions, feed changes and repeated points, deterministic.
+graph::MoveList printLike(size_t count)
+{
+    graph::MoveList moves;
+    unsigned seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) & 0xffff;
+    };
+    float x = 0, y = 0, z = 0.2f;
+    double e = 0;
+    const float feeds[] = {600, 1800, 3000, 7200, 0};
+    for (size_t i = 0; i < count; ++i) {
+        const unsigned r = next();
+        switch (r % 8) {
+        case 0: x += 0.01f * float(r % 7); break;           // a short step
+        case 1: x = -x; break;                              // a reversal
+        case 2: y += 20.0f; break;                          // a right angle
+        case 3: z += 0.05f; break;                          // a layer up
+        case 4: e -= 1.0; break;                            // a retraction
+        case 5: break;                                      // the same point
+        default: x += float(r % 50); y += float(r % 13) - 6.0f; e += 0.05 * (r % 9);
+        }
+        moves.push_back(G1Command(Vector3(x, y, z), feeds[(r >> 4) % 5], e, 2, 1));
+    }
+    return moves;
+}
+
+// Settling finishes blocks early and drops them; the time must be the very
+// same float as planning the whole list, on the worked cases and on long
+// lists (over the room at which settled blocks are dropped), also when the
+// planner is restarted for the next list.
+TEST(TimeConsume, SettlingGivesTheSameTimeInLittleRoom)
+{
+    std::vector<graph::MoveList> lists = {{at(0, 0, 0), at(100, 0, 0)},
+                                          {at(0, 0, 0), at(100, 0, 0), at(100, 100, 0)},
+                                          {at(0, 0, 0), at(100, 0, 0), at(100.01f, 0, 0), at(0.01f, 0, 0)},
+                                          {at(0, 0, 0), at(100, 0, 0), at(100.01f, 0, 0), at(200.01f, 0, 0)},
+                                          printLike(7), printLike(3000), printLike(60000)};
+    TimeConsume settling;
+    settling.setSettling(true);
+    for (const graph::MoveList& moves : lists) {
+        SCOPED_TRACE(moves.size());
+        settling.restart();
+        size_t mostOpen = 0;
+        for (const G1Command& m : moves) {
+            settling.plan(m);
+            mostOpen = std::max(mostOpen, settling.blocks().size());
+        }
+        EXPECT_EQ(settling.calculate(), planTime(moves));
+        if (moves.size() >= 60000) {
+            EXPECT_LT(mostOpen, moves.size() / 4);
+        }
     }
 }
 
