@@ -633,8 +633,10 @@ struct MenuWindow {
     {
         window.resize(160, 480);
         window.show();
-        window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // Another suite's window on the same display may keep the display's
+        // focus; the shortcuts follow the application's active window.
+        QApplication::setActiveWindow(&window);
     }
     ImgRdoBtn* button(const char* name) { return menu->findChild<ImgRdoBtn*>(name); }
     // Shortcuts reach only the active window; other suites' windows on the
