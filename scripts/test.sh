@@ -31,19 +31,10 @@ built=$SECONDS
 echo "Build: $((built - started)) s"
 
 cd "$build"
-# Two tests per core: a test spends much of its time waiting on a child
-# program, a loopback server, a timer or the X server, and with one test per
-# core a two-core run kept only 1.3 cores busy. Sanitizer builds keep one per
-# core, for their memory. TEST_JOBS overrides.
-if [[ "${ASAN:-0}" == "1" ]]; then
-  test_jobs=${TEST_JOBS:-$(zq_jobs)}
-else
-  test_jobs=${TEST_JOBS:-$((2 * $(zq_jobs)))}
-fi
 # A test that fails is run once more, so that one rare failure does not
 # refuse a whole run; flaky-tests.sh then lists each test that passed only on
 # its second run, with its first failure, as a fault to mend.
-ctest_cmd=(ctest --output-on-failure -j "$test_jobs" --repeat until-pass:2 "$@")
+ctest_cmd=(ctest --output-on-failure -j "$(zq_jobs)" --repeat until-pass:2 "$@")
 status=0
 if [[ -z "${DISPLAY:-}" ]]; then
   # -noreset: an X server resets when its last client leaves, and refuses
