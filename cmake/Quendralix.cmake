@@ -24,7 +24,13 @@ function(zq_add_tests target)
   add_executable(${target} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest GTest::gtest_main)
   target_compile_options(${target} PRIVATE ${ZQ_TEST_COMPILE_OPTIONS})
-  zq_precompile(${target} ${ZQ_PCH_TESTS})
+  # The standard headers and gtest precompiled cost about 10 CPU-seconds and
+  # save about one of each source (what a source no longer parses, less the
+  # page faults of mapping the header): only programs of many sources gain.
+  list(LENGTH ARG_UNPARSED_ARGUMENTS count)
+  if(count GREATER_EQUAL ${ZQ_PCH_MIN_SOURCES})
+    zq_precompile(${target} ${ZQ_PCH_TESTS})
+  endif()
   # Sanitizer builds keep every loaded module until the leak check, so each
   # leak is reported with its stack (testkit/src/KeepModulesLoaded.cpp).
   if(ZQ_ASAN)
@@ -51,6 +57,7 @@ endfunction()
 # meaning depends on a macro a source defines first (QTest's mouse handling)
 # stay out.
 option(ZQ_PCH "Precompile the common system headers of the larger targets" ON)
+set(ZQ_PCH_MIN_SOURCES 12)
 set(ZQ_PCH_STD <algorithm> <atomic> <cmath> <cstdint> <cstdio> <cstring> <functional> <map> <memory>
   <mutex> <set> <sstream> <string> <thread> <unordered_map> <utility> <vector>)
 set(ZQ_PCH_TESTS ${ZQ_PCH_STD} <gtest/gtest.h>)
