@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -20,6 +21,21 @@ public:
     {
         const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
         for (unsigned i = 1; i < hw; ++i) m_workers.emplace_back([this] { work(); });
+    }
+
+    // At the process's exit: the workers end with the program's own exit
+    // work, not after it, and the pool stays claimed, so a late call runs on
+    // its caller alone. A job still running then keeps its threads to the end.
+    void stop()
+    {
+        if (!m_submit.try_lock())
+            return;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_quit = true;
+        }
+        m_wake.notify_all();
+        for (std::thread& t : m_workers) t.join();
     }
 
     unsigned threads() const { return static_cast<unsigned>(m_workers.size()) + 1; }
@@ -100,7 +116,9 @@ private:
             size_t n;
             {
                 std::unique_lock<std::mutex> lock(m_mutex);
-                m_wake.wait(lock, [&] { return m_generation != seen; });
+                m_wake.wait(lock, [&] { return m_quit || m_generation != seen; });
+                if (m_quit)
+                    return;
                 seen = m_generation;
                 n = m_count;
             }
@@ -130,13 +148,21 @@ private:
     std::atomic<bool> m_stop{false};
     size_t m_active = 0;
     unsigned long m_generation = 0;
+    bool m_quit = false;
     std::exception_ptr m_failure;
 };
 
-// Never destroyed: its threads wait for work until the process ends.
+// Never freed, so a call during the exit work still finds it; its threads
+// wait for work until the exit.
+WorkerPool* s_pool = nullptr;
+
 WorkerPool& pool()
 {
-    static WorkerPool* p = new WorkerPool();
+    static WorkerPool* p = [] {
+        s_pool = new WorkerPool();
+        std::atexit([] { s_pool->stop(); });
+        return s_pool;
+    }();
     return *p;
 }
 

@@ -1,5 +1,11 @@
+#include <dirent.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -8,11 +14,32 @@
 #include "StlSlicer.h"
 #include "SupportLayoutProj.h"
 #include "SupportParallel.h"
+#include "ProgramRun.h"
 #include "SupportTestMeshes.h"
 
 using namespace support;
 
 namespace {
+
+const char kCountThreadsAtExit[] = "ZQ_TEST_COUNT_THREADS_AT_EXIT";
+
+// In the child run of WorkersEndWithTheProgram: registered before any worker
+// exists, so it runs after the program's other exit work and sees what is
+// left of the process.
+void printThreadsAtExit()
+{
+    int threads = 0;
+    if (DIR* dir = opendir("/proc/self/task")) {
+        while (const dirent* e = readdir(dir))
+            if (e->d_name[0] != '.')
+                ++threads;
+        closedir(dir);
+    }
+    std::printf("threads at exit: %d\n", threads);
+    std::fflush(stdout);
+}
+
+[[maybe_unused]] const bool s_countThreadsAtExit = std::getenv(kCountThreadsAtExit) && std::atexit(printThreadsAtExit) == 0;
 
 TEST(SupportParallel, EveryItemOnceProgressInOrderFailuresPassed)
 {
@@ -35,6 +62,22 @@ TEST(SupportParallel, EveryItemOnceProgressInOrderFailuresPassed)
     parallelFor(8, [&](size_t) { parallelFor(10, [&](size_t) { ++inner; }); });
     EXPECT_EQ(inner.load(), 80);
     parallelFor(0, [](size_t) { FAIL(); });
+}
+
+// A program that used the workers ends with its main thread alone: none is
+// left running while the leak check or other exit work looks at the process.
+TEST(SupportParallel, WorkersEndWithTheProgram)
+{
+    char self[4096] = {};
+    ASSERT_GT(readlink("/proc/self/exe", self, sizeof(self) - 1), 0);
+    const testkit::ProgramRun child =
+        testkit::runProgram("/usr/bin/env",
+                            {std::string(kCountThreadsAtExit) + "=1", self,
+                             "--gtest_filter=SupportParallel.EveryItemOnceProgressInOrderFailuresPassed"},
+                            false);
+    ASSERT_EQ(child.status, 0) << child.out;
+    EXPECT_NE(child.out.find("[  PASSED  ] 1 test"), std::string::npos) << child.out;
+    EXPECT_NE(child.out.find("threads at exit: 1\n"), std::string::npos) << child.out;
 }
 
 // The layout of a run on all threads and the same run with every stage on
