@@ -221,13 +221,19 @@ TEST_F(QuendralixE2E, ASecondSignalWhileTheSaveQuestionWaitsClosesWithoutSaving)
                 return logText().contains("the close waits on ") || program.waitForFinished(10);
             })) << logText().toStdString();
             if (c.when == Case::TwiceBeforeTheWindow) {
-                EXPECT_TRUE(program.waitForFinished(10000)) << logText().toStdString();
-                EXPECT_EQ(logText().count("close signal"), 2) << logText().toStdString();
+                // Without a further signal (waitForFinished is false once it has ended).
+                EXPECT_TRUE(program.state() == QProcess::NotRunning || program.waitForFinished(10000))
+                    << logText().toStdString();
+                // The first may close it before the second is read; a close
+                // that waited on a dialog was ended by the second.
+                if (logText().contains("the close waits on "))
+                    EXPECT_TRUE(logText().contains("second close signal")) << logText().toStdString();
             } else if (program.state() != QProcess::NotRunning) {
                 ::kill(pid, c.signal);
             }
         }
-        EXPECT_TRUE(program.waitForFinished(5000)) << "still running 5 s after the last signal";
+        EXPECT_TRUE(program.state() == QProcess::NotRunning || program.waitForFinished(5000))
+            << "still running 5 s after the last signal";
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 0) << output().toStdString();
         program.kill();
