@@ -12,7 +12,8 @@
 #   SEED=n      the random choices of a run again
 #   KEEP=1      keeps the work folder (logs of every run) at the end
 # Needs a display, or runs itself under xvfb-run. An ASAN=1 build tree
-# (build-asan) works the same; its reports end a run with a non-zero code.
+# (build-asan) works the same; its reports, leaks at the end included, end a
+# run with a non-zero code.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
@@ -28,10 +29,16 @@ if [[ -z "${DISPLAY:-}" ]]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
 
-# Job control: a background program of a shell without it would start with
-# SIGINT ignored, and a Ctrl+C before its own handler would be lost. A soak
-# itself started in the background of such a shell has SIGINT ignored from
-# the start, which no trap undoes: env puts the default back for the program.
+# A soak started in the background of a shell without job control has SIGINT
+# ignored, which no trap undoes and every child inherits: a SIGINT that came
+# while a run was still taskset (before the program's own exec) was thrown
+# away, and the program ran on as if never asked. The soak starts again with
+# the default action, so that such a signal ends the run as the early end it
+# is. Job control keeps the runs' own SIGINT from being ignored by the shell.
+ignored=$(sed -n 's/^SigIgn:[[:space:]]*//p' /proc/$$/status)
+if (( (16#$ignored & (1 << 1 | 1 << 14)) != 0 )); then
+  exec env --default-signal=INT,TERM "$0" "$@"
+fi
 set -m
 RANDOM=${SEED:-$$}
 pin=()
@@ -44,10 +51,25 @@ unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME QT_QPA_PLATFORM
 # was answered; the runs then share and rewrite them.
 version=$(sed -n 's/.*kSettingsVersion = "\([^"]*\)".*/\1/p' "$root/app/src/back/ConfigMgr.cpp")
 printf '[General]\nversion=%s\n' "$version" >"$HOME/.Quendralix/config"
-# An ASAN=1 tree: its reports end the run; Qt's bearer plugins keep a few
-# bytes to the end that no suppression can name.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1}:detect_leaks=0"
+# An ASAN=1 tree: its reports, leaks at the end included, end the run with a
+# non-zero code. A plugin Qt unloads before the leak check takes the
+# pointers in its own globals along, so that what it still holds looks
+# lost, from a place no suppression can name: the runs keep every library
+# loaded to the end (a dlclose that does nothing, after the sanitizer's own
+# library), and only what is really lost is reported.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_suppressions=0}"
+preload=()
+asan_lib=$(ldd "$prog" | sed -n 's/.*libasan[^ ]* => \([^ ]*\).*/\1/p')
+if [[ -n "$asan_lib" ]]; then
+  printf 'int dlclose(void* handle) { (void)handle; return 0; }\n' >"$work/keep.c"
+  cc -shared -fPIC -o "$work/keep.so" "$work/keep.c" || exit 2
+  preload=(env "LD_PRELOAD=$asan_lib:$work/keep.so")
+fi
+# How long a start may take to show its view or load its model: a sanitizer
+# build under load takes minutes.
+start_wait=$([[ -n "$asan_lib" ]] && echo 300000 || echo 30000)
 model="$work/cube.stl"
 python3 - "$model" <<'EOF'
 import struct, sys
@@ -116,13 +138,13 @@ for (( i = 1; i <= runs; i++ )); do
   names=(start-up load idle)
   sig=$([[ $(( RANDOM % 2 )) == 0 ]] && echo TERM || echo INT)
   start=$(now_ms)
-  "${pin[@]}" env --default-signal=INT,TERM "$prog" "$model" >"$dir/stdout" 2>"$dir/stderr" &
+  "${pin[@]}" "${preload[@]}" "$prog" "$model" >"$dir/stdout" 2>"$dir/stderr" &
   pid=$!
   case $moment in
     0) sleep "0.$(printf %03d $(( RANDOM % 1000 )))" ;;
-    1) wait_log "$log" "$pid" "graphics view width: " 30000
+    1) wait_log "$log" "$pid" "graphics view width: " $start_wait
        sleep "0.$(printf %03d $(( RANDOM % 200 )))" ;;
-    2) wait_log "$log" "$pid" "task ended: TaskLoadFile" 30000
+    2) wait_log "$log" "$pid" "task ended: TaskLoadFile" $start_wait
        sleep "0.$(printf %03d $(( RANDOM % 1000 )))" ;;
   esac
   what="${names[$moment]}"
@@ -139,7 +161,7 @@ for (( i = 1; i <= runs; i++ )); do
     last=$(now_ms)
     # A close with a changed plate asks whether to save: a second signal.
     if ! wait_log "$log" "$pid" "the close waits on" 10000; then
-      fault "$i" "neither closed nor asked 10 s after SIG$sig at $what"
+      fault "$i" "neither closed nor asked 10 s after SIG$sig at $what (log ends: $(tail -1 "$log" 2>/dev/null))"
     fi
     if kill -0 "$pid" 2>/dev/null && grep -qF "the close waits on" "$log"; then
       kill -"$sig" "$pid"
@@ -150,7 +172,7 @@ for (( i = 1; i <= runs; i++ )); do
     taken=$(( $(now_ms) - last ))
     signo=$([[ $sig == TERM ]] && echo 15 || echo 2)
     if [[ "$code" == hung ]]; then
-      fault "$i" "still running 10 s after its last SIG$sig at $what"
+      fault "$i" "still running 10 s after its last SIG$sig at $what (log ends: $(tail -1 "$log" 2>/dev/null))"
       kill -KILL "$pid"; wait "$pid" 2>/dev/null
     elif [[ "$code" == $(( 128 + signo )) && ! -s "$log" ]]; then
       # Before the application (and its handlers) existed: the signal's
@@ -163,8 +185,8 @@ for (( i = 1; i <= runs; i++ )); do
       echo "$taken ms: run $i, SIG$sig at $what" >>"$work/ends"
     fi
   fi
-  grep -q "ERROR: AddressSanitizer\|runtime error:\|stack smashing\|Aborted" "$dir/stderr" 2>/dev/null &&
-    fault "$i" "$(grep -m1 "ERROR: AddressSanitizer\|runtime error:\|stack smashing\|Aborted" "$dir/stderr")"
+  grep -q "ERROR: AddressSanitizer\|ERROR: LeakSanitizer\|runtime error:\|stack smashing\|Aborted" "$dir/stderr" 2>/dev/null &&
+    fault "$i" "$(grep -m1 "ERROR: AddressSanitizer\|ERROR: LeakSanitizer\|runtime error:\|stack smashing\|Aborted" "$dir/stderr")"
   # What the start made of the settings the run before left.
   if grep -q "cannot be read\|settings of version\|not saved to" "$log" 2>/dev/null; then
     fault "$i" "settings: $(grep -m1 "cannot be read\|settings of version\|not saved to" "$log")"

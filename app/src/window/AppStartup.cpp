@@ -174,12 +174,14 @@ void SignalClose::setWindow(QWidget* window)
     m_window = window;
     if (m_early == 0)
         return;
-    // Once the event loop runs, as a signal that comes then.
+    // Once the event loop runs, as a signal that comes then. The later ones
+    // came while this close was asked for: it asks nothing (the save
+    // question would otherwise wait, as the close waits in it).
     QTimer::singleShot(0, window, [this] {
-        if (!m_closing)
-            startClose();
         if (m_early > 1)
             goUnattended();
+        if (!m_closing)
+            startClose();
     });
 }
 
@@ -298,10 +300,11 @@ SignalCloser::~SignalCloser()
 
 void SignalCloser::onReadable()
 {
-    char bytes[64];
-    bool any = false;
-    while (::read(s_pipe[0], bytes, sizeof bytes) > 0)
-        any = true;
-    if (any && m_onSignal)
+    // One byte per signal, one call per byte. Signals that came together (a
+    // quick second Ctrl+C, or several before the event loop first ran) are
+    // each heard: the pipe stays readable for the next one, also in the
+    // event loop of a dialog the call waits in (the save question).
+    char byte;
+    if (::read(s_pipe[0], &byte, 1) == 1 && m_onSignal)
         m_onSignal();
 }

@@ -92,8 +92,9 @@ private:
 };
 
 // SIGINT and SIGTERM (Ctrl+C in the terminal, a desktop logout) call the given
-// function on the GUI thread: the signal handler only writes a byte into a
-// pipe, which a socket notifier reads. The previous handlers come back when
+// function on the GUI thread, once for each signal, also while an earlier
+// call waits in a dialog: the signal handler only writes a byte into a pipe,
+// which a socket notifier reads. The previous handlers come back when
 // the object goes. One object at a time.
 class SignalCloser : public QObject {
 public:

@@ -95,6 +95,20 @@ protected:
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         return program.exitCode();
     }
+    // Whether the signal waits for the process to take it (SigPnd/ShdPnd).
+    static bool signalPending(pid_t pid, int signal)
+    {
+        QFile status(QString("/proc/%1/status").arg(pid));
+        if (!status.open(QIODevice::ReadOnly))
+            return false;
+        const quint64 bit = quint64(1) << (signal - 1);
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if ((line.startsWith("SigPnd:") || line.startsWith("ShdPnd:")) &&
+                (line.mid(7).trimmed().toULongLong(nullptr, 16) & bit))
+                return true;
+        }
+        return false;
+    }
     QVariant setting(const QString& key) const { return QSettings(config, QSettings::IniFormat).value(key); }
     QString output() { return QString::fromLocal8Bit(program.readAllStandardError()); }
 
@@ -143,21 +157,26 @@ TEST_F(QuendralixE2E, TerminateClosesTheProgramWithCodeZero)
 // none: the first closes as File > Quit does, which asks whether to save;
 // one more while the question waits ends the program as "No" would, with
 // code 0 within 5 s and no project written. Also at a first start, whose
-// machine question the first signal closes, and with Ctrl+C's SIGINT.
+// machine question the first signal closes, with Ctrl+C's SIGINT, and with
+// one or two that come during the start-up, before the window exists (two
+// close it without the question).
 TEST_F(QuendralixE2E, ASecondSignalWhileTheSaveQuestionWaitsClosesWithoutSaving)
 {
     const QString model = temp + "/cube.stl";
     ASSERT_TRUE(testkit::writeBinaryStl(model.toStdString(), testkit::box({-5, -5, 0}, {5, 5, 10})));
-    const struct {
+    const struct Case {
         const char* what;
         bool firstStart; // no settings: the machine question opens first
         bool withModel;
         int signal;
+        enum { Apart, BeforeTheWindow, TwiceBeforeTheWindow } when = Apart;
     } cases[] = {
         {"a changed plate", false, true, SIGTERM},
         {"a changed plate at a first start", true, true, SIGTERM},
         {"a changed plate, Ctrl+C", false, true, SIGINT},
         {"nothing to save", false, false, SIGTERM},
+        {"Ctrl+C before the window", false, true, SIGINT, Case::BeforeTheWindow},
+        {"Ctrl+C twice before the window", false, true, SIGINT, Case::TwiceBeforeTheWindow},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -170,16 +189,51 @@ TEST_F(QuendralixE2E, ASecondSignalWhileTheSaveQuestionWaitsClosesWithoutSaving)
             file.sync();
         }
         start(c.withModel ? QStringList{"cube.stl"} : QStringList{}, environment());
-        const QByteArray shown = c.withModel ? "task ended: TaskLoadFile" : "graphics view width: ";
-        ASSERT_TRUE(waitFor([&] { return logText().contains(shown); })) << logText().toStdString();
-        ::kill(pid_t(program.processId()), c.signal);
-        if (c.withModel) {
-            ASSERT_TRUE(waitFor([&] { return logText().contains("the close waits on "); }))
-                << logText().toStdString();
-            EXPECT_FALSE(program.waitForFinished(200)) << "the question waits for an answer";
-            ::kill(pid_t(program.processId()), c.signal);
+        const pid_t pid = pid_t(program.processId());
+        if (c.when == Case::Apart) {
+            const QByteArray shown = c.withModel ? "task ended: TaskLoadFile" : "graphics view width: ";
+            ASSERT_TRUE(waitFor([&] { return logText().contains(shown); })) << logText().toStdString();
+            ::kill(pid, c.signal);
+            if (c.withModel) {
+                ASSERT_TRUE(waitFor([&] { return logText().contains("the close waits on "); }))
+                    << logText().toStdString();
+                EXPECT_FALSE(program.waitForFinished(200)) << "the question waits for an answer";
+                ::kill(pid, c.signal);
+            }
+        } else {
+            // The log is opened once the handlers are in place, seconds
+            // before the window is built.
+            ASSERT_TRUE(waitFor([&] { return QFile::exists(log); })) << "no log";
+            ::kill(pid, c.signal);
+            if (c.when == Case::TwiceBeforeTheWindow) {
+                // Once the first has reached the handler: two signals still
+                // pending together are one for the kernel.
+                ASSERT_TRUE(waitFor([&] { return !signalPending(pid, c.signal); }));
+                ::kill(pid, c.signal);
+                ASSERT_TRUE(waitFor([&] { return !signalPending(pid, c.signal); }));
+            }
+            ASSERT_FALSE(logText().contains("graphics view width: ")) << "the window came first";
+            // Each is heard once the event loop runs, the window being there
+            // by then. After one, the close asks to save the plate if the
+            // model is in by then, and a second signal answers; after two it
+            // ends by itself.
+            ASSERT_TRUE(waitFor([&] {
+                return logText().contains("the close waits on ") || program.waitForFinished(10);
+            })) << logText().toStdString();
+            if (c.when == Case::TwiceBeforeTheWindow) {
+                // Without a further signal (waitForFinished is false once it has ended).
+                EXPECT_TRUE(program.state() == QProcess::NotRunning || program.waitForFinished(10000))
+                    << logText().toStdString();
+                // The first may close it before the second is read; a close
+                // that waited on a dialog was ended by the second.
+                if (logText().contains("the close waits on "))
+                    EXPECT_TRUE(logText().contains("second close signal")) << logText().toStdString();
+            } else if (program.state() != QProcess::NotRunning) {
+                ::kill(pid, c.signal);
+            }
         }
-        EXPECT_TRUE(program.waitForFinished(5000)) << "still running 5 s after the last signal";
+        EXPECT_TRUE(program.state() == QProcess::NotRunning || program.waitForFinished(5000))
+            << "still running 5 s after the last signal";
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 0) << output().toStdString();
         program.kill();

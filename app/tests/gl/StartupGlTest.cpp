@@ -622,6 +622,31 @@ TEST_F(StartupGl, TheCloseWaitsForTheSaveOfALargeProject)
 // one while that question waits answers for the person: the slice is
 // stopped, the save question is not asked (nothing saved) and the window
 // closes with its threads. A dialog that opens during that close goes at once.
+// Ctrl+C twice during the start-up, before the window is made: once the
+// window is given (here with a changed plate), it closes without the save
+// question, as a second signal during the close makes it.
+TEST_F(StartupGl, TwoSignalsBeforeTheWindowCloseItUnasked)
+{
+    storeSettingsVersion("1.2.1");
+    int ended = 0;
+    SignalClose close([&] { ++ended; });
+    close.onSignal();
+    close.onSignal();
+    makeWindow();
+    show();
+    loadModel(testkit::box({-5, -5, 0}, {5, 5, 10}), "cube.stl");
+    ASSERT_TRUE(Singleton<GraphMgr>::existing()->isDirty());
+    auto asked = noQuestion();
+    close.setWindow(window.get());
+    ASSERT_TRUE(waitFor([&] { return ended == 1; }));
+    EXPECT_FALSE(asked->answered) << "the save question was asked";
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(closingUnattended());
+    EXPECT_TRUE(Singleton<TaskMgr>::instance()->isFinished());
+    EXPECT_TRUE(QDir(apptest::testTemp()).entryList({"*.qdx"}).isEmpty());
+    apptest::clearModalAnswers();
+}
+
 TEST_F(StartupGl, ASecondSignalStopsTheSliceAndClosesUnasked)
 {
     storeSettingsVersion("1.2.1");

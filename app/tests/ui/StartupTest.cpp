@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <cstdlib>
@@ -227,6 +228,47 @@ TEST(StartupSignals, InterruptAndTerminateReachTheGuiThread)
     ASSERT_TRUE(again.isActive());
     ASSERT_EQ(::kill(::getpid(), SIGTERM), 0);
     EXPECT_TRUE(spin([&] { return calls == 3; }));
+}
+
+// Signals that come before the event loop wakes (a quick second Ctrl+C, or
+// several during the start-up) are each heard, also while the call for the
+// first one waits in an event loop of its own, as the save question does.
+TEST(StartupSignals, SignalsThatComeTogetherAreEachHeard)
+{
+    {
+        int calls = 0;
+        SignalCloser closer([&] { ++calls; });
+        ASSERT_TRUE(closer.isActive());
+        for (int sig : {SIGTERM, SIGINT, SIGTERM})
+            ASSERT_EQ(::kill(::getpid(), sig), 0);
+        EXPECT_TRUE(spin([&] { return calls == 3; }, 2000)) << calls << " calls for 3 signals";
+        spin([] { return false; }, 100);
+        EXPECT_EQ(calls, 3);
+    }
+    {
+        int calls = 0;
+        bool nestedEnded = false;
+        SignalCloser closer([&] {
+            if (++calls > 1)
+                return;
+            // The first call waits for the next signal in a loop of its own.
+            QEventLoop loop;
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                if (calls > 1)
+                    loop.quit();
+            });
+            poll.start(5);
+            QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+            loop.exec();
+            nestedEnded = calls > 1;
+        });
+        ASSERT_EQ(::kill(::getpid(), SIGINT), 0);
+        ASSERT_EQ(::kill(::getpid(), SIGINT), 0);
+        ASSERT_TRUE(spin([&] { return calls >= 2 || nestedEnded; }, 5000));
+        EXPECT_EQ(calls, 2);
+        EXPECT_TRUE(spin([&] { return nestedEnded; }, 5000)) << "the second signal did not reach the waiting call";
+    }
 }
 
 TEST(StartupSignals, TheWindowClosesOnceTheModalDialogsOverItAreGone)
