@@ -33,7 +33,8 @@ bool plainNumber(const char* text, const char* end, const char*& from, const cha
     if (p < end && *p == '+')
         ++p;
     from = p;
-    if (p < end && *p == '-')
+    // One sign at most: "+-4" is no number to the C library.
+    if (p == text && p < end && *p == '-')
         ++p;
     const char* digits = p;
     while (p < end && isDigit(*p)) ++p;
