@@ -333,12 +333,14 @@ TEST_F(SlicerE2E, AStopAtAnyMomentEndsItStoppedWithoutFiles)
         const int code = slicer->slice(output, plate, request, &preview, &preview, &Stopper::record, &stopper);
         testing::internal::GetCapturedStdout();
         EXPECT_EQ(code, 1);
-        if (!c.started) // a program killed at once may not have got as far as its mark
+        if (!c.started) { // a program killed at once may not have got as far as its mark
             EXPECT_FALSE(QFile::exists(marker));
+        }
         EXPECT_FALSE(QFile::exists(output));
-        if (c.stage != kByReport) // the converter reports its end even after a stop
+        if (c.stage != kByReport) { // the converter reports its end even after a stop
             EXPECT_EQ(std::count(stopper.values.begin(), stopper.values.end(), 100), 0)
                 << testing::PrintToString(stopper.values);
+        }
         EXPECT_TRUE(runFiles(dir).isEmpty()) << runFiles(dir).join(' ').toStdString();
         // The driver is whole again: its next slice is not stopped.
         EXPECT_EQ(slicer->slice(output, plate, runnertest::requestIn(dir.path(), ZQSLICER_DLP), nullptr, nullptr,

@@ -226,8 +226,9 @@ TEST_F(QuendralixE2E, ASecondSignalWhileTheSaveQuestionWaitsClosesWithoutSaving)
                     << logText().toStdString();
                 // The first may close it before the second is read; a close
                 // that waited on a dialog was ended by the second.
-                if (logText().contains("the close waits on "))
+                if (logText().contains("the close waits on ")) {
                     EXPECT_TRUE(logText().contains("second close signal")) << logText().toStdString();
+                }
             } else if (program.state() != QProcess::NotRunning) {
                 ::kill(pid, c.signal);
             }

@@ -315,8 +315,9 @@ protected:
     {
         dialog->show();
         // The panels over the 3D view are drawn by the view, not windows.
-        if (dialog->isWindow() && !dialog->graphicsProxyWidget())
+        if (dialog->isWindow() && !dialog->graphicsProxyWidget()) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog)) << place.toStdString();
+        }
         measure(place, dialog);
         if (size == FS_MIDDLE && (language == "en_US" || language == "de_DE" || language == "zh_CN"))
             apptest::saveScreen(dialog, QString("%1-%2").arg(place, language));
