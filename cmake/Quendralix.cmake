@@ -74,6 +74,32 @@ function(zq_precompile target)
   endif()
 endfunction()
 
+# Unity builds (ZQ_UNITY, on by default): a test program compiles its sources
+# in units of up to eight, listed in its folder's unity-groups.txt (made by
+# scripts/unity-groups.py), so the headers they share are parsed, and the
+# compiler's memory set up, once per unit instead of once per source. Sources
+# in one unit share no file-scope name and the macros defined before their
+# includes; a source the list does not name is compiled alone. Turn it off
+# (-DZQ_UNITY=OFF) to rebuild a single test source at a time.
+option(ZQ_UNITY "Compile the test programs' sources in the units of their unity-groups.txt" ON)
+# zq_unity(<target> <groups-file>)
+function(zq_unity target groups)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${groups})
+  if(NOT ZQ_UNITY)
+    return()
+  endif()
+  get_filename_component(dir ${groups} DIRECTORY)
+  file(STRINGS ${groups} lines REGEX "^[^#]")
+  set(index 0)
+  foreach(line ${lines})
+    string(REGEX REPLACE "[ \t]+" ";" members "${line}")
+    list(TRANSFORM members PREPEND ${dir}/)
+    set_source_files_properties(${members} PROPERTIES UNITY_GROUP ${target}_${index})
+    math(EXPR index "${index} + 1")
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
 # zq_collect_benchmarks(<dir>): every target defined in <dir> or below
 # leaves the default build (unless ZQ_BENCH) and joins the target
 # 'benchmarks'.
