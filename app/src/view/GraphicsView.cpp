@@ -105,12 +105,12 @@ void GraphicsView::watchViewportWindow()
 
 bool GraphicsView::eventFilter(QObject* watched, QEvent* event)
 {
-    // X reports a window's mapping twice (Qt's expose on the map, then the
-    // server's Expose for the same area), and the show queues an update too:
-    // painted on each, a first frame was drawn three times over. Each
-    // exposure still repaints the whole picture, from the queue, where they
-    // meet as one paint. The window is still told of its exposure (no region:
-    // nothing painted then), so that the widget counts as mapped.
+    // A mapped window is reported exposed twice under X (once on the map,
+    // once for the server's Expose of the same area), and the show queues an
+    // update too: painted on each, the first frame was drawn three times over.
+    // Each exposure still repaints the whole picture, but from the queue,
+    // where they meet as one paint. The window still hears of its exposure
+    // (with no region: nothing painted then), so the widget counts as mapped.
     if (watched == m_viewportWindow && event->type() == QEvent::Expose) {
         auto* expose = static_cast<QExposeEvent*>(event);
         if (m_viewportWindow->isExposed() && !expose->region().isEmpty()) {
