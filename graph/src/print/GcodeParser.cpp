@@ -274,40 +274,42 @@ void decodeLine(char* text, GcodeLine& r)
 }
 
 // The common move line ("G0 " or "G1 " and plain decimals behind its
-// letters) read where it lies, without the copy and the comment search of
-// decodeLine; the same record. False for anything else (a sign, a blank or
-// an exponent behind a letter, another command): decodeLine takes it.
-bool decodeMoveInPlace(const char* begin, const char* end, GcodeLine& r)
+// letters) read where it lies, in one pass that also finds the line's end,
+// without the copy and the comment search of decodeLine; the same record.
+// The line must end in a line feed before `end`. Returns the line feed, or
+// nullptr for anything else (a sign, a blank or an exponent behind a
+// letter, another command): decodeLine takes it.
+const char* decodeMoveInPlace(const char* p, const char* end, GcodeLine& r)
 {
-    if (end - begin < 3 || begin[0] != 'G' || (begin[1] != '0' && begin[1] != '1') || begin[2] != ' ')
-        return false;
-    const char* at[kMoveLetters] = {};
-    const char* p = begin + 2;
-    for (; p < end && *p != ';' && *p != '\0'; ++p) {
-        const int letter = kMoveLetter[static_cast<unsigned char>(*p)];
-        if (letter >= 0 && !at[letter])
-            at[letter] = p + 1;
-    }
-    // The number must start right behind its letter and stop before the
-    // line's end, which the piece always holds (a line feed).
-    const auto plain = [p](const char* from) {
-        return from < p && (static_cast<unsigned>(*from - '0') < 10u || *from == '-' || *from == '.');
-    };
+    if (p[0] != 'G' || (p[1] != '0' && p[1] != '1') || p[2] != ' ')
+        return nullptr;
     GcodeLine g;
     g.kind = LK_G1;
-    for (int i = X; i <= F; ++i)
-        if (at[i]) {
-            if (!plain(at[i]) || !printnum::parsePlainDecimal(at[i], g.v[i]))
-                return false;
-            g.given |= uint8_t(1 << i);
+    for (p += 3;; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        const int letter = kMoveLetter[c];
+        if (letter >= 0) {
+            // A letter's first occurrence gives its value; the number's
+            // characters are no letters, so the scan goes on behind it.
+            const uint8_t bit = uint8_t(1 << letter);
+            if (g.given & bit)
+                continue;
+            const char* after = letter == E ? printnum::scanPlainDecimal(p + 1, g.e)
+                                            : printnum::scanPlainDecimal(p + 1, g.v[letter]);
+            if (!after)
+                return nullptr;
+            g.given |= bit;
+            p = after - 1;
+        } else if (c == '\n') {
+            break;
+        } else if (c == ';' || c == '\0') {
+            // No letter counts from here on.
+            p = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
+            break;
         }
-    if (at[E]) {
-        if (!plain(at[E]) || !printnum::parsePlainDecimal(at[E], g.e))
-            return false;
-        g.given |= kGivenE;
     }
     r = g;
-    return true;
+    return p;
 }
 
 // The lines of a piece (each ending in a line feed) into records; lines
@@ -318,16 +320,23 @@ void decodePiece(const char* begin, const char* end, std::vector<GcodeLine>& out
 {
     out.clear();
     lines = 0;
+    // Only the last text of a file may lack its line feed; the in-place
+    // reading needs one to stop at.
+    const bool closed = begin < end && end[-1] == '\n';
     char text[GcodeParser::maxLineText + 1];
     while (begin < end) {
-        const char* lf = static_cast<const char*>(std::memchr(begin, '\n', size_t(end - begin)));
-        if (!lf)
-            lf = end;
+        GcodeLine r;
+        const char* lf = closed ? decodeMoveInPlace(begin, end, r) : nullptr;
+        const bool decoded = lf != nullptr;
+        if (!decoded) {
+            lf = static_cast<const char*>(std::memchr(begin, '\n', size_t(end - begin)));
+            if (!lf)
+                lf = end;
+        }
         const size_t length = size_t(lf - begin);
         if (length <= size_t(GcodeParser::maxLineText)) {
             ++lines;
-            GcodeLine r;
-            if (lf == end || !decodeMoveInPlace(begin, lf, r)) {
+            if (!decoded) {
                 std::memcpy(text, begin, length);
                 text[length] = '\0';
                 decodeLine(text, r);

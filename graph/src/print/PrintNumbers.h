@@ -12,6 +12,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -36,8 +37,10 @@ struct ExactDecimal<double> {
     static constexpr int maxDecimals = 22;
 };
 
+// As parsePlainDecimal, returning where the number ends (nullptr when it is
+// no plain decimal), so that a reader can go on from there.
 template <typename T>
-bool parsePlainDecimal(const char* p, T& value)
+inline __attribute__((always_inline)) const char* scanPlainDecimal(const char* p, T& value)
 {
     static constexpr T powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -45,26 +48,36 @@ bool parsePlainDecimal(const char* p, T& value)
     if (negative)
         ++p;
     uint64_t m = 0;
-    int digits = 0;
-    int decimals = 0;
-    for (; static_cast<unsigned>(*p - '0') < 10u; ++p, ++digits) {
-        if (digits == 19)
-            return false;
-        m = m * 10 + static_cast<unsigned>(*p - '0');
+    const char* const first = p;
+    unsigned d;
+    // Past 19 digits m may wrap; such numbers are refused below.
+    while ((d = static_cast<unsigned>(*p - '0')) < 10u) {
+        m = m * 10 + d;
+        ++p;
     }
+    std::ptrdiff_t digits = p - first;
+    std::ptrdiff_t decimals = 0;
     if (*p == '.') {
-        for (++p; static_cast<unsigned>(*p - '0') < 10u; ++p, ++digits, ++decimals) {
-            if (digits == 19)
-                return false;
-            m = m * 10 + static_cast<unsigned>(*p - '0');
+        const char* const point = ++p;
+        while ((d = static_cast<unsigned>(*p - '0')) < 10u) {
+            m = m * 10 + d;
+            ++p;
         }
+        decimals = p - point;
+        digits += decimals;
     }
-    if (digits == 0 || *p == 'e' || *p == 'E' || m > ExactDecimal<T>::maxMantissa ||
+    if (digits == 0 || digits > 19 || *p == 'e' || *p == 'E' || m > ExactDecimal<T>::maxMantissa ||
         decimals > ExactDecimal<T>::maxDecimals)
-        return false;
+        return nullptr;
     const T v = static_cast<T>(m) / powers[decimals];
     value = negative ? -v : v;
-    return true;
+    return p;
+}
+
+template <typename T>
+bool parsePlainDecimal(const char* p, T& value)
+{
+    return scanPlainDecimal(p, value) != nullptr;
 }
 
 template <typename T>

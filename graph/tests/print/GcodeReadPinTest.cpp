@@ -2,6 +2,7 @@
 // files written in many number styles and command forms, folded into one
 // hash per file. The hashes were taken from the reader as it was before its
 // fast paths; a change that moves one bit of one value shows here.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -276,6 +277,71 @@ TEST(GcodeParser, ReadOfGeneratedFilesIsPinned)
             EXPECT_EQ(d.paths, c.expected.paths) << c.name;
             EXPECT_EQ(d.moves, c.expected.moves) << c.name;
             EXPECT_EQ(d.hash, c.expected.hash) << c.name << std::hex << " 0x" << d.hash;
+        }
+    }
+}
+
+// Move lines as a file holds them against the same lines read one by one
+// through parseLine (comment and anything behind a NUL cut first): edge words
+// of the in-place reading (repeated letters, words behind a comment or a NUL,
+// signs, blanks and exponents behind a letter, letters without a number,
+// glued words, carriage returns), each after a start line, with and without
+// a line feed after it, at a split that puts it on a piece's end.
+TEST(GcodeParser, MoveLinesInAFileReadAsLineByLine)
+{
+    const std::string lines[] = {
+        "G1 X1 Y2 E3",
+        "G1 X1 X2 Y3 Y4",
+        "G1 X1.5E2 Y3",
+        "G1 X1e2 Y3",
+        "G1 X-1 Y+2 Z 3",
+        "G1 X Y2",
+        "G1 X1 ; Y5 E9",
+        "G1 X1 ;",
+        "G1 X1;Y2",
+        "G1 X1*45 Y2",
+        "G1 X1Y2Z0.3E.5F1200",
+        "G1 X-.5 Y1. Z-0 E-",
+        "G1 X12345678901234567890 Y0.00000000001",
+        "G1 X1.2.3 Y--1",
+        "G1 X1 Y2\r",
+        "G1\tX1",
+        "G0 F600 X7 x8 e9 E-0.5",
+        "G1 A5 B6 X2",
+        std::string("G1 X1 Y2\0 Z7 E5", 16),
+        std::string("G1 \0X5", 6),
+        "G1 ",
+        "G01 X3",
+    };
+    const std::string start = "G1 X0.5 Y0.5 Z0.25 F100 E0.125";
+    ScratchDir dir;
+    for (const std::string& line : lines) {
+        std::string cut = line.substr(0, std::min(line.find(';'), line.find('\0')));
+        GcodeParser oneByOne;
+        graph::MoveList expected;
+        oneByOne.parseLine(start.c_str(), expected);
+        oneByOne.parseLine(cut.c_str(), expected);
+        for (const char* end : {"\n", "\nG90\n", ""}) {
+            for (size_t window : {size_t(0), start.size() + 1 + line.size() + 1}) {
+                GcodeParser parser;
+                if (window > 0) {
+                    zqread::TextSplit split;
+                    split.threads = 2;
+                    split.windowBytes = 4096;
+                    split.pieceBytes = window;
+                    parser.setSplit(split);
+                }
+                std::vector<LayerCommand> layers;
+                ASSERT_EQ(parser.loadGcode(dir.write("line.gcode", start + "\n" + line + end), layers, nullptr,
+                                           nullptr),
+                          0);
+                ASSERT_EQ(layers.size(), 1u);
+                ASSERT_EQ(layers[0].paths.size(), 1u);
+                const graph::MoveList& moves = layers[0].paths[0].moves;
+                ASSERT_EQ(moves.size(), expected.size()) << line;
+                for (size_t i = 0; i < moves.size(); ++i)
+                    EXPECT_TRUE(moves[i] == expected[i]) << line << " (move " << i << ")";
+            }
         }
     }
 }
