@@ -18,15 +18,17 @@ namespace zqread {
 
 namespace {
 
+constexpr size_t kNone = size_t(-1);
+#ifndef ZQREAD_SANITIZED
 constexpr size_t kHugePage = size_t(2) << 20;
 constexpr size_t kRegion = size_t(32) << 20;
 constexpr size_t kAlign = 64;
-constexpr size_t kNone = size_t(-1);
 
 size_t roundUp(size_t n, size_t to)
 {
     return (n + to - 1) / to * to;
 }
+#endif
 
 struct Region {
     char* base;
@@ -48,6 +50,8 @@ Arena& arena()
     return *a;
 }
 
+#ifndef ZQREAD_SANITIZED
+// Sanitizer builds take every block from operator new, so that each is checked.
 // A region aligned on huge pages, or null.
 char* mapRegion(size_t size)
 {
@@ -74,6 +78,7 @@ void* cut(Region& r, size_t size)
     ++r.blocks;
     return block;
 }
+#endif
 
 } // namespace
 

@@ -16,7 +16,6 @@ using V = ProjectFile;
 
 constexpr uint64_t kModelRecord108 = 108;
 constexpr uint64_t kModelRecord112 = 112;
-constexpr uint64_t kSlcHeaderSize = 48;
 constexpr uint64_t kHoleRecord96 = 96;
 // Fixed parts of the support records, before their points.
 constexpr uint64_t kSupport300 = 68;
