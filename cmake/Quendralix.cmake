@@ -98,6 +98,11 @@ function(zq_unity target groups)
     math(EXPR index "${index} + 1")
   endforeach()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # GCC warns of a fixture in an anonymous namespace as if its source were a
+  # header, since the unit includes the source; each source is still its own file.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
 endfunction()
 
 # zq_collect_benchmarks(<dir>): every target defined in <dir> or below

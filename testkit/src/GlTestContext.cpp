@@ -9,6 +9,8 @@
 #include <QSurfaceFormat>
 #include <GL/gl.h>
 
+#include "SessionBus.h"
+
 #include <cctype>
 #include <cstring>
 
@@ -23,6 +25,7 @@ void ensureApplication()
     static int argc = 1;
     static char name[] = "quendralix-tests";
     static char* argv[] = {name, nullptr};
+    noSessionBusLauncher();
     // Desktop GL is what the application selects too; set before the app exists.
     QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
     static QGuiApplication* app = new QGuiApplication(argc, argv);

@@ -14,6 +14,7 @@
 #include "AppTestState.h"
 #include "AppTestUrls.h"
 #include "PathMgr.h"
+#include "SessionBus.h"
 #include "Singleton.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -85,6 +86,7 @@ int main(int argc, char** argv)
     // leaves behind is reported with its stack.
     testkit::keepModulesLoaded();
 #endif
+    testkit::noSessionBusLauncher();
     testing::InitGoogleTest(&argc, argv);
     // Listing the tests (CTest's discovery) needs no application, nor display.
     if (GTEST_FLAG_GET(list_tests))
