@@ -34,7 +34,9 @@ cd "$build"
 # A test that fails is run once more, so that one rare failure does not
 # refuse a whole run; flaky-tests.sh then lists each test that passed only on
 # its second run, with its first failure, as a fault to mend.
-ctest_cmd=(ctest --output-on-failure -j "$(zq_jobs)" --repeat until-pass:2 "$@")
+# A test that hangs fails after 25 minutes instead of holding the run (the
+# longest takes under two, five times that under the sanitizers).
+ctest_cmd=(ctest --output-on-failure -j "$(zq_jobs)" --timeout 1500 --repeat until-pass:2 "$@")
 status=0
 if [[ -z "${DISPLAY:-}" ]]; then
   # -noreset: an X server resets when its last client leaves, and refuses
