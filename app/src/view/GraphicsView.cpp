@@ -6,12 +6,10 @@
 #include <QDragLeaveEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
-#include <QExposeEvent>
 #include <QGLWidget>
 #include <QMimeData>
 #include <QResizeEvent>
 #include <QUrl>
-#include <QWindow>
 
 #include "GraphMgr.h"
 #include "GraphTrace.h"
@@ -44,7 +42,6 @@ GraphicsView::GraphicsView(QWidget* parent, QOpenGLContext* shareWith)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAttribute(Qt::WA_AcceptTouchEvents);
     setAcceptDrops(true);
-    watchViewportWindow();
 }
 
 GraphicsView::~GraphicsView() = default;
@@ -91,42 +88,8 @@ void GraphicsView::resizeEvent(QResizeEvent* event)
     QGraphicsView::resizeEvent(event);
 }
 
-void GraphicsView::watchViewportWindow()
-{
-    QWindow* window = m_glWidget->windowHandle();
-    if (window == m_viewportWindow)
-        return;
-    if (m_viewportWindow)
-        m_viewportWindow->removeEventFilter(this);
-    m_viewportWindow = window;
-    if (window)
-        window->installEventFilter(this);
-}
-
-bool GraphicsView::eventFilter(QObject* watched, QEvent* event)
-{
-    // A mapped window is reported exposed twice under X (once on the map,
-    // once for the server's Expose of the same area), and the show queues an
-    // update too: painted on each, the first frame was drawn three times over.
-    // Each exposure still repaints the whole picture, but from the queue,
-    // where they meet as one paint. The window still hears of its exposure
-    // (with no region: nothing painted then), so the widget counts as mapped.
-    if (watched == m_viewportWindow && event->type() == QEvent::Expose) {
-        auto* expose = static_cast<QExposeEvent*>(event);
-        if (m_viewportWindow->isExposed() && !expose->region().isEmpty()) {
-            QExposeEvent mapped{QRegion()};
-            QCoreApplication::sendEvent(m_viewportWindow, &mapped);
-            m_glWidget->update();
-            return true;
-        }
-    }
-    return QGraphicsView::eventFilter(watched, event);
-}
-
 bool GraphicsView::viewportEvent(QEvent* event)
 {
-    if (event->type() == QEvent::WinIdChange || event->type() == QEvent::Show)
-        watchViewportWindow();
     const bool handled = QGraphicsView::viewportEvent(event);
     // The viewport's painter has ended and swapped the buffers.
     if (event->type() == QEvent::Paint)

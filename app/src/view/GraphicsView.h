@@ -6,13 +6,11 @@
 // the file-opening flow; its size is the scene library's drawing area.
 
 #include <QGraphicsView>
-#include <QPointer>
 #include <QStringList>
 
 class GraphicsScene;
 class QGLWidget;
 class QOpenGLContext;
-class QWindow;
 
 class GraphicsView : public QGraphicsView {
     Q_OBJECT
@@ -33,16 +31,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool viewportEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Follows the viewport's native window (made anew when the widget is
-    // re-created), whose exposures eventFilter turns into one queued paint.
-    void watchViewportWindow();
-
     // The dragged files the file-opening flow accepts.
     QStringList m_dropFiles;
     QGLWidget* m_glWidget = nullptr;
     GraphicsScene* m_scene = nullptr;
-    QPointer<QWindow> m_viewportWindow;
 };
