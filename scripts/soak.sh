@@ -57,7 +57,8 @@ printf '[General]\nversion=%s\n' "$version" >"$HOME/.Quendralix/config"
 # lost, from a place no suppression can name: the runs keep every library
 # loaded to the end (a dlclose that does nothing, after the sanitizer's own
 # library), and only what is really lost is reported.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}"
+# No interception of dynamic TLS: see scripts/test.sh.
+export ASAN_OPTIONS="intercept_tls_get_addr=0:${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_suppressions=0}"
 preload=()

@@ -13,7 +13,14 @@ build="$ZQ_ROOT/build"
 if [[ "${ASAN:-0}" == "1" ]]; then
   build="$ZQ_ROOT/build-asan"
   args+=(-DZQ_ASAN=ON)
-  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+  # GCC 12's sanitizer runtime guesses the extent of each dynamic TLS block
+  # (that of a module opened with dlopen, such as the OpenGL driver) from the
+  # 16 bytes before it, which under AddressSanitizer are the allocator's own
+  # chunk header: a block that starts 16 bytes past a page boundary gives the
+  # leak check a range of garbage, and its tracer dies ("Tracer caught signal
+  # 11"), now and then, at a test's exit. Not intercepted, the blocks stay
+  # plain heap chunks reached from the thread's TLS, so no leak goes unseen.
+  export ASAN_OPTIONS="intercept_tls_get_addr=0:${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
   export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
   # Suppressions only for named system libraries, each with its reason.
   export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$ZQ_ROOT/scripts/lsan.supp:print_suppressions=0}"
