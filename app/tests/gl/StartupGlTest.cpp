@@ -361,6 +361,7 @@ TEST_F(StartupGl, TheCloseWaitsForARunningTaskBeforeTheThreadsStop)
     std::atomic<int> written{0};
     std::atomic<bool> inside{false};
     std::atomic<bool> go{false};
+    std::atomic<bool> secondDone{false};
     auto* task = new wintest::ScriptTask(TI_163_LOADING_FILE);
     tasks << task;
     task->body = [&](wintest::ScriptTask& t) {
@@ -376,6 +377,11 @@ TEST_F(StartupGl, TheCloseWaitsForARunningTaskBeforeTheThreadsStop)
             f.flush();
             ++written;
             t.reportProgress((i + 1) * 100 / kChunks);
+            // The rest waits until the close's loop has taken the first
+            // progress in, however slowly the GUI thread runs (a loaded or
+            // sanitizer run): the second request must find the task running.
+            for (int k = 0; i == 0 && !secondDone && k < 10000; ++k)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     };
@@ -393,6 +399,7 @@ TEST_F(StartupGl, TheCloseWaitsForARunningTaskBeforeTheThreadsStop)
             secondSent = true;
             window->close();
             secondChangedNothing = window->isVisible() && written.load() < kChunks && tasksMgr->isRunning();
+            secondDone = true;
         });
     const int paintsBefore = paints.count;
     auto asked = noQuestion();
