@@ -55,15 +55,19 @@ inline apptest::ModalAction typeAddressAndConnect(quint16 port)
         }
         QApplication::setActiveWindow(dialog->window());
         QTest::mouseClick(fields[0], Qt::LeftButton);
-        const auto type = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        // The keys go to the dialog's focus field, where a person's would:
+        // the application's focus widget is none while a late focus event
+        // from the X server has the dialog inactive for a moment.
+        const auto focused = [dialog] { return dialog->window()->focusWidget(); };
+        const auto type = [&](Qt::Key key) { QTest::keyClick(focused(), key); };
+        QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
         for (QChar c : QString("127.0.0.1"))
-            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+            QTest::keyClick(focused(), c.toLatin1());
         type(Qt::Key_End);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
         type(Qt::Key_Backspace);
         for (QChar c : QString::number(port))
-            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+            QTest::keyClick(focused(), c.toLatin1());
         QPointer<QAbstractButton> connect(visibleButton(dialog, TextMgr::text(TI_124_CONNECT)));
         if (!connect) {
             ADD_FAILURE() << "no Connect button";

@@ -115,14 +115,16 @@ struct DialogView {
     {
         QApplication::setActiveWindow(address->window());
         EXPECT_TRUE(wintest::clickWhenReachable(fields[0])) << "the address field could not be clicked";
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        // The dialog's focus field, not the application's: see PrintFlowKit.h.
+        const auto focused = [this] { return address->window()->focusWidget(); };
+        QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
         for (QChar c : ip)
-            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+            QTest::keyClick(focused(), c.toLatin1());
+        QTest::keyClick(focused(), Qt::Key_End);
+        QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(focused(), Qt::Key_Backspace);
         for (QChar c : port)
-            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+            QTest::keyClick(focused(), c.toLatin1());
     }
 
     QComboBox* modes = nullptr;
