@@ -4,7 +4,6 @@
 // Escape, Back clicked), and what the scene then shows, measured in the
 // view's pixels.
 
-#include <cstdio>
 #include <set>
 
 #include <QApplication>
@@ -49,6 +48,11 @@ protected:
     int fileArea()
     {
         const int shown = shownLayers();
+        // The layer field must not answer for the layer meanwhile: when the
+        // window loses the focus (another program's window on the display)
+        // the field with the focus reports its number again, as after a
+        // typed one, and the view would show that layer instead of none.
+        const QSignalBlocker quiet(layers()->layerEdit());
         const QImage with = viewPicture();
         mgr->setGcodeCurLayer(0);
         const QImage without = viewPicture();
@@ -64,23 +68,6 @@ protected:
         for (int y = 0; y < with.height(); ++y)
             for (int x = 0; x < with.width(); ++x)
                 count += with.pixel(x, y) != without.pixel(x, y) && !panels.contains(QPoint(x, y));
-        if (count == 0) {
-            // Seen once in a loaded sanitizer run and not since: what the
-            // two pictures and the panels were, for the next time.
-            const QString dir = apptest::screensDir();
-            QDir().mkpath(dir);
-            const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-            const QString stem = QString("%1/%2.%3-no-area").arg(dir, test->test_suite_name(), test->name());
-            with.save(stem + "-with.png");
-            without.save(stem + "-without.png");
-            QString what = QString("no file area at layer %1 in %2x%3; panels:")
-                               .arg(shown)
-                               .arg(with.width())
-                               .arg(with.height());
-            for (const QRect& r : panels)
-                what += QString(" %1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-            std::fprintf(stderr, "%s\n", qPrintable(what));
-        }
         return count;
     }
     void typeLayer(const QString& keys)
