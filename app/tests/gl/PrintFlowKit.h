@@ -41,6 +41,29 @@ inline QAbstractButton* visibleButton(QWidget* dialog, const QString& label)
     return nullptr;
 }
 
+// An address and port typed into the connection dialog's fields as a person
+// does, after a click on the first field: the address (the fields move on by
+// themselves and on "."), End, the port over what stands there (an empty
+// port erases it). The keys go to the dialog's own focus field, where a
+// person's land: the application's focus widget is none while another
+// window on the display (a test running beside) has the focus.
+inline void typeAddress(QWidget* dialogWindow, const QString& ip, const QString& port)
+{
+    const auto key = [dialogWindow](Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(dialogWindow->focusWidget(), k, mods);
+    };
+    const auto text = [dialogWindow](const QString& s) {
+        for (QChar c : s)
+            QTest::keyClick(dialogWindow->focusWidget(), c.toLatin1());
+    };
+    key(Qt::Key_A, Qt::ControlModifier);
+    text(ip);
+    key(Qt::Key_End);
+    key(Qt::Key_A, Qt::ControlModifier);
+    key(Qt::Key_Backspace);
+    text(port);
+}
+
 // The connection dialog answered: "127.0.0.1", End, the port typed into the
 // address fields, then Connect, clicked from the dialog's own event loop so
 // that what the connection opens in turn can be answered too.
@@ -55,19 +78,7 @@ inline apptest::ModalAction typeAddressAndConnect(quint16 port)
         }
         QApplication::setActiveWindow(dialog->window());
         QTest::mouseClick(fields[0], Qt::LeftButton);
-        // The keys go to the dialog's focus field, where a person's would:
-        // the application's focus widget is none while a late focus event
-        // from the X server has the dialog inactive for a moment.
-        const auto focused = [dialog] { return dialog->window()->focusWidget(); };
-        const auto type = [&](Qt::Key key) { QTest::keyClick(focused(), key); };
-        QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
-        for (QChar c : QString("127.0.0.1"))
-            QTest::keyClick(focused(), c.toLatin1());
-        type(Qt::Key_End);
-        QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
-        type(Qt::Key_Backspace);
-        for (QChar c : QString::number(port))
-            QTest::keyClick(focused(), c.toLatin1());
+        typeAddress(dialog->window(), "127.0.0.1", QString::number(port));
         QPointer<QAbstractButton> connect(visibleButton(dialog, TextMgr::text(TI_124_CONNECT)));
         if (!connect) {
             ADD_FAILURE() << "no Connect button";

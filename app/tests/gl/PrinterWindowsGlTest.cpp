@@ -45,6 +45,7 @@
 #include "MStatusBtn.h"
 #include "MStatusDlg.h"
 #include "MainWndPtr.h"
+#include "PrintFlowKit.h"
 #include "PrinterSimulator.h"
 #include "StatusBar.h"
 #include "TaskMgr.h"
@@ -108,23 +109,12 @@ struct DialogView {
                 target = l;
         }
     }
-    // Types an address and port as a person does: the address into the first
-    // field (the fields move on by themselves and on "."), the port after
-    // End; an empty port is erased.
+    // Types an address and port as a person does (an empty port is erased).
     void type(const QString& ip, const QString& port)
     {
         QApplication::setActiveWindow(address->window());
         EXPECT_TRUE(wintest::clickWhenReachable(fields[0])) << "the address field could not be clicked";
-        // The dialog's focus field, not the application's: see PrintFlowKit.h.
-        const auto focused = [this] { return address->window()->focusWidget(); };
-        QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
-        for (QChar c : ip)
-            QTest::keyClick(focused(), c.toLatin1());
-        QTest::keyClick(focused(), Qt::Key_End);
-        QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(focused(), Qt::Key_Backspace);
-        for (QChar c : port)
-            QTest::keyClick(focused(), c.toLatin1());
+        printflow::typeAddress(address->window(), ip, port);
     }
 
     QComboBox* modes = nullptr;
