@@ -24,6 +24,9 @@ int main(int argc, char** argv)
     }
     qInstallMessageHandler(onShowMsg);
     QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
+    // Only the 3D view draws with OpenGL (a native child): the other windows
+    // need no OpenGL visual, whose search slowed every window's creation.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     AppResources::init(); // the style sheet's pictures
     graph::trace("picture bundle");
     Application app(argc, argv);

@@ -4,6 +4,7 @@
 // about. The picture buttons hold four or five looks each, most of which a
 // session never shows; decoding all of them held up the start.
 
+#include <QImageReader>
 #include <QPixmap>
 #include <QString>
 
@@ -22,7 +23,14 @@ public:
         }
         return m_pix;
     }
-    bool isNull() const { return pixmap().isNull(); }
+    // Asked when a button is disabled, mostly long before the look is drawn:
+    // the picture's header answers it without decoding.
+    bool isNull() const
+    {
+        if (m_loaded)
+            return m_pix.isNull();
+        return m_path.isEmpty() || !QImageReader(m_path).canRead();
+    }
 
 private:
     QString m_path;

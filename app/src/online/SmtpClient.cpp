@@ -49,23 +49,33 @@ SmtpClient::SmtpClient(const QString& user, const QString& password, const QStri
       m_host(host),
       m_port(quint16(port)),
       m_timeout(timeout),
-      m_allowPlainLogin(allowPlainLogin),
-      m_socket(new QSslSocket(this))
+      m_allowPlainLogin(allowPlainLogin)
 {
     qRegisterMetaType<SmtpClient::Errno>("SmtpClient::Errno");
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &SmtpClient::onTimeout);
-    connect(m_socket, &QSslSocket::readyRead, this, &SmtpClient::onReadyRead);
-    connect(m_socket, &QAbstractSocket::errorOccurred, this, &SmtpClient::onSocketError);
-    connect(m_socket, QOverload<const QList<QSslError>&>::of(&QSslSocket::sslErrors), this, &SmtpClient::onSslErrors);
-    connect(m_socket, &QSslSocket::encrypted, this, &SmtpClient::onEncrypted);
-    connect(m_socket, &QSslSocket::bytesWritten, this, &SmtpClient::onBytesWritten);
 }
 
 SmtpClient::~SmtpClient()
 {
     m_state = ST_IDLE;
-    m_socket->abort();
+    if (m_socket)
+        m_socket->abort();
+}
+
+QSslSocket* SmtpClient::socket()
+{
+    // Made at the first use: the TLS library's set-up held up the program's start.
+    if (!m_socket) {
+        m_socket = new QSslSocket(this);
+        connect(m_socket, &QSslSocket::readyRead, this, &SmtpClient::onReadyRead);
+        connect(m_socket, &QAbstractSocket::errorOccurred, this, &SmtpClient::onSocketError);
+        connect(m_socket, QOverload<const QList<QSslError>&>::of(&QSslSocket::sslErrors), this,
+                &SmtpClient::onSslErrors);
+        connect(m_socket, &QSslSocket::encrypted, this, &SmtpClient::onEncrypted);
+        connect(m_socket, &QSslSocket::bytesWritten, this, &SmtpClient::onBytesWritten);
+    }
+    return m_socket;
 }
 
 bool SmtpClient::connectToServer(State first)
@@ -73,14 +83,14 @@ bool SmtpClient::connectToServer(State first)
     if (m_host.isEmpty() || m_port == 0)
         return false;
     m_timer.stop();
-    m_socket->abort();
+    socket()->abort();
     m_file.close();
     m_replies.clear();
     m_sslErrors.clear();
     m_sending = false;
     m_state = first;
     m_timer.start(m_timeout);
-    m_socket->connectToHost(m_host, m_port);
+    socket()->connectToHost(m_host, m_port);
     return true;
 }
 
@@ -117,11 +127,11 @@ void SmtpClient::stopSend()
     m_sending = false;
     m_timer.stop();
     m_file.close();
-    if (m_socket->state() == QAbstractSocket::ConnectedState) {
-        m_socket->write("\r\n\r\nQUIT\r\n");
-        m_socket->flush();
+    if (socket()->state() == QAbstractSocket::ConnectedState) {
+        socket()->write("\r\n\r\nQUIT\r\n");
+        socket()->flush();
     }
-    m_socket->close();
+    socket()->close();
 }
 
 void SmtpClient::logLine(const QByteArray& line) const
@@ -145,10 +155,10 @@ bool SmtpClient::getResponse(QByteArray& code, QList<QByteArray>& lines)
 void SmtpClient::onReadyRead()
 {
     if (m_state == ST_IDLE) {
-        m_socket->readAll();
+        socket()->readAll();
         return;
     }
-    m_replies.feed(m_socket->readAll());
+    m_replies.feed(socket()->readAll());
     QByteArray code;
     QList<QByteArray> lines;
     while (m_state != ST_IDLE && getResponse(code, lines)) handleReply(code, lines);
@@ -158,8 +168,8 @@ void SmtpClient::onReadyRead()
 
 void SmtpClient::command(const QByteArray& line)
 {
-    m_socket->write(line + "\r\n");
-    m_socket->flush();
+    socket()->write(line + "\r\n");
+    socket()->flush();
     m_timer.start(m_timeout);
 }
 
@@ -176,7 +186,7 @@ void SmtpClient::handleReply(const QByteArray& code, const QList<QByteArray>& li
     switch (state) {
     case ST_TEST:
         if (expect("220")) {
-            m_socket->close();
+            socket()->close();
             finish();
         }
         break;
@@ -190,7 +200,7 @@ void SmtpClient::handleReply(const QByteArray& code, const QList<QByteArray>& li
         if (expect("250")) {
             bool offersTls = false;
             for (const QByteArray& l : lines) offersTls = offersTls || l.mid(4).trimmed().toUpper() == "STARTTLS";
-            if (m_socket->isEncrypted() || (!offersTls && m_allowPlainLogin)) {
+            if (socket()->isEncrypted() || (!offersTls && m_allowPlainLogin)) {
                 m_state = ST_AUTH;
                 command("AUTH LOGIN");
             } else if (offersTls) {
@@ -205,7 +215,7 @@ void SmtpClient::handleReply(const QByteArray& code, const QList<QByteArray>& li
         if (expect("220")) {
             m_state = ST_HANDSHAKE;
             m_timer.start(m_timeout);
-            m_socket->startClientEncryption();
+            socket()->startClientEncryption();
         }
         break;
     case ST_HANDSHAKE:
@@ -256,7 +266,7 @@ void SmtpClient::handleReply(const QByteArray& code, const QList<QByteArray>& li
         }
         break;
     case ST_QUIT:
-        m_socket->close();
+        socket()->close();
         finish();
         break;
     case ST_IDLE:
@@ -277,7 +287,7 @@ void SmtpClient::onSslErrors()
 {
     // The handshake fails after this signal; its socket error reports these.
     QStringList texts;
-    for (const QSslError& e : m_socket->sslHandshakeErrors()) texts << e.errorString();
+    for (const QSslError& e : socket()->sslHandshakeErrors()) texts << e.errorString();
     m_sslErrors = texts.join("; ");
 }
 
@@ -285,11 +295,11 @@ void SmtpClient::onSocketError()
 {
     if (m_state == ST_IDLE)
         return;
-    if (m_state == ST_QUIT && m_socket->error() == QAbstractSocket::RemoteHostClosedError) {
+    if (m_state == ST_QUIT && socket()->error() == QAbstractSocket::RemoteHostClosedError) {
         finish(); // the mail was accepted; the server just did not say goodbye
         return;
     }
-    const QString text = m_sslErrors.isEmpty() ? m_socket->errorString() : m_sslErrors;
+    const QString text = m_sslErrors.isEmpty() ? socket()->errorString() : m_sslErrors;
     std::printf("SmtpClient:: %s\n", qPrintable(text));
     fail(ERRNO_SOCKET, text);
 }
@@ -302,7 +312,7 @@ void SmtpClient::onTimeout()
     if (m_sending) {
         std::printf("SmtpClient: sendData timeout\n");
         text = QStringLiteral("sending the message timed out");
-    } else if (m_socket->state() != QAbstractSocket::ConnectedState) {
+    } else if (socket()->state() != QAbstractSocket::ConnectedState) {
         text = QStringLiteral("no connection to the server in time");
     } else {
         text = QStringLiteral("no reply from the server in time");
@@ -318,7 +328,7 @@ void SmtpClient::sendData()
 
 void SmtpClient::onBytesWritten()
 {
-    if (!m_sending || m_socket->bytesToWrite() > 0)
+    if (!m_sending || socket()->bytesToWrite() > 0)
         return;
     if (m_sentBytes > 0 && m_totalBytes > 0) {
         const int percent = int(qMin<qint64>(100, m_sentBytes * 100 / m_totalBytes));
@@ -339,7 +349,7 @@ void SmtpClient::onBytesWritten()
     const QByteArray block = getNextData();
     if (m_state == ST_IDLE)
         return; // an attachment failed
-    m_socket->write(block);
+    socket()->write(block);
     m_timer.start(m_timeout);
 }
 
@@ -411,9 +421,9 @@ void SmtpClient::onFileError()
     m_timer.stop();
     m_sending = false;
     m_state = ST_IDLE;
-    m_socket->write("\r\n\r\nQUIT\r\n");
-    m_socket->flush();
-    m_socket->close();
+    socket()->write("\r\n\r\nQUIT\r\n");
+    socket()->flush();
+    socket()->close();
     emit done(ERRNO_FILE, QString("%1: %2").arg(error, path));
 }
 
@@ -423,7 +433,7 @@ void SmtpClient::fail(Errno code, const QString& msg)
     m_file.close();
     m_sending = false;
     m_state = ST_IDLE;
-    m_socket->abort();
+    socket()->abort();
     emit done(code, msg);
 }
 

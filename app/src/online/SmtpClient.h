@@ -61,6 +61,8 @@ private slots:
     void onSslErrors();
 
 private:
+    QSslSocket* socket();
+
     enum State {
         ST_IDLE = -1,
         ST_TEST = 0,
@@ -110,7 +112,7 @@ private:
     bool m_lastBlockSent = false;
     bool m_sending = false;
     QFile m_file;
-    QSslSocket* m_socket;
+    QSslSocket* m_socket = nullptr; // see socket()
     SmtpReplyReader m_replies;
     QString m_sslErrors;             // why the certificate was refused
     bool m_headerSent = false;

@@ -23,6 +23,13 @@
 
 namespace {
 
+const Qt::WindowFlags kWindowFlags = Qt::FramelessWindowHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+
+QString fontSheet(int pixels)
+{
+    return QStringLiteral("QWidget{font-size:%1px;}").arg(pixels);
+}
+
 QAction* newAction(const char* icon = nullptr)
 {
     auto* act = new QAction;
@@ -36,6 +43,10 @@ QAction* newAction(const char* icon = nullptr)
 MainWindow::Publish::Publish(QWidget* window)
 {
     MainWndPtr::s_ptr = window;
+    // Set once the children exist, the flags and the font sheet would each
+    // style every child again: a tenth of the start.
+    window->setWindowFlags(kWindowFlags);
+    window->setStyleSheet(fontSheet(Singleton<UiStateMgr>::instance()->m_fontPixels[0]));
 }
 
 MainWindow::MainWindow()
@@ -64,7 +75,6 @@ MainWindow::MainWindow()
 {
     createActions();
     installEventFilter(&m_titleBar);
-    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     m_titleBar.updateWindowFlags();
     m_titleBar.setTitleFontSize(18);
 
@@ -440,7 +450,9 @@ void MainWindow::connectEvent()
 
 void MainWindow::onFontSizeChanged(int size, int* pixels)
 {
-    setStyleSheet(QStringLiteral("QWidget{font-size:%1px;}").arg(pixels[0]));
+    const QString sheet = fontSheet(pixels[0]);
+    if (styleSheet() != sheet) // the same sheet again would only style every child again
+        setStyleSheet(sheet);
     if (size == FS_MIDDLE)
         setMinimumSize(1200, 900);
     else if (size == FS_SMALL)

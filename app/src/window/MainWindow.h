@@ -130,8 +130,9 @@ private:
     void connectEvent();
     void createActions();
 
-    // Sets MainWndPtr::s_ptr before any other member is built: they take
-    // the window as the parent of their message boxes.
+    // Sets MainWndPtr::s_ptr before any other member is built (they take
+    // the window as the parent of their message boxes), and the window's
+    // flags and font sheet.
     struct Publish {
         explicit Publish(QWidget* window);
     } m_publish;

@@ -90,8 +90,9 @@ void selectPlatform()
         return;
     }
     setenv("QT_QPA_PLATFORM", "xcb", 1);
-    // Desktop OpenGL, as the program selects.
+    // Desktop OpenGL and raster windows around the 3D view, as the program selects.
     QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
 }
 
 void startApplication(int argc, char** argv)
