@@ -104,6 +104,7 @@ TEST(ImgPushBtn, PictureFollowsEachEvent)
         const char* name;
         const char* control; // title buttons carry a disabled look, the close button of panels none
         std::vector<Step> steps;
+        const char* disabledPath = ""; // of a panel button
     };
     const Script scripts[] = {
         {"enable and disable",
@@ -124,6 +125,11 @@ TEST(ImgPushBtn, PictureFollowsEachEvent)
          {{"disabled", [](Host&, ImgPushBtn* b) { b->setEnabled(false); }, ""},
           {"hover while disabled", hover, ""},
           {"enabled", [](Host&, ImgPushBtn* b) { b->setEnabled(true); }, ""}}},
+        {"disabled picture missing",
+         "menu-close",
+         {{"disabled", [](Host&, ImgPushBtn* b) { b->setEnabled(false); }, ""},
+          {"enabled", [](Host&, ImgPushBtn* b) { b->setEnabled(true); }, ""}},
+         ":/no-such-picture"},
         {"press, drag out, release",
          "menu-close",
          {{"hover", hover, "Hover"},
@@ -147,7 +153,7 @@ TEST(ImgPushBtn, PictureFollowsEachEvent)
         const QStringList all = title ? looks(c, {"", "-hover", "-disable"}) : looks(c, {"", "Hover", "Press"});
         Host host;
         auto* b = title ? new ImgPushBtn(32, 32, ":/" + c, ":/" + c + "-hover", ":/" + c + "-hover", ":/" + c + "-disable")
-                        : new ImgPushBtn(48, 48, ":/" + c, ":/" + c + "Press", ":/" + c + "Hover", "");
+                        : new ImgPushBtn(48, 48, ":/" + c, ":/" + c + "Press", ":/" + c + "Hover", script.disabledPath);
         host.add(b);
         host.open();
         QSignalSpy clicked(b, &QAbstractButton::clicked);
