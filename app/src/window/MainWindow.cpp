@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QEvent>
+#include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QMenuBar>
 #include <QPainter>
@@ -426,8 +427,10 @@ void MainWindow::setupLayout()
     outer->addWidget(&m_titleBar);
     outer->addLayout(inner);
     outer->addWidget(&m_statusBar);
-    m_view.graphicsScene()->addWidget(&m_overlayMenu);
-    m_view.graphicsScene()->addWidget(&m_wizardMenu);
+    // Kept as pictures until they change: drawn through the OpenGL paint
+    // engine, the view-sized overlay was rendered and uploaded every frame.
+    for (QWidget* w : {static_cast<QWidget*>(&m_overlayMenu), static_cast<QWidget*>(&m_wizardMenu)})
+        m_view.graphicsScene()->addWidget(w)->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     setGeometry(Singleton<ConfigMgr>::instance()->m_windowRect);
 }
 
