@@ -7,6 +7,7 @@
 
 #include "AppResources.h"
 #include "AppStartup.h"
+#include "AppUtils.h"
 #include "GraphTrace.h"
 #include "Application.h"
 #include "MainWindow.h"
@@ -23,10 +24,7 @@ int main(int argc, char** argv)
         return 2;
     }
     qInstallMessageHandler(onShowMsg);
-    QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
-    // Only the 3D view draws with OpenGL (a native child): the other windows
-    // need no OpenGL visual, whose search slowed every window's creation.
-    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
+    Utils::selectGuiAttributes();
     AppResources::init(); // the style sheet's pictures
     graph::trace("picture bundle");
     Application app(argc, argv);

@@ -1,5 +1,6 @@
 #include "AppUtils.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -176,4 +177,10 @@ QBoxLayout* Utils::newCenterWgtsLayout(QWidget* w, QBoxLayout::Direction dir)
     layout->setAlignment(Qt::AlignCenter);
     layout->addWidget(w);
     return layout;
+}
+
+void Utils::selectGuiAttributes()
+{
+    QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
 }

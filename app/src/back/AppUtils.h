@@ -67,6 +67,12 @@ public:
     static QBoxLayout* newLblWgtsLayout(const QString& text, QWidget* w, QBoxLayout::Direction dir);
     static QBoxLayout* newCenterWgtsLayout(QWidget* w, QBoxLayout::Direction dir);
 
+    // The application attributes the program selects before its application
+    // object exists (the tests' platform selects the same): desktop OpenGL,
+    // and raster windows around the 3D view, its only OpenGL window, so that
+    // no other window searches an OpenGL visual when it is made.
+    static void selectGuiAttributes();
+
 private:
     static QString toQtFilterList(const std::vector<const QStringList*>& lists);
     static QString joinPathList(const QString& first, const std::vector<const char*>& parts);

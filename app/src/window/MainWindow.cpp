@@ -429,8 +429,8 @@ void MainWindow::setupLayout()
     outer->addWidget(&m_statusBar);
     // Kept as pictures until they change: drawn through the OpenGL paint
     // engine, the view-sized overlay was rendered and uploaded every frame.
-    for (QWidget* w : {static_cast<QWidget*>(&m_overlayMenu), static_cast<QWidget*>(&m_wizardMenu)})
-        m_view.graphicsScene()->addWidget(w)->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    m_view.graphicsScene()->addWidget(&m_overlayMenu)->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    m_view.graphicsScene()->addWidget(&m_wizardMenu)->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     setGeometry(Singleton<ConfigMgr>::instance()->m_windowRect);
 }
 

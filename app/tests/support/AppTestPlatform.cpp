@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "AppTestState.h"
+#include "AppUtils.h"
 
 #ifdef ZQ_APP_RESOURCES
 #include "AppResources.h"
@@ -90,9 +91,7 @@ void selectPlatform()
         return;
     }
     setenv("QT_QPA_PLATFORM", "xcb", 1);
-    // Desktop OpenGL and raster windows around the 3D view, as the program selects.
-    QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
-    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
+    Utils::selectGuiAttributes(); // as the program does
 }
 
 void startApplication(int argc, char** argv)
