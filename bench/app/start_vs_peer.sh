@@ -16,6 +16,9 @@
 # Then the G-code preview: a print file of about 63 MB written by
 # prusa-slicer, read by the preview's reader and loaded into a preview model
 # (bench_gcode_load: best of its runs, MB/s).
+# Last the driver's own share of the start: a window context like the 3D
+# view's (four samples per pixel) against one without multisampling
+# (bench_view_context, under the same display).
 #
 # Usage: bench/app/start_vs_peer.sh [build-dir] [runs] [earlier-build-dir]
 # With an earlier build (a folder holding bin/ and bench/ of another commit)
@@ -32,8 +35,9 @@ runs=${2:-5}
 earlier=${3:+$(cd "$3" && pwd)}
 prog="$build/bin/Quendralix"
 gload="$build/bench/bench_gcode_load"
-for f in "$prog" "$gload" ${earlier:+"$earlier/bin/Quendralix" "$earlier/bench/bench_gcode_load"}; do
-  [[ -x "$f" ]] || { echo "build first: $f is missing (cmake --build build --target Quendralix bench_gcode_load)"; exit 1; }
+vctx="$build/bench/bench_view_context"
+for f in "$prog" "$gload" "$vctx" ${earlier:+"$earlier/bin/Quendralix" "$earlier/bench/bench_gcode_load"}; do
+  [[ -x "$f" ]] || { echo "build first: $f is missing (cmake --build build --target Quendralix bench_gcode_load bench_view_context)"; exit 1; }
 done
 for tool in Xvfb xev prusa-slicer localedef; do
   command -v "$tool" >/dev/null || { echo "missing $tool: apt-get install xvfb x11-utils prusa-slicer locales"; exit 1; }
@@ -307,3 +311,6 @@ if [[ -n "$earlier" ]]; then
   echo "the earlier build:"
   ZQ_GCODE="$gcode" "${pin[@]}" "$earlier/bench/bench_gcode_load"
 fi
+echo
+echo "The OpenGL driver's cost of a window context like the 3D view's:"
+DISPLAY="$display" "${pin[@]}" "$vctx" 2>/dev/null | grep BM_
