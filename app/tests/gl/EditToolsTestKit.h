@@ -15,7 +15,6 @@
 #include <QGLWidget>
 #include <QGraphicsProxyWidget>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QTest>
 #include <QVector3D>
 
@@ -37,6 +36,7 @@
 #include "PathMgr.h"
 #include "ProjectManager.h"
 #include "PublicFunc.h"
+#include "ScreenGrab.h"
 #include "Scene.h"
 #include "SceneManager.h"
 #include "SupportSlnMgr.h"
@@ -293,16 +293,11 @@ protected:
         ASSERT_TRUE(added);
     }
 
-    // The window as the screen shows it, the 3D picture included.
+    // The window with its 3D picture, whatever lies over it on the display.
     void shoot(const QString& name)
     {
-        window->view()->viewport()->repaint();
         settle();
-        const QPixmap shot = window->screen()->grabWindow(window->winId());
-        const QString dir = apptest::screensDir();
-        QDir().mkpath(dir);
-        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        EXPECT_TRUE(shot.save(QString("%1/%2.%3-%4.png").arg(dir, test->test_suite_name(), test->name(), name)));
+        EXPECT_FALSE(apptest::saveScreenGrab(window.get(), name).isEmpty());
     }
 
     std::unique_ptr<MainWindow> window;

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QFileInfo>
-#include <QGLWidget>
 #include <atomic>
 #include <thread>
 #include <QTranslator>
@@ -20,7 +19,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -41,6 +39,7 @@
 #include "ProjectManager.h"
 #include "Scene.h"
 #include "SceneManager.h"
+#include "ScreenGrab.h"
 #include "SupportSlnMgr.h"
 #include "TaskGenSupport.h"
 #include "TaskLoadFile.h"
@@ -74,27 +73,6 @@ std::vector<Entry> entriesOf(QMenu* menu)
     return out;
 }
 
-// The window as it shows, the 3D picture of its view included (a plain grab
-// leaves the OpenGL viewport out).
-QImage windowShot(MainWindow* window)
-{
-    QImage image = window->grab().toImage();
-    QGLWidget* gl = window->view()->glWidget();
-    gl->repaint();
-    QPainter painter(&image);
-    painter.drawImage(gl->mapTo(window, QPoint(0, 0)), gl->grabFrameBuffer());
-    return image;
-}
-
-// The window with an open menu drawn over it where it shows on the screen.
-QImage withMenu(MainWindow* window, QMenu* menu)
-{
-    QImage image = windowShot(window);
-    QPainter painter(&image);
-    const QPoint at = window->mapFromGlobal(menu->mapToGlobal(QPoint(0, 0)));
-    painter.drawPixmap(at, menu->grab());
-    return image;
-}
 
 void saveImage(const QImage& image, const QString& name)
 {
@@ -302,7 +280,7 @@ TEST_F(MainWindowGl, MenusHoldEveryEntryInOrder)
                           window.menuBar()->actionGeometry(bar[i]).center());
         ASSERT_TRUE(wintest::waitFor([&] { return menu->isVisible(); })) << names[i].toStdString();
         wintest::settle();
-        saveImage(withMenu(&window, menu), "menu-" + names[i]);
+        saveImage(apptest::grabScreenWith(&window, menu), "menu-" + names[i]);
         QTest::keyClick(menu, Qt::Key_Escape);
         ASSERT_TRUE(wintest::waitFor([&] { return !menu->isVisible(); }));
     }
@@ -585,7 +563,7 @@ TEST_F(MainWindowGl, TitleNamesTheProjectAndMarksChanges)
     EXPECT_FALSE(mgr->getProjectName().isEmpty());
     loadBoxes(1);
     EXPECT_EQ(window->windowTitle(), clean + "*");
-    saveImage(windowShot(window.get()), "changed");
+    saveImage(apptest::grabScreen(window.get()), "changed");
 }
 
 // A translator that wraps every text, standing in for a language.
@@ -810,7 +788,7 @@ TEST_F(MainWindowGl, ExamplesOpenFromTheirMenu)
     mgr->getModelList(models);
     for (const graph::ModelPtr& model : models)
         EXPECT_FALSE(mgr->isModelError(model)) << "watertight and consistent";
-    saveImage(windowShot(window.get()), "examples");
+    saveImage(apptest::grabScreen(window.get()), "examples");
 }
 
 // Repair Models hands the picked broken models to the repair, which reports

@@ -18,7 +18,6 @@
 #include <QGLWidget>
 #include <QGraphicsProxyWidget>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpacerItem>
@@ -131,16 +130,11 @@ protected:
         return viewPixel(zqmesh::Vector3((box.min.x + box.max.x) / 2, (box.min.y + box.max.y) / 2, box.max.z));
     }
 
-    // The window as the screen shows it, the 3D picture included.
+    // The window with its 3D picture, whatever lies over it on the display.
     void shoot(const QString& name)
     {
-        window->view()->viewport()->repaint();
         settle();
-        const QPixmap shot = window->screen()->grabWindow(window->winId());
-        const QString dir = apptest::screensDir();
-        QDir().mkpath(dir);
-        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        EXPECT_TRUE(shot.save(QString("%1/%2.%3-%4.png").arg(dir, test->test_suite_name(), test->name(), name)));
+        EXPECT_FALSE(apptest::saveScreenGrab(window.get(), name).isEmpty());
     }
 
     QString writeStl(const QString& name, const testkit::IndexedMesh& mesh)

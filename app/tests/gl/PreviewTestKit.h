@@ -16,10 +16,7 @@
 #include <QGLWidget>
 #include <QGraphicsProxyWidget>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QImage>
-#include <QPixmap>
-#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -33,6 +30,7 @@
 #include "PathMgr.h"
 #include "ProjectManager.h"
 #include "SceneManager.h"
+#include "ScreenGrab.h"
 #include "SvgxFiles.h"
 #include "TaskMgr.h"
 #include "UiStateMgr.h"
@@ -106,17 +104,11 @@ inline QString writeSvgx(const QString& name, int layers, double halfX = 5, doub
     return path;
 }
 
-// Saves the widget's window as the screen shows it under build/screens/.
+// Saves the widget's window under build/screens/.
 inline void shoot(QWidget* widget, const QString& name)
 {
-    widget->repaint();
     wintest::settle();
-    QWidget* window = widget->window();
-    const QPixmap shot = window->screen()->grabWindow(window->winId());
-    const QString dir = apptest::screensDir();
-    QDir().mkpath(dir);
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    EXPECT_TRUE(shot.save(QString("%1/%2.%3-%4.png").arg(dir, test->test_suite_name(), test->name(), name)));
+    EXPECT_FALSE(apptest::saveScreenGrab(widget->window(), name).isEmpty());
 }
 
 class PreviewWindowGl : public ::testing::Test {
@@ -181,22 +173,11 @@ protected:
         wintest::settle();
     }
 
-    // The whole window with the 3D picture, which the screen's grab of an
-    // OpenGL window under the test display leaves out.
+    // The whole window with the 3D picture.
     void shootWindow(const QString& name)
     {
-        QWidget* vp = window->view()->viewport();
-        vp->repaint();
         wintest::settle();
-        QPixmap shot = window->screen()->grabWindow(window->winId());
-        {
-            QPainter p(&shot);
-            p.drawImage(vp->mapTo(window.get(), QPoint(0, 0)), window->view()->glWidget()->grabFrameBuffer());
-        }
-        const QString dir = apptest::screensDir();
-        QDir().mkpath(dir);
-        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        EXPECT_TRUE(shot.save(QString("%1/%2.%3-%4.png").arg(dir, test->test_suite_name(), test->name(), name)));
+        EXPECT_FALSE(apptest::saveScreenGrab(window.get(), name).isEmpty());
     }
 
     // The program's folder: the boolean module's, unless a test needs another.

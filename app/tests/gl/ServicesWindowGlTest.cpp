@@ -7,11 +7,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QGLWidget>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPointer>
 #include <QSettings>
 #include <QTest>
@@ -42,6 +40,7 @@
 #include "PrinterSimulator.h"
 #include "ProjectManager.h"
 #include "SceneManager.h"
+#include "ScreenGrab.h"
 #include "SmtpTestServer.h"
 #include "TaskMgr.h"
 #include "TextMgr.h"
@@ -77,20 +76,12 @@ void storeSettings(const QList<QPair<QString, QVariant>>& values)
     file.sync();
 }
 
-// The window as it shows with a dialog over it where it stands on the
-// screen; the 3D picture of the view is drawn in, which a plain grab leaves out.
+// The window as it shows with a dialog over it. A dialog of the first show
+// comes before the view has drawn at its size.
 QImage windowWith(MainWindow* window, QWidget* dialog)
 {
-    // A dialog of the first show comes before the view has drawn at its size.
     wintest::settle();
-    QImage image = window->grab().toImage();
-    QGLWidget* gl = window->view()->glWidget();
-    gl->repaint();
-    QPainter painter(&image);
-    painter.drawImage(gl->mapTo(window, QPoint(0, 0)), gl->grabFrameBuffer());
-    if (dialog)
-        painter.drawPixmap(window->mapFromGlobal(dialog->mapToGlobal(QPoint(0, 0))), dialog->grab());
-    return image;
+    return apptest::grabScreenWith(window, dialog);
 }
 
 void saveImage(const QImage& image, const QString& name)

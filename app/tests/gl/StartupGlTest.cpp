@@ -12,10 +12,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QGLWidget>
 #include <QLabel>
 #include <QMenu>
-#include <QPainter>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
@@ -49,6 +47,7 @@
 #include "PathMgr.h"
 #include "ProjectManager.h"
 #include "SceneManager.h"
+#include "ScreenGrab.h"
 #include "StatusBar.h"
 #include "TaskMgr.h"
 #include "TextMgr.h"
@@ -78,15 +77,6 @@ void storeSettingsVersion(const QString& version, const QRect& windowRect = QRec
     if (windowRect.isValid())
         file.setValue("history/windowRect", windowRect);
     file.sync();
-}
-
-// The window with a dialog drawn over it where it shows on the screen.
-QImage withDialog(QWidget* window, QWidget* dialog)
-{
-    QImage image = window->grab().toImage();
-    QPainter painter(&image);
-    painter.drawPixmap(window->mapFromGlobal(dialog->mapToGlobal(QPoint(0, 0))), dialog->grab());
-    return image;
 }
 
 class StartupGl : public testing::Test {
@@ -173,7 +163,7 @@ TEST_F(StartupGl, AFirstRunAsksForTheMachineOnceTheWindowShows)
             QTest::keyClick(box, Qt::Key_Down);
         wintest::settle();
         QLabel shot;
-        shot.setPixmap(QPixmap::fromImage(withDialog(window.get(), d)));
+        shot.setPixmap(QPixmap::fromImage(apptest::grabScreenWith(window.get(), d)));
         shot.resize(shot.sizeHint());
         apptest::saveScreen(&shot, "machine-dialog-over-the-window");
         QTest::mouseClick(d->findChild<QPushButton*>(), Qt::LeftButton);

@@ -6,9 +6,7 @@
 #include <QApplication>
 #include <cmath>
 #include <QDialogButtonBox>
-#include <QGLWidget>
 #include <QMenuBar>
-#include <QPainter>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QDir>
@@ -315,12 +313,7 @@ protected:
         if (!wintest::waitFor([&] { return menu->isVisible(); }, 5000))
             return QImage();
         wintest::settle();
-        QImage image = window->grab().toImage();
-        QGLWidget* gl = window->view()->glWidget();
-        gl->repaint();
-        QPainter painter(&image);
-        painter.drawImage(gl->mapTo(window.get(), QPoint(0, 0)), gl->grabFrameBuffer());
-        painter.drawPixmap(window->mapFromGlobal(menu->mapToGlobal(QPoint(0, 0))), menu->grab());
+        const QImage image = apptest::grabScreenWith(window.get(), menu);
         QTest::keyClick(menu, Qt::Key_Escape);
         wintest::waitFor([&] { return !menu->isVisible(); }, 5000);
         return image;

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QGLWidget>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>

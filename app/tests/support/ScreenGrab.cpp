@@ -66,6 +66,16 @@ QImage grabScreen(QWidget* widget)
     return screen->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height()).toImage();
 }
 
+QImage grabScreenWith(QWidget* window, QWidget* over)
+{
+    QImage image = grabScreen(window);
+    if (image.isNull() || !over || !over->isVisible())
+        return image;
+    QPainter painter(&image);
+    painter.drawPixmap(window->mapFromGlobal(over->mapToGlobal(QPoint(0, 0))), over->grab());
+    return image;
+}
+
 QString saveScreenGrab(QWidget* widget, const QString& name)
 {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();

@@ -20,6 +20,10 @@ namespace apptest {
 // The widget's picture, after pending repaints.
 QImage grabScreen(QWidget* widget);
 
+// grabScreen of a window with another top-level window (a menu, a dialog)
+// drawn over it where it stands on the screen; `over` may be null.
+QImage grabScreenWith(QWidget* window, QWidget* over);
+
 // grabScreen saved as build/screens/<Suite>.<Test>-<name>.png; returns the
 // path (empty when nothing could be grabbed or written).
 QString saveScreenGrab(QWidget* widget, const QString& name);
