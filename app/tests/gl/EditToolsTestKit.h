@@ -293,11 +293,12 @@ protected:
         ASSERT_TRUE(added);
     }
 
-    // The window with its 3D picture, whatever lies over it on the display.
+    // The window with its 3D picture and what is open over it, whatever else
+    // lies over it on the display.
     void shoot(const QString& name)
     {
         settle();
-        EXPECT_FALSE(apptest::saveScreenGrab(window.get(), name).isEmpty());
+        EXPECT_FALSE(apptest::saveScreenGrab(window.get(), name, apptest::openOver(window.get())).isEmpty());
     }
 
     std::unique_ptr<MainWindow> window;

@@ -130,11 +130,12 @@ protected:
         return viewPixel(zqmesh::Vector3((box.min.x + box.max.x) / 2, (box.min.y + box.max.y) / 2, box.max.z));
     }
 
-    // The window with its 3D picture, whatever lies over it on the display.
+    // The window with its 3D picture and what is open over it, whatever else
+    // lies over it on the display.
     void shoot(const QString& name)
     {
         settle();
-        EXPECT_FALSE(apptest::saveScreenGrab(window.get(), name).isEmpty());
+        EXPECT_FALSE(apptest::saveScreenGrab(window.get(), name, apptest::openOver(window.get())).isEmpty());
     }
 
     QString writeStl(const QString& name, const testkit::IndexedMesh& mesh)

@@ -108,7 +108,8 @@ inline QString writeSvgx(const QString& name, int layers, double halfX = 5, doub
 inline void shoot(QWidget* widget, const QString& name)
 {
     wintest::settle();
-    EXPECT_FALSE(apptest::saveScreenGrab(widget->window(), name).isEmpty());
+    QWidget* window = widget->window();
+    EXPECT_FALSE(apptest::saveScreenGrab(window, name, apptest::openOver(window)).isEmpty());
 }
 
 class PreviewWindowGl : public ::testing::Test {
@@ -177,7 +178,7 @@ protected:
     void shootWindow(const QString& name)
     {
         wintest::settle();
-        EXPECT_FALSE(apptest::saveScreenGrab(window.get(), name).isEmpty());
+        EXPECT_FALSE(apptest::saveScreenGrab(window.get(), name, apptest::openOver(window.get())).isEmpty());
     }
 
     // The program's folder: the boolean module's, unless a test needs another.

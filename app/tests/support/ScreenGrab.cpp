@@ -76,13 +76,21 @@ QImage grabScreenWith(QWidget* window, QWidget* over)
     return image;
 }
 
-QString saveScreenGrab(QWidget* widget, const QString& name)
+QWidget* openOver(QWidget* window)
+{
+    for (QWidget* w : {QApplication::activePopupWidget(), QApplication::activeModalWidget(), QApplication::activeWindow()})
+        if (w && w != window && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+QString saveScreenGrab(QWidget* widget, const QString& name, QWidget* over)
 {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     const QString dir = screensDir();
     if (!test || !QDir().mkpath(dir))
         return {};
-    const QImage image = grabScreen(widget);
+    const QImage image = grabScreenWith(widget, over);
     if (image.isNull())
         return {};
     const QString path = QString("%1/%2.%3-%4.png").arg(dir, test->test_suite_name(), test->name(), name);

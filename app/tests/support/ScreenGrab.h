@@ -24,8 +24,13 @@ QImage grabScreen(QWidget* widget);
 // drawn over it where it stands on the screen; `over` may be null.
 QImage grabScreenWith(QWidget* window, QWidget* over);
 
-// grabScreen saved as build/screens/<Suite>.<Test>-<name>.png; returns the
-// path (empty when nothing could be grabbed or written).
-QString saveScreenGrab(QWidget* widget, const QString& name);
+// The menu, dialog or other window open over `window` as a user sees it:
+// the open popup, else the modal dialog, else the active window when it is
+// another one; null when none.
+QWidget* openOver(QWidget* window);
+
+// grabScreenWith saved as build/screens/<Suite>.<Test>-<name>.png; returns
+// the path (empty when nothing could be grabbed or written).
+QString saveScreenGrab(QWidget* widget, const QString& name, QWidget* over = nullptr);
 
 } // namespace apptest
