@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -70,6 +71,22 @@ TEST(AppTestSupportGl, WindowGrabIgnoresWindowsOnTop)
     EXPECT_NEAR(inView.red(), 204, 2);
     EXPECT_NEAR(inView.green(), 51, 2);
     EXPECT_NEAR(inView.blue(), 26, 2);
+
+    // A window without OpenGL under the cover: its own picture too.
+    QLabel plain;
+    plain.setStyleSheet("background: rgb(0, 160, 80);");
+    plain.setGeometry(window.geometry());
+    plain.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain));
+    cover.raise();
+    // Until the screen shows the cover there.
+    const QPoint middle = plain.geometry().center();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return plain.screen()->grabWindow(0, middle.x(), middle.y(), 1, 1).toImage().pixelColor(0, 0) == QColor(0, 0, 255);
+    }));
+    const QImage plainShot = apptest::grabScreen(&plain);
+    ASSERT_EQ(plainShot.size(), plain.size());
+    EXPECT_EQ(plainShot.pixelColor(plain.rect().center()), QColor(0, 160, 80));
 }
 
 } // namespace

@@ -6,9 +6,7 @@
 #include <QPainter>
 #include <QDir>
 #include <QPixmap>
-#include <QScreen>
 #include <QWidget>
-#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -58,12 +56,9 @@ QImage grabScreen(QWidget* widget)
         }
         return image;
     }
-    QScreen* screen = widget->screen();
-    if (!screen)
-        return {};
-    // Screen pixels of the widget's area, read from the root window.
-    const QPoint origin = widget->mapToGlobal(QPoint(0, 0)) - screen->geometry().topLeft();
-    return screen->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height()).toImage();
+    // Painted again: the screen may not show it yet, or show another
+    // program's window over it.
+    return widget->grab().toImage();
 }
 
 QImage grabScreenWith(QWidget* window, QWidget* over)

@@ -7,8 +7,9 @@
 // repaint: CTest runs Gl tests side by side on one X display, where another
 // test's window may lie over this one on the screen. A widget holding such a
 // view (the main window) is rendered, with each view's buffer drawn in its
-// place. Any other widget is read from the screen. Needs a real display (the X server of the Gl suites); the
-// widget must be shown and exposed.
+// place. Any other widget is painted again into the picture, as QWidget::grab
+// does. Needs a real display (the X server of the Gl suites); the widget must
+// be shown.
 
 #include <QImage>
 #include <QString>
