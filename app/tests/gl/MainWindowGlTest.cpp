@@ -16,7 +16,6 @@
 #include <thread>
 #include <QTranslator>
 #include <QActionGroup>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -73,14 +72,6 @@ std::vector<Entry> entriesOf(QMenu* menu)
     return out;
 }
 
-
-void saveImage(const QImage& image, const QString& name)
-{
-    QLabel label;
-    label.setPixmap(QPixmap::fromImage(image));
-    label.resize(image.size());
-    apptest::saveScreen(&label, name);
-}
 
 
 // The window as the program builds it, over the real scene and task thread.
@@ -280,7 +271,7 @@ TEST_F(MainWindowGl, MenusHoldEveryEntryInOrder)
                           window.menuBar()->actionGeometry(bar[i]).center());
         ASSERT_TRUE(wintest::waitFor([&] { return menu->isVisible(); })) << names[i].toStdString();
         wintest::settle();
-        saveImage(apptest::grabScreenWith(&window, menu), "menu-" + names[i]);
+        apptest::saveScreenImage(apptest::grabScreenWith(&window, menu), "menu-" + names[i]);
         QTest::keyClick(menu, Qt::Key_Escape);
         ASSERT_TRUE(wintest::waitFor([&] { return !menu->isVisible(); }));
     }
@@ -563,7 +554,7 @@ TEST_F(MainWindowGl, TitleNamesTheProjectAndMarksChanges)
     EXPECT_FALSE(mgr->getProjectName().isEmpty());
     loadBoxes(1);
     EXPECT_EQ(window->windowTitle(), clean + "*");
-    saveImage(apptest::grabScreen(window.get()), "changed");
+    apptest::saveScreenImage(apptest::grabScreen(window.get()), "changed");
 }
 
 // A translator that wraps every text, standing in for a language.
@@ -788,7 +779,7 @@ TEST_F(MainWindowGl, ExamplesOpenFromTheirMenu)
     mgr->getModelList(models);
     for (const graph::ModelPtr& model : models)
         EXPECT_FALSE(mgr->isModelError(model)) << "watertight and consistent";
-    saveImage(apptest::grabScreen(window.get()), "examples");
+    apptest::saveScreenImage(apptest::grabScreen(window.get()), "examples");
 }
 
 // Repair Models hands the picked broken models to the repair, which reports

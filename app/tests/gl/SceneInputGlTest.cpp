@@ -240,12 +240,7 @@ protected:
     void shoot(const QString& name)
     {
         view->viewport()->repaint();
-        const QImage image = view->glWidget()->grabFrameBuffer();
-        const QString dir = apptest::screensDir();
-        QDir().mkpath(dir);
-        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        const QString path = QString("%1/%2.%3-%4.png").arg(dir, test->test_suite_name(), test->name(), name);
-        EXPECT_TRUE(image.save(path)) << path.toStdString();
+        EXPECT_FALSE(apptest::saveScreenImage(view->glWidget()->grabFrameBuffer(), name).isEmpty());
     }
 
     // Enters the support mode and waits for its preparation on the task thread.

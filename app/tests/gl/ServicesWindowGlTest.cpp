@@ -84,14 +84,6 @@ QImage windowWith(MainWindow* window, QWidget* dialog)
     return apptest::grabScreenWith(window, dialog);
 }
 
-void saveImage(const QImage& image, const QString& name)
-{
-    QLabel label;
-    label.setPixmap(QPixmap::fromImage(image));
-    label.resize(image.size());
-    apptest::saveScreen(&label, name);
-}
-
 // A local advertisement copy as an earlier fetch cycle left it: one item
 // with a 1600 × 900 picture.
 void storeLocalAdvertisement(int id)
@@ -226,7 +218,7 @@ TEST_F(ServicesWindowGl, TheSilentCheckAtStartOffersANewerVersionOverTheWindow)
     EXPECT_TRUE(offer->buttons.contains(text(TI_130_SKIP_THIS_VERSION))) << offer->buttons.join("|").toStdString();
     EXPECT_TRUE(offer->labels.join("|").contains("log en_US")) << offer->labels.join("|").toStdString();
     ASSERT_FALSE(shot.isNull());
-    saveImage(shot, "update-offer-over-the-window");
+    apptest::saveScreenImage(shot, "update-offer-over-the-window");
     EXPECT_EQ(Singleton<ConfigMgr>::instance()->m_imaginaryVer, skipped) << "No skips nothing";
 }
 
@@ -275,7 +267,7 @@ TEST_F(ServicesWindowGl, HelpFeedbackChecksTheServerAndOpensTheForm)
     EXPECT_EQ(smtp.connections(), 1);
     wintest::settle();
     EXPECT_FALSE(window->feedbackDlg()->isVisible());
-    saveImage(shot, "form-over-the-window");
+    apptest::saveScreenImage(shot, "form-over-the-window");
 }
 
 // Settings of this version: the advertisement of the local copy shows over
@@ -307,7 +299,7 @@ TEST_F(ServicesWindowGl, TheAdvertisementShowsOverTheWindowAfterTheFirstShow)
     EXPECT_LE((ad.center() - inner.center()).manhattanLength(), 2);
     EXPECT_TRUE(Singleton<ConfigMgr>::instance()->m_lastShowTimeMap.contains(11));
     ASSERT_FALSE(shot.isNull());
-    saveImage(shot, "advertisement-over-the-window");
+    apptest::saveScreenImage(shot, "advertisement-over-the-window");
 }
 
 // Settings of another version: the machine type question comes first; the
@@ -396,7 +388,7 @@ TEST_F(ServicesWindowGl, PrintMenuConnectsAndTheCloseLetsThePrinterGo)
     ASSERT_GE(labels.size(), 2);
     EXPECT_EQ(labels[1]->text(), MStatusDlg::stateText(0));
     wintest::settle();
-    saveImage(windowWith(window.get(), nullptr), "connected");
+    apptest::saveScreenImage(windowWith(window.get(), nullptr), "connected");
 
     pick(window->printMenu(), TI_63_DISCONNECT);
     ASSERT_TRUE(waitFor([&] { return changes.contains(false); }));

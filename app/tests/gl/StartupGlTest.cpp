@@ -162,10 +162,7 @@ TEST_F(StartupGl, AFirstRunAsksForTheMachineOnceTheWindowShows)
         while (box->currentIndex() < row)
             QTest::keyClick(box, Qt::Key_Down);
         wintest::settle();
-        QLabel shot;
-        shot.setPixmap(QPixmap::fromImage(apptest::grabScreenWith(window.get(), d)));
-        shot.resize(shot.sizeHint());
-        apptest::saveScreen(&shot, "machine-dialog-over-the-window");
+        apptest::saveScreenImage(apptest::grabScreenWith(window.get(), d), "machine-dialog-over-the-window");
         QTest::mouseClick(d->findChild<QPushButton*>(), Qt::LeftButton);
     });
     // Not before the show.

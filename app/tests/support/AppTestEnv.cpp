@@ -1,6 +1,7 @@
 #include "AppTestEnv.h"
 
 #include <QDir>
+#include <QImage>
 #include <QPixmap>
 #include <QRect>
 #include <QWidget>
@@ -39,14 +40,19 @@ QString screensDir()
     return QStringLiteral(ZQ_SCREENS_DIR);
 }
 
-QString saveScreen(QWidget* widget, const QString& name)
+QString saveScreenImage(const QImage& image, const QString& name)
 {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     const QString dir = screensDir();
-    if (!widget || !test || !QDir().mkpath(dir))
+    if (image.isNull() || !test || !QDir().mkpath(dir))
         return {};
     const QString path = QString("%1/%2.%3-%4.png").arg(dir, test->test_suite_name(), test->name(), name);
-    return widget->grab().save(path, "PNG") ? path : QString();
+    return image.save(path, "PNG") ? path : QString();
+}
+
+QString saveScreen(QWidget* widget, const QString& name)
+{
+    return widget ? saveScreenImage(widget->grab().toImage(), name) : QString();
 }
 
 } // namespace apptest

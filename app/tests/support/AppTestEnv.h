@@ -13,6 +13,7 @@
 
 #include <ostream>
 
+class QImage;
 class QWidget;
 
 // Readable QString values in test failure messages.
@@ -29,9 +30,12 @@ QString testTemp();
 // The folder of the screenshots, build/screens/.
 QString screensDir();
 
-// Saves a picture of the widget as build/screens/<Suite>.<Test>-<name>.png,
-// named after the running test, and returns the path (empty when it could
-// not be written).
+// Saves the picture as build/screens/<Suite>.<Test>-<name>.png, named after
+// the running test, and returns the path (empty when it could not be
+// written).
+QString saveScreenImage(const QImage& image, const QString& name);
+
+// saveScreenImage of the widget as it paints itself.
 QString saveScreen(QWidget* widget, const QString& name);
 
 } // namespace apptest

@@ -42,23 +42,23 @@ QImage grabScreen(QWidget* widget)
         gl->repaint();
         return gl->grabFrameBuffer().convertToFormat(QImage::Format_RGB32);
     }
+    // Painted again, not read from the screen, which may not show it yet or
+    // show another program's window over it.
+    QImage image = widget->grab().toImage();
     const QList<QGLWidget*> inner = widget->findChildren<QGLWidget*>();
-    if (!inner.isEmpty()) {
-        // A window around a 3D view: its widgets rendered, each shown OpenGL
-        // picture read from its buffer into its place.
-        QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QPainter painter(&image);
-        for (QGLWidget* gl : inner) {
-            if (!gl->isVisible())
-                continue;
-            gl->repaint();
-            painter.drawImage(gl->mapTo(widget, QPoint(0, 0)), gl->grabFrameBuffer());
-        }
+    if (inner.isEmpty())
         return image;
+    // A window around a 3D view: each shown OpenGL picture read from its
+    // buffer into its place.
+    image = image.convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&image);
+    for (QGLWidget* gl : inner) {
+        if (!gl->isVisible())
+            continue;
+        gl->repaint();
+        painter.drawImage(gl->mapTo(widget, QPoint(0, 0)), gl->grabFrameBuffer());
     }
-    // Painted again: the screen may not show it yet, or show another
-    // program's window over it.
-    return widget->grab().toImage();
+    return image;
 }
 
 QImage grabScreenWith(QWidget* window, QWidget* over)
@@ -81,15 +81,7 @@ QWidget* openOver(QWidget* window)
 
 QString saveScreenGrab(QWidget* widget, const QString& name, QWidget* over)
 {
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    const QString dir = screensDir();
-    if (!test || !QDir().mkpath(dir))
-        return {};
-    const QImage image = grabScreenWith(widget, over);
-    if (image.isNull())
-        return {};
-    const QString path = QString("%1/%2.%3-%4.png").arg(dir, test->test_suite_name(), test->name(), name);
-    return image.save(path, "PNG") ? path : QString();
+    return saveScreenImage(grabScreenWith(widget, over), name);
 }
 
 } // namespace apptest

@@ -82,9 +82,7 @@ void saveOver(const QWidget& main, QWidget* ad, const QString& name)
     p.drawPixmap(0, 0, const_cast<QWidget&>(main).grab());
     p.drawPixmap(ad->geometry().topLeft() - main.geometry().topLeft(), ad->grab());
     p.end();
-    const testing::TestInfo* t = testing::UnitTest::GetInstance()->current_test_info();
-    QDir().mkpath(apptest::screensDir());
-    img.save(QString("%1/%2.%3-%4.png").arg(apptest::screensDir(), t->test_suite_name(), t->name(), name));
+    apptest::saveScreenImage(img, name);
 }
 
 } // namespace
