@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -41,9 +42,23 @@ void onShowMsg(QtMsgType, const QMessageLogContext&, const QString& message)
 void reopenPrintf()
 {
     const QString path = Utils::joinPath(Singleton<PathMgr>::instance()->m_tempDir, "ui.log");
-    if (!std::freopen(QFile::encodeName(path).constData(), "w", stdout))
+    // Every copy of the program writes this one file. In append mode each
+    // line lands at the file's end, wherever another copy left it; at a
+    // fixed offset, a copy would write past the end of a file that a later
+    // copy emptied and leave a hole of zero bytes before its lines.
+    if (!std::freopen(QFile::encodeName(path).constData(), "a", stdout))
         return;
-    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    // The copies that run hold a shared lock on the log while they live: a
+    // start empties it only when no other copy holds one, so a running
+    // copy's lines (which Feedback sends) are never cut off.
+    const int fd = fileno(stdout);
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::ftruncate(fd, 0) != 0)
+        std::fprintf(stderr, "ui.log not emptied: %s\n", std::strerror(errno));
+    ::flock(fd, LOCK_SH);
+    // A line, with its end, goes out in one write: lines of several threads
+    // and copies never split one another. A line reaches the file at once.
+    static char buffer[1 << 16];
+    std::setvbuf(stdout, buffer, _IOLBF, sizeof buffer);
     std::printf("Quendralix version %s\n", kAppVersion);
 }
 

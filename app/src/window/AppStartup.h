@@ -22,9 +22,11 @@ class QWidget;
 // shader linker's "no errors" report, which says nothing.
 void onShowMsg(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
-// Points standard output at "ui.log" in the private temporary folder (a new,
-// empty file), unbuffered, and writes the version line. When the file cannot
-// be opened, standard output stays as it was.
+// Points standard output at "ui.log" in the private temporary folder, line by
+// line in append mode, and writes the version line. The file starts empty
+// unless another copy of the program is running and writing it; then this
+// copy's lines follow its lines. When the file cannot be opened, standard
+// output stays as it was.
 void reopenPrintf();
 
 // The text of the fatal-error box for a caught exception; null stands for an

@@ -276,6 +276,47 @@ TEST_F(QuendralixE2E, ASecondStartBeginsANewLog)
     EXPECT_EQ(terminate(), 0);
 }
 
+// A second copy started while the first runs, the first closed before it:
+// the log holds both copies' lines, each whole, the first copy's from its
+// start on, and no hole of zero bytes where the first wrote on after the
+// second had started.
+TEST_F(QuendralixE2E, TwoCopiesAtOnceKeepEachOthersLinesWhole)
+{
+    QSettings file(config, QSettings::IniFormat);
+    file.setValue("version", ConfigMgr::kSettingsVersion); // no machine question
+    file.sync();
+    start({}, environment());
+    ASSERT_TRUE(waitFor([&] { return viewShown(); })) << logText().toStdString();
+    QProcess second;
+    second.setProcessEnvironment(environment());
+    second.setWorkingDirectory(temp);
+    second.start(kProgram, QStringList{});
+    ASSERT_TRUE(second.waitForStarted(10000));
+    const auto count = [&](const char* line) { return logText().count(line); };
+    ASSERT_TRUE(waitFor([&] { return count("graphics view width: ") == 2; })) << logText().toStdString();
+    const int secondStart = logText().lastIndexOf("Quendralix version ");
+
+    EXPECT_EQ(terminate(), 0);
+    ASSERT_EQ(count("closed on signal\n"), 1) << logText().toStdString();
+    EXPECT_GT(logText().indexOf("closed on signal\n"), secondStart) << "the first copy's close comes after";
+    second.terminate();
+    ASSERT_TRUE(second.waitForFinished(30000));
+    EXPECT_EQ(second.exitCode(), 0);
+
+    const QByteArray text = logText();
+    EXPECT_FALSE(text.contains('\0')) << "a hole of " << text.count('\0') << " zero bytes";
+    EXPECT_TRUE(text.startsWith("Quendralix version 1.2.3\n")) << text.left(200).toStdString();
+    EXPECT_TRUE(text.endsWith('\n'));
+    for (const char* line : {"Quendralix version 1.2.3\n", "graphics view width: ",
+                             "close signal: closing the window\n", "closed on signal\n"})
+        EXPECT_EQ(text.count(line), 2) << line << "\n" << text.toStdString();
+    // Whole lines: each copy's lines start where a line ends.
+    for (const char* line : {"Quendralix version", "graphics view width", "close signal", "closed on signal"}) {
+        for (int at = text.indexOf(line); at >= 0; at = text.indexOf(line, at + 1))
+            EXPECT_TRUE(at == 0 || text.at(at - 1) == '\n') << line << " in the middle of a line";
+    }
+}
+
 // Closed right after its start while the silent update check waits on two
 // update servers that never answer: the check's threads end with the close
 // and the program ends normally with code 0.
