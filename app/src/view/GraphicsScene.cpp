@@ -3,6 +3,8 @@
 #include <cmath>
 #include <new>
 
+#include <QAbstractButton>
+#include <QGraphicsProxyWidget>
 #include <QPainter>
 
 #include "ConfigMgr.h"
@@ -18,6 +20,19 @@ GraphicsScene::GraphicsScene(QObject* parent)
 {
     m_supportEditDlg = new SupportEditDlg(MainWndPtr::s_ptr);
     connect(GraphMgr::instance(), SIGNAL(sceneUpdated()), this, SLOT(update()));
+}
+
+QGraphicsProxyWidget* GraphicsScene::addOverlay(QWidget* widget)
+{
+    for (QAbstractButton* button : widget->findChildren<QAbstractButton*>()) {
+        if (button->focusPolicy() & Qt::ClickFocus)
+            button->setFocusPolicy(Qt::TabFocus);
+    }
+    QGraphicsProxyWidget* proxy = addWidget(widget);
+    // Drawn through the OpenGL paint engine, a view-sized widget would be
+    // rendered and uploaded every frame.
+    proxy->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    return proxy;
 }
 
 GraphicsScene::~GraphicsScene()

@@ -19,6 +19,7 @@
 #include "SupportRecords.h"
 
 class QFocusEvent;
+class QGraphicsProxyWidget;
 class QGraphicsSceneMouseEvent;
 class QGraphicsSceneWheelEvent;
 class QKeyEvent;
@@ -40,6 +41,12 @@ public:
     // unrounded for the cut line, the cut-plane drag and the pick rectangle.
     QPoint toWindow(const QPointF& scenePos) const;
     QPointF toWindowF(const QPointF& scenePos) const;
+
+    // Puts a widget over the view (the overlay, the first-run tour), kept as
+    // a picture until it changes. Its buttons take no keyboard focus from a
+    // click: a button focused under the view would be pressed again by the
+    // next Space or Return typed over the view. Tab still reaches them.
+    QGraphicsProxyWidget* addOverlay(QWidget* widget);
 
     GScenePainter& painter() { return m_painter; }
     SupportEditDlg* supportEditDlg() const { return m_supportEditDlg; }

@@ -2,8 +2,6 @@
 
 #include <QActionGroup>
 #include <QEvent>
-#include <QGraphicsProxyWidget>
-#include <QGraphicsScene>
 #include <QMenuBar>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -427,10 +425,8 @@ void MainWindow::setupLayout()
     outer->addWidget(&m_titleBar);
     outer->addLayout(inner);
     outer->addWidget(&m_statusBar);
-    // Kept as pictures until they change: drawn through the OpenGL paint
-    // engine, the view-sized overlay was rendered and uploaded every frame.
-    m_view.graphicsScene()->addWidget(&m_overlayMenu)->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
-    m_view.graphicsScene()->addWidget(&m_wizardMenu)->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    m_view.graphicsScene()->addOverlay(&m_overlayMenu);
+    m_view.graphicsScene()->addOverlay(&m_wizardMenu);
     setGeometry(Singleton<ConfigMgr>::instance()->m_windowRect);
 }
 

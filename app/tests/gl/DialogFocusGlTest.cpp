@@ -275,3 +275,94 @@ TEST_F(DialogFocusWindowGl, EveryDialogOpensWithTheKeysOnItsFirstField)
     EXPECT_TRUE(checking->answered);
     EXPECT_EQ(checked.size(), int(rows.size()) + 1);
 }
+
+// A button over the 3D view that was clicked keeps no keyboard: Space and
+// Return typed over the view after a click on a model open no dialog again
+// (Print, Load) and turn the model no further (a Rotate step). The slice
+// dialog opened from the overlay still has the keys on its first field, and
+// Tab walks its fields as before.
+TEST_F(DialogFocusWindowGl, KeysOverTheViewDoNotPressAButtonClickedBefore)
+{
+    const ModelPtr box = loadBox("box.stl", 40, 10, 10);
+    ASSERT_TRUE(box);
+    OverlayMenu* over = window->overlayMenu();
+    // Clicks as the display delivers them (only those move the keyboard),
+    // at a point of the view.
+    auto clickAt = [this](QPoint pos) {
+        QTest::mouseClick(window->view()->viewport(), Qt::LeftButton, Qt::NoModifier, pos);
+        settle();
+    };
+    auto clickOn = [&](QWidget* w) { clickAt(inView(w)); };
+    auto pickBox = [&] {
+        clickAt(overCentre(box));
+        EXPECT_TRUE(box->isPicked());
+    };
+    // Keys go where the window sends them: to its focus widget.
+    auto typeOverView = [this] {
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+            QWidget* target = window->focusWidget() ? window->focusWidget() : window.get();
+            QTest::keyClick(target, key);
+            settle();
+        }
+    };
+    auto closeAny = [](QWidget* d) {
+        if (auto* dlg = qobject_cast<QDialog*>(d))
+            dlg->reject();
+        else
+            d->close();
+    };
+
+    QWidget* sliceFocus = nullptr;
+    QList<QWidget*> sliceOrder;
+    QWidget* afterTab = nullptr;
+    const struct {
+        const char* what;
+        QAbstractButton* button;
+        apptest::ModalAction cancel;
+    } cases[] = {
+        {"Print", over->printBtn(),
+         [&](QWidget* d) {
+             sliceOrder = tabOrder(d);
+             sliceFocus = d->focusWidget();
+             EXPECT_EQ(sliceFocus, expectedFocus(d)) << describe(sliceFocus).toStdString();
+             QTest::keyClick(d->focusWidget(), Qt::Key_Tab);
+             afterTab = d->focusWidget();
+             shoot("slice-dialog-after-tab");
+             static_cast<QDialog*>(d)->reject();
+         }},
+        {"Load", over->loadBtn(), apptest::pressKey(Qt::Key_Escape)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto cancelled = apptest::answerModal(c.cancel);
+        clickOn(c.button);
+        ASSERT_TRUE(waitFor([&] { return cancelled->answered; })) << "the button opened nothing";
+        pickBox();
+        auto opened = apptest::answerModal(closeAny);
+        typeOverView();
+        EXPECT_FALSE(opened->answered) << "the keys opened \"" << opened->title.toStdString() << "\" again";
+        apptest::clearModalAnswers();
+    }
+    ASSERT_TRUE(sliceFocus && isInputField(sliceFocus)) << describe(sliceFocus).toStdString();
+    ASSERT_GE(sliceOrder.size(), 2);
+    EXPECT_EQ(afterTab, sliceOrder.value(sliceOrder.indexOf(sliceFocus) + 1)) << describe(afterTab).toStdString();
+
+    // A step of the Rotate panel, then the keys over the view: one step only.
+    ImgExpandBtn* rotate = menu->rotateBtn();
+    if (!rotate->isChecked())
+        click(rotate);
+    if (!menu->rotateDlg()->isVisible())
+        click(rotate);
+    ASSERT_TRUE(menu->rotateDlg()->isVisible());
+    pickBox();
+    const float before = box->aabb().max.z - box->aabb().min.z;
+    clickOn(menu->rotateDlg()->xPlusBtn());
+    const float turned = box->aabb().max.z - box->aabb().min.z;
+    ASSERT_GT(turned, before + 1) << "the step turned the box";
+    pickBox();
+    auto opened = apptest::answerModal(closeAny);
+    typeOverView();
+    EXPECT_NEAR(box->aabb().max.z - box->aabb().min.z, turned, 0.01) << "the keys turned it again";
+    EXPECT_FALSE(opened->answered);
+    shoot("keys-over-the-view");
+}

@@ -104,7 +104,7 @@ protected:
         overlay->setAttribute(Qt::WA_TranslucentBackground);
         overlay->setStyleSheet("background: transparent;");
         overlay->resize(kWidth, kHeight);
-        view->graphicsScene()->addWidget(overlay);
+        view->graphicsScene()->addOverlay(overlay);
         mgr->setProjectionMode(graph::PROJ_ORTHOGRAPHIC);
         mgr->setTopView();
         cube = addModel("cube", testkit::box({0, 0, 0}, {20, 20, 20}), -30, 0);
