@@ -7,4 +7,8 @@ class QWidget;
 
 struct MainWndPtr {
     static QWidget* s_ptr;
+    // Whether its close is under way (asking, or stopping the threads): a
+    // task that ends meanwhile leads to nothing new, such as a slice's
+    // preview or print.
+    static bool s_closing;
 };

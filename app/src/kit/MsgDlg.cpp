@@ -47,7 +47,15 @@ void MsgDlg::reject()
 int MsgDlg::showMsg(QWidget* parent, const QString& title, const QString& text, const QString& first,
                     const QString& second, const QString& third)
 {
+    return ask(parent, title, text, first, second, third, nullptr, nullptr);
+}
+
+int MsgDlg::ask(QWidget* parent, const QString& title, const QString& text, const QString& first,
+                const QString& second, const QString& third, const QObject* sender, const char* signal)
+{
     MsgDlg dlg(parent, Qt::WindowFlags());
+    if (sender)
+        connect(sender, signal, &dlg, SLOT(reject()));
     dlg.setWindowFlags(dlg.windowFlags() | Qt::WindowCloseButtonHint);
     dlg.setWindowTitle(title);
     // As wide as the text on one line, within 300 to 640 pixels; longer texts wrap.
@@ -91,6 +99,12 @@ void MsgDlg::warning(QWidget* parent, const QString& text)
 int MsgDlg::question(QWidget* parent, const QString& text)
 {
     return question3(parent, text, TextMgr::text(TI_268_YES), TextMgr::text(TI_269_NO), QString());
+}
+
+int MsgDlg::question(QWidget* parent, const QString& text, const QObject* sender, const char* signal)
+{
+    return ask(parent, TextMgr::text(TI_17_INFORMATION), text, TextMgr::text(TI_268_YES), TextMgr::text(TI_269_NO),
+                QString(), sender, signal);
 }
 
 int MsgDlg::question2(QWidget* parent, const QString& text)

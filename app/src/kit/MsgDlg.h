@@ -20,6 +20,9 @@ public:
     static void warning(QWidget* parent, const QString& text);
     // 0 Yes, 1 No, 2 closed.
     static int question(QWidget* parent, const QString& text);
+    // The same, but the box also closes (2) by itself when `sender` emits
+    // `signal` (given with SIGNAL()): what it asks about is over.
+    static int question(QWidget* parent, const QString& text, const QObject* sender, const char* signal);
     // 0 Yes, 1 No, 2 Cancel or closed.
     static int question2(QWidget* parent, const QString& text);
     // Text, then the three button texts.
@@ -35,6 +38,10 @@ public:
 
 private:
     MsgDlg(QWidget* parent, Qt::WindowFlags flags);
+
+    // showMsg(), closed as by its close button when `sender`, if any, emits `signal`.
+    static int ask(QWidget* parent, const QString& title, const QString& text, const QString& first,
+                   const QString& second, const QString& third, const QObject* sender, const char* signal);
 
     QLabel* m_label;
     QPushButton* m_buttons[3];

@@ -77,12 +77,19 @@ bool TaskAbortMgr::questionAbort(const QString& question)
 {
     TaskBase* task = m_task;
     const quint64 run = m_run;
+    auto ended = [this, task, run] { return !m_task || m_task != task || m_run != run; };
     // A close on a second signal stops the task unasked, also when such a
-    // signal closed the question.
-    if (!closingUnattended() && MsgDlg::question(MainWndPtr::s_ptr, question) != 0 && !closingUnattended())
-        return false;
+    // signal closed the question. A task that ends while the question waits
+    // takes the question with it: the caller goes on as if it had ended
+    // before it was asked.
+    if (!closingUnattended()) {
+        const int answer = MsgDlg::question(MainWndPtr::s_ptr, question, Singleton<TaskMgr>::instance(),
+                                            SIGNAL(taskStoped(TaskBase*)));
+        if (answer != 0 && !closingUnattended() && !ended())
+            return false;
+    }
     // Ended while the question was open: nothing to abort.
-    if (!m_task || m_task != task || m_run != run || !task->canAbort())
+    if (ended() || !task->canAbort())
         return true;
     Singleton<TaskMgr>::instance()->abortTask();
     if (waitStopped(run) || closingUnattended())

@@ -22,7 +22,7 @@ public:
 
     // Asks `question`; on Yes aborts the running task and waits for it to
     // stop. True when the task ended, could not be aborted or ended while the
-    // question was open.
+    // question was open (the question then closes by itself).
     bool questionAbort(const QString& question);
 
     // How long an aborted task may take to stop before the user is told it

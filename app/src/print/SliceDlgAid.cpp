@@ -162,6 +162,11 @@ void SliceDlgAid::onTaskFinished(TaskBase* task)
 {
     if (!m_waiting)
         return;
+    if (MainWndPtr::s_closing) {
+        // The file is written; nothing opens over a window that is closing.
+        m_waiting = false;
+        return;
+    }
     const bool slice = dynamic_cast<TaskSlice*>(task) != nullptr;
     const bool load = dynamic_cast<TaskLoadFile*>(task) != nullptr;
     if (slice && m_preview) {

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "GripBar.h"
+#include "MainWndPtr.h"
 #include "TitleDlg.h"
 
 namespace {
@@ -98,7 +99,8 @@ QSize ImgViewDlg::imageViewSize(int resX, int resY)
 
 void ImgViewDlg::onZlgLoaded(graph::ZlgModelPtr zlg, QString fileName)
 {
-    if (!zlg)
+    // A load that ends into a closing window: the close would wait on the viewer.
+    if (!zlg || MainWndPtr::s_closing)
         return;
     m_zlg = zlg;
     initWidget(fileName);

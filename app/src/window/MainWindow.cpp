@@ -42,6 +42,7 @@ QAction* newAction(const char* icon = nullptr)
 MainWindow::Publish::Publish(QWidget* window)
 {
     MainWndPtr::s_ptr = window;
+    MainWndPtr::s_closing = false;
     // Set once the children exist, the flags and the font sheet would each
     // style every child again: a tenth of the start.
     window->setWindowFlags(kWindowFlags);
@@ -108,8 +109,10 @@ MainWindow::~MainWindow()
         m_outlineAct, m_sliceOutlineAct, m_overhangAct, m_overhangThreshAct, m_supportPointsAct, m_wizardAct,
         m_helpContentsAct, m_feedbackAct, m_checkUpdateAct, m_contactUsAct, m_aboutAct};
     qDeleteAll(owned);
-    if (MainWndPtr::s_ptr == this)
+    if (MainWndPtr::s_ptr == this) {
         MainWndPtr::s_ptr = nullptr;
+        MainWndPtr::s_closing = false;
+    }
 }
 
 QMenuBar* MainWindow::menuBar()

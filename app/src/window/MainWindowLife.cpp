@@ -15,6 +15,7 @@
 #include "ConfigMgr.h"
 #include "GraphMgr.h"
 #include "LoadDlgMgr.h"
+#include "MainWndPtr.h"
 #include "MainWindow.h"
 #include "TaskAbortMgr.h"
 #include "TaskMgr.h"
@@ -98,11 +99,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
         QDialog::closeEvent(event);
         return;
     }
-    if (!Singleton<TaskAbortMgr>::instance()->abortAll()) {
-        event->ignore();
-        return;
-    }
-    if (!Singleton<LoadDlgMgr>::instance()->questionSaveAndWait(QString())) {
+    // A slice that ends while the questions wait opens no preview over them.
+    const bool wasClosing = MainWndPtr::s_closing;
+    MainWndPtr::s_closing = true;
+    if (!Singleton<TaskAbortMgr>::instance()->abortAll() ||
+        !Singleton<LoadDlgMgr>::instance()->questionSaveAndWait(QString())) {
+        MainWndPtr::s_closing = wasClosing;
         event->ignore();
         return;
     }

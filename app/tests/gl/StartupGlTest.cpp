@@ -11,7 +11,9 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -47,9 +49,12 @@
 #include "PathMgr.h"
 #include "ProjectManager.h"
 #include "SceneManager.h"
+#include "RunnerTestKit.h"
 #include "ScreenGrab.h"
+#include "SliceDlgAid.h"
 #include "StatusBar.h"
 #include "TaskMgr.h"
+#include "TaskRunGlKit.h"
 #include "TextMgr.h"
 #include "UiStateMgr.h"
 #include "WindowTestKit.h"
@@ -686,3 +691,87 @@ TEST_F(StartupGl, ASecondSignalStopsTheSliceAndClosesUnasked)
     EXPECT_TRUE(QDir(apptest::testTemp()).entryList({"*.qdx"}).isEmpty());
     EXPECT_EQ(apptest::pendingModalAnswers(), 0);
 }
+
+#ifdef ZQSLICER_DLP
+namespace {
+
+// A close asked for by a signal while the real slice task runs with its
+// preview on: the slice is held at its first progress report of at least
+// `holdFrom` percent, the signal comes, and the slice goes on once the close
+// asks whether to abort it; nobody answers. The slice's end takes the
+// question along: the save question of the changed plate follows as if the
+// slice had ended first, its "No" ends the close, and no layer viewer opens
+// for the slice, whose file is written.
+void closeWhileTheSliceEnds(const std::unique_ptr<MainWindow>& window, int holdFrom)
+{
+    const QString out = apptest::testTemp() + "/plate.zlg";
+    WindowShowSpy shown;
+    int ended = 0;
+    QElapsedTimer sinceSliceEnd;
+    SignalClose close([&] {
+        ++ended;
+        EXPECT_TRUE(sinceSliceEnd.isValid()) << "closed before the slice ended";
+        if (sinceSliceEnd.isValid()) {
+            EXPECT_LT(sinceSliceEnd.elapsed(), 5000) << "the close held on after the slice";
+        }
+    });
+    close.setWindow(window.get());
+    TaskMgr* tasksMgr = Singleton<TaskMgr>::instance();
+    QObject context;
+    QObject::connect(tasksMgr, &TaskMgr::taskStoped, &context, [&](TaskBase* task) {
+        if (task == SliceDlgAid::s_sliceTask)
+            sinceSliceEnd.start();
+    });
+
+    tasktest::ProgressGate gate(SliceDlgAid::s_sliceTask, false, holdFrom);
+    Singleton<SliceDlgAid>::instance()->startSlice(out, runnertest::requestIn(apptest::testTemp(), ZQSLICER_DLP),
+                                                   true, false);
+    ASSERT_TRUE(gate.waitInside()) << "the slice never reported " << holdFrom << " %";
+    wintest::settle(); // the window has heard of the slice
+    ASSERT_TRUE(tasksMgr->isBusy());
+    QStringList asked;
+    auto abortQuestion = answerModal([&](QWidget* d) {
+        for (QLabel* l : d->findChildren<QLabel*>())
+            asked << l->text();
+        gate.release(); // the slice ends by itself while the question waits
+    });
+    auto saveQuestion = answerModal([&](QWidget* d) {
+        for (QLabel* l : d->findChildren<QLabel*>())
+            asked << l->text();
+        apptest::clickButton(TextMgr::text(TI_269_NO))(d);
+    });
+    close.onSignal();
+    gate.release();
+    ASSERT_TRUE(waitFor([&] { return ended == 1; }, 60000)) << asked.join(" | ").toStdString();
+    const QString all = asked.join(" | ");
+    EXPECT_TRUE(abortQuestion->answered);
+    EXPECT_TRUE(all.contains(TextMgr::text(TI_313_SLICE_TASK_IS_IN))) << all.toStdString();
+    EXPECT_TRUE(saveQuestion->answered) << "no save question after the slice";
+    EXPECT_TRUE(all.contains(TextMgr::text(TI_348_SAVE_CHANGES_TO_THIS))) << all.toStdString();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(shown.shown.contains("ImgViewDlg")) << shown.shown.join(", ").toStdString();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(QFileInfo(out).size() > 0) << "the slice did not write its file";
+    EXPECT_TRUE(tasksMgr->isFinished());
+}
+
+} // namespace
+
+TEST_F(StartupGl, ASliceEndingWhileTheCloseAsksAtItsStartTakesTheQuestionAlong)
+{
+    storeSettingsVersion("1.2.1");
+    makeWindow();
+    show();
+    loadModel(testkit::box({-5, -5, 0}, {5, 5, 10}), "cube.stl");
+    closeWhileTheSliceEnds(window, 0);
+}
+
+TEST_F(StartupGl, ASliceEndingWhileTheCloseAsksJustBeforeItsEndTakesTheQuestionAlong)
+{
+    storeSettingsVersion("1.2.1");
+    makeWindow();
+    show();
+    loadModel(testkit::box({-5, -5, 0}, {5, 5, 10}), "cube.stl");
+    closeWhileTheSliceEnds(window, 99);
+}
+#endif

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -182,19 +183,20 @@ TEST_F(StatusBarGl, PrintShowsItsProgressAndAbortAsksFirst)
     EXPECT_TRUE(waitFor([&] { return idle(); }));
 }
 
-// A print that ends while its question is open is not aborted, whatever the
-// answer, and the caller is told to go on.
+// A print that ends while its question is open is not aborted: the question
+// goes away with it, unanswered, and the caller is told to go on.
 TEST_F(StatusBarGl, TaskEndingWhileTheQuestionIsOpenIsNotAborted)
 {
     connectPrinter();
     setBlockDelay(2);
     startPrint("plate.zlg", 256u << 10);
-    auto yes = answerModal([&](QWidget* dialog) {
+    auto seen = answerModal([&](QWidget* dialog) {
+        QPointer<QWidget> question(dialog);
         EXPECT_TRUE(log->waitStopped()) << "the print goes on under the question";
-        clickButton("Yes")(dialog);
+        EXPECT_TRUE(waitFor([&] { return !question || !question->isVisible(); })) << "the question stays";
     });
     EXPECT_TRUE(Singleton<TaskAbortMgr>::instance()->abortAll());
-    EXPECT_TRUE(yes->answered);
+    EXPECT_TRUE(seen->answered);
     EXPECT_EQ(log->events, (QStringList{"started", "finished", "stoped"}));
     EXPECT_EQ(sim.files().count("0:/user/plate.zlg"), 1u);
     EXPECT_EQ(sim.print_state(), PrinterSimulator::kPrinting);
