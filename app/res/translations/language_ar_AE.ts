@@ -1894,6 +1894,14 @@ Do you want to delete it anyway?</source>
         <source>The file is not in %1 format: it holds no faces.</source>
         <translation>الملف ليس بتنسيق %1: لا يحتوي على أي وجوه.</translation>
     </message>
+    <message>
+        <source>%1 has no network or USB link to connect to.
+First choose a machine type that has one under %2:
+%3.</source>
+        <translation>%1 ليس له اتصال شبكة أو USB للاتصال به.
+اختر أولاً نوع آلة له اتصال من %2:
+%3.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

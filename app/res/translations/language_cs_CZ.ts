@@ -1894,6 +1894,14 @@ Přesto chcete soubor smazat?</translation>
         <source>The file is not in %1 format: it holds no faces.</source>
         <translation>Soubor není ve formátu %1: neobsahuje žádné stěny.</translation>
     </message>
+    <message>
+        <source>%1 has no network or USB link to connect to.
+First choose a machine type that has one under %2:
+%3.</source>
+        <translation>%1 nemá síťové ani USB připojení.
+Nejprve zvolte typ stroje, který jej má, v nabídce %2:
+%3.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

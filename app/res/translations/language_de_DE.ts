@@ -1894,6 +1894,14 @@ Möchten Sie die Datei trotzdem löschen?</translation>
         <source>The file is not in %1 format: it holds no faces.</source>
         <translation>Die Datei ist nicht im %1-Format: Sie enthält keine Flächen.</translation>
     </message>
+    <message>
+        <source>%1 has no network or USB link to connect to.
+First choose a machine type that has one under %2:
+%3.</source>
+        <translation>%1 hat keine Netzwerk- oder USB-Verbindung.
+Wählen Sie zuerst unter %2 einen Maschinentyp, der eine hat:
+%3.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1894,6 +1894,14 @@ Do you want to delete it anyway?</translation>
         <source>The file is not in %1 format: it holds no faces.</source>
         <translation>The file is not in %1 format: it holds no faces.</translation>
     </message>
+    <message>
+        <source>%1 has no network or USB link to connect to.
+First choose a machine type that has one under %2:
+%3.</source>
+        <translation>%1 has no network or USB link to connect to.
+First choose a machine type that has one under %2:
+%3.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

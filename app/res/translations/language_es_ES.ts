@@ -1894,6 +1894,14 @@ Do you want to delete it anyway?</source>
         <source>The file is not in %1 format: it holds no faces.</source>
         <translation>El archivo no está en formato %1: no contiene caras.</translation>
     </message>
+    <message>
+        <source>%1 has no network or USB link to connect to.
+First choose a machine type that has one under %2:
+%3.</source>
+        <translation>%1 no tiene conexión de red ni USB.
+Elija primero en %2 un tipo de máquina que la tenga:
+%3.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

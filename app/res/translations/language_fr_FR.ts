@@ -1894,6 +1894,14 @@ Voulez-vous quand même le supprimer ?</translation>
         <source>The file is not in %1 format: it holds no faces.</source>
         <translation>Le fichier n&apos;est pas au format %1 : il ne contient aucune face.</translation>
     </message>
+    <message>
+        <source>%1 has no network or USB link to connect to.
+First choose a machine type that has one under %2:
+%3.</source>
+        <translation>%1 n&apos;a pas de liaison réseau ni USB.
+Choisissez d&apos;abord dans %2 un type de machine qui en a une :
+%3.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1894,6 +1894,14 @@ Vuoi eliminarlo comunque?</translation>
         <source>The file is not in %1 format: it holds no faces.</source>
         <translation>Il file non è in formato %1: non contiene facce.</translation>
     </message>
+    <message>
+        <source>%1 has no network or USB link to connect to.
+First choose a machine type that has one under %2:
+%3.</source>
+        <translation>%1 non ha un collegamento di rete o USB.
+Scegli prima in %2 un tipo di macchina che ne abbia uno:
+%3.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

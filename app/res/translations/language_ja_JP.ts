@@ -1894,6 +1894,14 @@ Do you want to delete it anyway?</source>
         <source>The file is not in %1 format: it holds no faces.</source>
         <translation>ファイルは %1 形式ではありません：面が含まれていません。</translation>
     </message>
+    <message>
+        <source>%1 has no network or USB link to connect to.
+First choose a machine type that has one under %2:
+%3.</source>
+        <translation>%1 にはネットワークまたは USB の接続がありません。
+先に %2 で接続できる機種を選んでください:
+%3。</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1894,6 +1894,14 @@ Czy na pewno chcesz go usunąć?</translation>
         <source>The file is not in %1 format: it holds no faces.</source>
         <translation>Plik nie jest w formacie %1: nie zawiera żadnych ścian.</translation>
     </message>
+    <message>
+        <source>%1 has no network or USB link to connect to.
+First choose a machine type that has one under %2:
+%3.</source>
+        <translation>%1 nie ma połączenia sieciowego ani USB.
+Najpierw wybierz w %2 typ maszyny, który je ma:
+%3.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1894,6 +1894,14 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>The file is not in %1 format: it holds no faces.</source>
         <translation>O arquivo não está no formato %1: ele não contém faces.</translation>
     </message>
+    <message>
+        <source>%1 has no network or USB link to connect to.
+First choose a machine type that has one under %2:
+%3.</source>
+        <translation>%1 não tem conexão de rede nem USB.
+Escolha primeiro em %2 um tipo de máquina que tenha:
+%3.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1894,6 +1894,14 @@ Yine de silmek istiyor musunuz?</translation>
         <source>The file is not in %1 format: it holds no faces.</source>
         <translation>Dosya %1 biçiminde değil: hiç yüz içermiyor.</translation>
     </message>
+    <message>
+        <source>%1 has no network or USB link to connect to.
+First choose a machine type that has one under %2:
+%3.</source>
+        <translation>%1 için ağ veya USB bağlantısı yok.
+Önce %2 altında bağlantısı olan bir makine türü seçin:
+%3.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1894,6 +1894,14 @@ Do you want to delete it anyway?</source>
         <source>The file is not in %1 format: it holds no faces.</source>
         <translation>文件不是 %1 格式：不包含任何面。</translation>
     </message>
+    <message>
+        <source>%1 has no network or USB link to connect to.
+First choose a machine type that has one under %2:
+%3.</source>
+        <translation>%1 没有可连接的网络或 USB 接口。
+请先在 %2 中选择带有连接的机型：
+%3。</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

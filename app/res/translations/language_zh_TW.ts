@@ -1894,6 +1894,14 @@ Do you want to delete it anyway?</source>
         <source>The file is not in %1 format: it holds no faces.</source>
         <translation>檔案不是 %1 格式：不包含任何面。</translation>
     </message>
+    <message>
+        <source>%1 has no network or USB link to connect to.
+First choose a machine type that has one under %2:
+%3.</source>
+        <translation>%1 沒有可連線的網路或 USB 介面。
+請先在 %2 中選擇具有連線的機型：
+%3。</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -429,4 +429,5 @@ const TextSource kTextSources[kTextCount] = {
     {"def", QT_TRANSLATE_NOOP("def", "The 3MF package lacks its model part %1.")}, // 420
     {"def", QT_TRANSLATE_NOOP("def", "The 3MF package holds no usable mesh.")}, // 421
     {"def", QT_TRANSLATE_NOOP("def", "%1 of its %2 objects hold no usable mesh and were left out.")}, // 422
+    {"def", QT_TRANSLATE_NOOP("def", "%1 has no network or USB link to connect to.\nFirst choose a machine type that has one under %2:\n%3.")}, // 423
 };

@@ -272,6 +272,8 @@ void MainWindow::setupEditMenu()
 void MainWindow::setupPrintMenu()
 {
     m_menuBar->addMenu(&m_printMenu);
+    // The greyed Connect Machine says why.
+    m_printMenu.setToolTipsVisible(true);
     m_printMenu.addAction(m_connectAct);
     m_printMenu.addAction(m_disconnectAct);
     m_disconnectAct->setEnabled(false);
@@ -413,6 +415,7 @@ void MainWindow::translate()
     };
     for (const auto& text : texts)
         text.act->setText(TextMgr::text(text.id));
+    updateConnectAct(Singleton<UiStateMgr>::instance()->getMachineId());
 }
 
 void MainWindow::setupLayout()

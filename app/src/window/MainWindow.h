@@ -54,6 +54,9 @@ public:
     void translate();
     // "Quendralix - <project><*>".
     void updateTitle();
+    // Print > Connect Machine: enabled for a machine type with a printer
+    // link; greyed with a tip that says why for one without.
+    void updateConnectAct(int machineId);
 
     // Start-up and close (MainWindowLife.cpp).
     void loadConfig();

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "AppUtils.h"
+#include "ComMgr.h"
 #include "ConfigMgr.h"
 #include "ContactUsDlg.h"
 #include "DataMgr.h"
@@ -198,14 +199,36 @@ void MainWindow::onMachineIdChanged(int id)
     m_holeAct->setEnabled(f.editing() && f.models > 0);
     m_extractShellAct->setEnabled(f.pickableEdit() && f.pickedSlc == 0);
     m_printAct->setEnabled(f.editing() && f.plateNotEmpty());
+    updateConnectAct(id);
+}
+
+void MainWindow::updateConnectAct(int id)
+{
+    auto linked = [](const DatMachine& m) { return m.usb || m.wifi || m.ethernet; };
+    QString name;
     bool anyKind = false;
     try {
         const DatMachine& machine = DataMgr::machine(id);
-        anyKind = machine.usb || machine.wifi || machine.ethernet;
+        name = machine.name;
+        anyKind = linked(machine);
     } catch (const std::exception&) {
         anyKind = false; // not a machine of the table: nothing to connect to
     }
-    m_connectAct->setEnabled(anyKind);
+    // While a printer is connected (it sets the machine type) the entry stays greyed.
+    ComMgr* com = Singleton<ComMgr>::existing();
+    m_connectAct->setEnabled(anyKind && !(com && com->isConnect()));
+    // A greyed entry says why, and which machine types can be connected.
+    QString tip;
+    if (!anyKind) {
+        QStringList others;
+        for (const DatMachine& m : Singleton<DataMgr>::instance()->m_machines) {
+            if (linked(m))
+                others << m.name;
+        }
+        const QString menu = TextMgr::text(TI_35_PRINT).remove('&') + " > " + TextMgr::text(TI_65_MACHINE_TYPE);
+        tip = TextMgr::text(TI_423_HAS_NO_NETWORK_OR).arg(name, menu, others.join(", "));
+    }
+    m_connectAct->setToolTip(tip);
 }
 
 void MainWindow::onSupportEditModeChanged(int mode)

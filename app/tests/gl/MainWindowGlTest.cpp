@@ -18,7 +18,9 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,7 @@
 #include "AppTestModal.h"
 #include "AppTestUrls.h"
 #include "ConfigMgr.h"
+#include "DataMgr.h"
 #include "GraphFactory.h"
 #include "GraphMgr.h"
 #include "LoadDlgMgr.h"
@@ -400,6 +403,61 @@ TEST_F(MainWindowGl, ConnectFollowsTheMachinesConnectionKinds)
     ui->setMachineId(DMachineId(2), nullptr);
     EXPECT_TRUE(act(TI_9_CONNECT_MACHINE)->isEnabled()) << "machine 2 has one";
     EXPECT_FALSE(act(TI_63_DISCONNECT)->isEnabled()) << "no printer connected";
+}
+
+// A greyed "Connect Machine" says why in its tip, in the open Print menu:
+// the machine chosen has no link, and which machine types have one, under
+// which menu. An entry that works has no tip.
+TEST_F(MainWindowGl, AGreyedConnectMachineSaysWhy)
+{
+    UiStateMgr* ui = Singleton<UiStateMgr>::instance();
+    QAction* connect = act(TI_9_CONNECT_MACHINE);
+    QStringList linked;
+    for (const DatMachine& m : Singleton<DataMgr>::instance()->m_machines)
+        if (m.usb || m.wifi || m.ethernet)
+            linked << m.name;
+    ASSERT_FALSE(linked.isEmpty());
+    for (const DatMachine& m : Singleton<DataMgr>::instance()->m_machines) {
+        SCOPED_TRACE(m.name.toStdString());
+        ui->setMachineId(DMachineId(m.id), nullptr);
+        if (connect->isEnabled()) {
+            EXPECT_TRUE(connect->toolTip() == connect->text().remove('&')) << "a tip of its own";
+            continue;
+        }
+        const QString tip = connect->toolTip();
+        EXPECT_TRUE(tip.startsWith(m.name + " ")) << tip.toStdString();
+        EXPECT_TRUE(tip.contains("Print > Machine Type")) << tip.toStdString();
+        for (const QString& name : linked)
+            EXPECT_TRUE(tip.contains(name)) << tip.toStdString();
+    }
+
+    // Shown where the user rests the mouse: on the entry in the open menu.
+    ui->setMachineId(DM_VANDREL, nullptr);
+    ASSERT_FALSE(connect->isEnabled());
+    QMenu* menu = window->printMenu();
+    activate();
+    const QList<QAction*> bar = window->menuBar()->actions();
+    QAction* title = *std::find_if(bar.begin(), bar.end(), [&](QAction* a) { return a->menu() == menu; });
+    QTest::mouseClick(window->menuBar(), Qt::LeftButton, Qt::NoModifier, window->menuBar()->actionGeometry(title).center());
+    ASSERT_TRUE(wintest::waitFor([&] { return menu->isVisible(); }));
+    const QPoint at = menu->actionGeometry(connect).center();
+    QHelpEvent hover(QEvent::ToolTip, at, menu->mapToGlobal(at));
+    QApplication::sendEvent(menu, &hover);
+    ASSERT_TRUE(wintest::waitFor([] { return QToolTip::isVisible(); }));
+    EXPECT_EQ(QToolTip::text(), connect->toolTip());
+    wintest::settle();
+    // The tip drawn in where it stands over the window and its menu.
+    QImage shot = apptest::grabScreenWith(window.get(), menu);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible()) {
+            QPainter painter(&shot);
+            painter.drawPixmap(w->mapToGlobal(QPoint()) - window->mapToGlobal(QPoint()), w->grab());
+        }
+    apptest::saveScreenImage(shot, "connect-greyed");
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QToolTip::hideText();
+    ui->setMachineId(DM_SEMBROT, nullptr);
+    EXPECT_TRUE(connect->isEnabled());
 }
 
 // Picks made while a task runs change no entry; the task's end recomputes
