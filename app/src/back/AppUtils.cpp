@@ -1,11 +1,14 @@
 #include "AppUtils.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWidget>
 
 #include <algorithm>
@@ -131,11 +134,37 @@ QString Utils::matchLanStr(const QStringList& names, QString prefix, const QStri
     return i < 0 ? QString() : names[i];
 }
 
+int Utils::textWidth(const QFontMetrics& metrics, const QString& text)
+{
+    // The ink of a text ending in a colon or a thin letter stops short of
+    // where the label lays the text out: the advance. Either may be wider.
+    return std::max(metrics.boundingRect(text).width(), metrics.horizontalAdvance(text));
+}
+
+void Utils::fitComboBox(QComboBox* box)
+{
+    box->setMinimumWidth(0);
+    const QSize hint = box->sizeHint();
+    QStyleOptionComboBox opt;
+    opt.initFrom(box);
+    opt.rect = QRect(QPoint(), hint);
+    opt.editable = box->isEditable();
+    opt.frame = box->hasFrame();
+    opt.subControls = QStyle::SC_All;
+    const int room = box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box).width();
+    int need = 0;
+    for (int i = 0; i < box->count(); ++i)
+        need = std::max(need, box->fontMetrics().horizontalAdvance(box->itemText(i)) +
+                                  (box->itemIcon(i).isNull() ? 0 : box->iconSize().width() + 4));
+    if (need > room)
+        box->setMinimumWidth(hint.width() + need - room);
+}
+
 void Utils::alignWgts(const QVector<QLabel*>& labels)
 {
     int width = 0;
     for (QLabel* label : labels)
-        width = std::max(width, QFontMetrics(label->font()).boundingRect(label->text()).width() + 4);
+        width = std::max(width, textWidth(QFontMetrics(label->font()), label->text()) + 4);
     for (QLabel* label : labels) label->setFixedWidth(width);
 }
 

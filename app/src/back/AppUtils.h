@@ -11,6 +11,8 @@
 
 #include <vector>
 
+class QComboBox;
+class QFontMetrics;
 class QLabel;
 class QWidget;
 
@@ -51,6 +53,11 @@ public:
     static QString matchLanStr(const QStringList& names, QString prefix, const QString& language,
                                const QString& suffix);
 
+    // The width a text takes on one line: its ink or its advance, the wider.
+    static int textWidth(const QFontMetrics& metrics, const QString& text);
+    // Widens a combo box whose text field is narrower than its longest item:
+    // its own size hint may fall a pixel short under the style sheet's padding.
+    static void fitComboBox(QComboBox* box);
     // Gives every label the width of the widest text + 4.
     static void alignWgts(const QVector<QLabel*>& labels);
     template <class... More>

@@ -11,6 +11,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "TitleBar.h"
 #include "UiStateMgr.h"
 
@@ -99,6 +101,9 @@ void TitleDlg::onFontSizeChanged(int, int* pixels)
 
 bool TitleDlg::event(QEvent* event)
 {
+    // A new title or title font: before the layout sizes the dialog to it.
+    if (event->type() == QEvent::LayoutRequest)
+        fitTitleBar();
     const bool handled = QDialog::event(event);
     if (event->type() == QEvent::Show && !event->spontaneous())
         focusOpeningField(this);
@@ -118,8 +123,15 @@ void TitleDlg::paintEvent(QPaintEvent*)
 
 void TitleDlg::resizeEvent(QResizeEvent*)
 {
-    m_titleBar->setFixedWidth(width());
+    fitTitleBar();
     buildPath();
+}
+
+void TitleDlg::fitTitleBar()
+{
+    // The bar spans the dialog; a title wider than the contents widens both
+    // rather than being cut.
+    m_titleBar->setFixedWidth(std::max(width(), m_titleBar->sizeHint().width()));
 }
 
 void TitleDlg::buildPath()

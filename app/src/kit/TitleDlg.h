@@ -45,6 +45,8 @@ protected:
 
 private:
     void buildPath();
+    // The bar as wide as the dialog, or as its title needs when that is more.
+    void fitTitleBar();
 
     QPainterPath m_path;
 };

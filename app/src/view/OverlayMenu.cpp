@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QSpacerItem>
 #include <QVBoxLayout>
@@ -157,8 +158,12 @@ bool OverlayMenu::event(QEvent* event)
 
 void OverlayMenu::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         translate();
+        // The captions' widths follow their new words.
+        UiStateMgr* ui = uiState();
+        onFontSizeChanged(ui->getFontSize(), ui->m_fontPixels);
+    }
     QWidget::changeEvent(event);
 }
 
@@ -413,7 +418,20 @@ void OverlayMenu::onFontSizeChanged(int sizeClass, int* pixels)
             lbl->setMinimumWidth(m.caption);
             lbl->setMaximumWidth(QWIDGETSIZE_MAX);
         } else {
-            lbl->setFixedWidth(m.caption);
+            // Wider only where a word of the caption would not fit: a
+            // wrapped label cuts a word longer than its width.
+            QFont font = lbl->font();
+            font.setPixelSize(pixels[0]); // the sheet's, which the label takes when polished
+            const QFontMetrics fm(font);
+            const int flags = int(lbl->alignment()) | Qt::TextWordWrap;
+            int width = m.caption;
+            for (int step = 0; step < 4; ++step) { // a wider room may wrap the words otherwise
+                const int needed = fm.boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX), flags, lbl->text()).width();
+                if (needed <= width)
+                    break;
+                width = needed;
+            }
+            lbl->setFixedWidth(width);
         }
     }
     m_lHeightColorWgt.setFixedSize(m.colorBar);

@@ -151,6 +151,8 @@ void PrefDlg::onFontSizeChanged(int size)
 
 void PrefDlg::showEvent(QShowEvent* event)
 {
+    for (QComboBox* box : {m_languageBox, m_fontSizeBox, m_updateBox, m_layoutBox})
+        Utils::fitComboBox(box);
     adjustSize();
     ConfigDlg::showEvent(event);
 }

@@ -145,7 +145,10 @@ TEST(AppUtils, AlignedLabelsTakeTheWidestTextPlusFour)
     big.setPointSize(big.pointSize() + 6);
     b->setFont(big);
     int widest = 0;
-    for (QLabel* l : {a, b, c}) widest = std::max(widest, QFontMetrics(l->font()).boundingRect(l->text()).width() + 4);
+    for (QLabel* l : {a, b, c}) {
+        const QFontMetrics fm(l->font());
+        widest = std::max({widest, fm.boundingRect(l->text()).width() + 4, fm.horizontalAdvance(l->text()) + 4});
+    }
 
     Utils::alignWgts(a, b, c, nullptr);
     for (QLabel* l : {a, b, c}) {
@@ -155,8 +158,17 @@ TEST(AppUtils, AlignedLabelsTakeTheWidestTextPlusFour)
 
     auto* d = new QLabel("x", &w);
     Utils::alignWgts(QVector<QLabel*>{d});
-    EXPECT_EQ(d->minimumWidth(), QFontMetrics(d->font()).boundingRect("x").width() + 4);
+    EXPECT_EQ(d->minimumWidth(), Utils::textWidth(QFontMetrics(d->font()), "x") + 4);
     Utils::alignWgts(QVector<QLabel*>{});
+
+    // A caption ending in a colon: its ink stops short of the room the label
+    // lays it out in, which the width still gives, with the four pixels.
+    for (const char* text : {"Layer Height:", "Schichthöhe:", "Způsob připojení:", "Hauteur de couche:"}) {
+        auto* e = new QLabel(QString::fromUtf8(text), &w);
+        Utils::alignWgts(e, nullptr);
+        EXPECT_GE(e->minimumWidth(), e->sizeHint().width() + 4) << text;
+        EXPECT_GE(e->minimumWidth(), QFontMetrics(e->font()).boundingRect(e->text()).width() + 4) << text;
+    }
 }
 
 TEST(AppUtils, FrameNestsABoxInTheParentsLayout)
