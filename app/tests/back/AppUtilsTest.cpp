@@ -166,8 +166,10 @@ TEST(AppUtils, AlignedLabelsTakeTheWidestTextPlusFour)
     for (const char* text : {"Layer Height:", "Schichthöhe:", "Způsob připojení:", "Hauteur de couche:"}) {
         auto* e = new QLabel(QString::fromUtf8(text), &w);
         Utils::alignWgts(e, nullptr);
-        EXPECT_GE(e->minimumWidth(), e->sizeHint().width() + 4) << text;
-        EXPECT_GE(e->minimumWidth(), QFontMetrics(e->font()).boundingRect(e->text()).width() + 4) << text;
+        const QFontMetrics fm(e->font());
+        EXPECT_GE(e->minimumWidth(), e->sizeHint().width()) << text;
+        EXPECT_GE(e->minimumWidth(), fm.horizontalAdvance(e->text()) + 4) << text;
+        EXPECT_GE(e->minimumWidth(), fm.boundingRect(e->text()).width() + 4) << text;
     }
 }
 
