@@ -344,7 +344,9 @@ TEST_F(CutPanelGl, DrawnPlaneFlagClearsWithThePlane)
         std::function<void()> remove;
     } removals[] = {
         {"Move selected", [&] { click(menu->moveBtn()); ensurePanel(); }},
-        {"nothing picked", [&] { clickView(viewPixel(Vector3(0, -60, 0))); pick(cube); }},
+        // Beside the cube: in this front view a point in front of the plate
+        // lies on the cube's bottom edge.
+        {"nothing picked", [&] { clickView(viewPixel(Vector3(box.max.x + 20, box.min.y, 10))); pick(cube); }},
         {"Plane Z and back", [&] { chooseDir(MCD_Z); chooseDir(MCD_FREE); }},
     };
     for (const auto& r : removals) {
