@@ -1894,6 +1894,10 @@ Do you want to delete it anyway?</source>
         <source>The file is not in %1 format: it holds no faces.</source>
         <translation>الملف ليس بتنسيق %1: لا يحتوي على أي وجوه.</translation>
     </message>
+    <message>
+        <source>Support structures generation finished, but %1 support points got no support: a pillar from them would pass through the model. They are marked in red while supports are edited; add supports there by hand or turn the model.</source>
+        <translation>اكتمل إنشاء هياكل الدعم، لكن %1 من نقاط الدعم لم تحصل على دعامة: العمود منها سيمر عبر النموذج. تظهر باللون الأحمر أثناء تحرير الدعامات؛ أضف دعامات هناك يدويًا أو أدر النموذج.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

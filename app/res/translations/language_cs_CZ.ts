@@ -1894,6 +1894,10 @@ Přesto chcete soubor smazat?</translation>
         <source>The file is not in %1 format: it holds no faces.</source>
         <translation>Soubor není ve formátu %1: neobsahuje žádné stěny.</translation>
     </message>
+    <message>
+        <source>Support structures generation finished, but %1 support points got no support: a pillar from them would pass through the model. They are marked in red while supports are edited; add supports there by hand or turn the model.</source>
+        <translation>Generování podpěr dokončeno, ale %1 podpůrných bodů nedostalo podpěru: sloupek z nich by prošel modelem. Při úpravě podpěr jsou označeny červeně; přidejte tam podpěry ručně nebo model otočte.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

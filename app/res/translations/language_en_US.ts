@@ -1894,6 +1894,10 @@ Do you want to delete it anyway?</translation>
         <source>The file is not in %1 format: it holds no faces.</source>
         <translation>The file is not in %1 format: it holds no faces.</translation>
     </message>
+    <message>
+        <source>Support structures generation finished, but %1 support points got no support: a pillar from them would pass through the model. They are marked in red while supports are edited; add supports there by hand or turn the model.</source>
+        <translation>Support structures generation finished, but %1 support points got no support: a pillar from them would pass through the model. They are marked in red while supports are edited; add supports there by hand or turn the model.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1894,6 +1894,10 @@ Do you want to delete it anyway?</source>
         <source>The file is not in %1 format: it holds no faces.</source>
         <translation>El archivo no está en formato %1: no contiene caras.</translation>
     </message>
+    <message>
+        <source>Support structures generation finished, but %1 support points got no support: a pillar from them would pass through the model. They are marked in red while supports are edited; add supports there by hand or turn the model.</source>
+        <translation>Se han generado las estructuras de soporte, pero %1 puntos de soporte no recibieron soporte: un pilar desde ellos atravesaría el modelo. Se marcan en rojo mientras se editan los soportes; añada soportes allí a mano o gire el modelo.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1894,6 +1894,10 @@ Czy na pewno chcesz go usunąć?</translation>
         <source>The file is not in %1 format: it holds no faces.</source>
         <translation>Plik nie jest w formacie %1: nie zawiera żadnych ścian.</translation>
     </message>
+    <message>
+        <source>Support structures generation finished, but %1 support points got no support: a pillar from them would pass through the model. They are marked in red while supports are edited; add supports there by hand or turn the model.</source>
+        <translation>Generowanie podpór zakończone, ale %1 punktów podparcia nie otrzymało podpory: słupek z nich przechodziłby przez model. Podczas edycji podpór są zaznaczone na czerwono; dodaj tam podpory ręcznie lub obróć model.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

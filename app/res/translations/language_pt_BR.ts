@@ -1894,6 +1894,10 @@ Deseja excluí-lo mesmo assim?</translation>
         <source>The file is not in %1 format: it holds no faces.</source>
         <translation>O arquivo não está no formato %1: ele não contém faces.</translation>
     </message>
+    <message>
+        <source>Support structures generation finished, but %1 support points got no support: a pillar from them would pass through the model. They are marked in red while supports are edited; add supports there by hand or turn the model.</source>
+        <translation>A geração dos suportes foi concluída, mas %1 pontos de suporte ficaram sem suporte: um pilar a partir deles atravessaria o modelo. Eles ficam marcados em vermelho durante a edição dos suportes; adicione suportes ali manualmente ou gire o modelo.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

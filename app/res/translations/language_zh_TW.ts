@@ -1894,6 +1894,10 @@ Do you want to delete it anyway?</source>
         <source>The file is not in %1 format: it holds no faces.</source>
         <translation>檔案不是 %1 格式：不包含任何面。</translation>
     </message>
+    <message>
+        <source>Support structures generation finished, but %1 support points got no support: a pillar from them would pass through the model. They are marked in red while supports are edited; add supports there by hand or turn the model.</source>
+        <translation>支撐結構生成完成，但有 %1 個支撐點未能生成支撐：從這些點出發的支柱會穿過模型。編輯支撐時它們以紅色標出；請在該處手動新增支撐或旋轉模型。</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

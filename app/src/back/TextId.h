@@ -427,6 +427,7 @@ enum TextId : int {
     TI_420_THE_3MF_PACKAGE_LACKS = 420,
     TI_421_THE_3MF_PACKAGE_HOLDS = 421,
     TI_422_OF_ITS_2_OBJECTS = 422,
+    TI_423_SUPPORT_STRUCTURES_GENERATION_FINISHED = 423,
 };
 
-constexpr int kTextCount = 423;
+constexpr int kTextCount = 424;

@@ -429,4 +429,5 @@ const TextSource kTextSources[kTextCount] = {
     {"def", QT_TRANSLATE_NOOP("def", "The 3MF package lacks its model part %1.")}, // 420
     {"def", QT_TRANSLATE_NOOP("def", "The 3MF package holds no usable mesh.")}, // 421
     {"def", QT_TRANSLATE_NOOP("def", "%1 of its %2 objects hold no usable mesh and were left out.")}, // 422
+    {"def", QT_TRANSLATE_NOOP("def", "Support structures generation finished, but %1 support points got no support: a pillar from them would pass through the model. They are marked in red while supports are edited; add supports there by hand or turn the model.")}, // 423
 };
