@@ -467,20 +467,21 @@ TEST_F(OverlayMenuGl, TipsLeftWithoutAPillarAreToldAndMarked)
         const auto& c = graph::Singleton<graph::ColorManager>::instance()->getSupportPreviewErrorColor();
         return QColor::fromRgbF(c.r, c.g, c.b);
     }();
-    auto redAround = [&](QPoint at) {
+    // Pixels of the error colour's kind (red above all) about a view point.
+    auto redAround = [](const QImage& image, QPoint at) {
         int found = 0;
         for (int dy = -6; dy <= 6; ++dy)
             for (int dx = -6; dx <= 6; ++dx) {
                 const QPoint q = at + QPoint(dx, dy);
-                if (!picture.rect().contains(q))
+                if (!image.rect().contains(q))
                     continue;
-                const QColor c = picture.pixelColor(q);
+                const QColor c = image.pixelColor(q);
                 found += c.red() > 2 * c.green() && c.red() > 2 * c.blue() && c.red() > 80;
             }
         return found;
     };
     int shown = 0;
-    for (const graph::UnsupportedMark& m : marks) shown += redAround(viewPixel(m.point)) > 0;
+    for (const graph::UnsupportedMark& m : marks) shown += redAround(picture, viewPixel(m.point)) > 0;
     EXPECT_GT(shown, 0) << "no mark drawn in " << error.name().toStdString();
     shoot("tips-left");
 
@@ -491,17 +492,7 @@ TEST_F(OverlayMenuGl, TipsLeftWithoutAPillarAreToldAndMarked)
     settle();
     const QImage cleared = apptest::grabScreen(window->view());
     int redLeft = 0;
-    for (const graph::UnsupportedMark& m : marks) {
-        const QPoint at = viewPixel(m.point);
-        for (int dy = -6; dy <= 6; ++dy)
-            for (int dx = -6; dx <= 6; ++dx) {
-                const QPoint q = at + QPoint(dx, dy);
-                if (!cleared.rect().contains(q))
-                    continue;
-                const QColor c = cleared.pixelColor(q);
-                redLeft += c.red() > 2 * c.green() && c.red() > 2 * c.blue() && c.red() > 80;
-            }
-    }
+    for (const graph::UnsupportedMark& m : marks) redLeft += redAround(cleared, viewPixel(m.point));
     EXPECT_EQ(redLeft, 0);
     shoot("tips-left-cleared");
 
