@@ -31,30 +31,7 @@ double g_ourTotal[2] = {0, 0};
 // 2·side² triangles: side 500 gives 500,000.
 testkit::IndexedMesh sphereMesh(int side) { return testkit::uvSphere({0, 0, 25}, 20, side, side + 1); }
 
-// A 60 x 40 mm top 2 mm thick at z = 20 on four legs, with bars 1 mm square
-// (some thinner, some turned, some sloping) crossing beneath it at several
-// heights: the shape whose pillars grazed thin parts.
-testkit::IndexedMesh thinBarTable()
-{
-    using testkit::beam;
-    using testkit::box;
-    using testkit::merged;
-    testkit::IndexedMesh m = box({-30, -20, 20}, {30, 20, 22});
-    for (int sx : {-1, 1})
-        for (int sy : {-1, 1}) m = merged(m, box({sx * 26.0 - 1.5, sy * 16.0 - 1.5, 0}, {sx * 26.0 + 1.5, sy * 16.0 + 1.5, 19.95}));
-    for (int i = 0; i < 7; ++i) {
-        const double y = -13.5 + 4.5 * i, z = 4.0 + 2.2 * i;
-        m = merged(m, beam({-24, y, z}, {24, y, z + (i % 3 == 2 ? 1.5 : 0)}, i % 2 ? 1.0 : 0.6, i % 2 ? 1.0 : 0.5,
-                           i % 4 == 3 ? 0.785 : 0));
-    }
-    for (int i = 0; i < 5; ++i) {
-        const double x = -20 + 10 * i, z = 5.1 + 2.2 * i + 1.1;
-        m = merged(m, beam({x, -14.5, z}, {x, 14.5, z}, 0.8, 0.8));
-    }
-    return m;
-}
-
-testkit::IndexedMesh benchMesh(int arg) { return arg > 0 ? sphereMesh(arg) : thinBarTable(); }
+testkit::IndexedMesh benchMesh(int arg) { return arg > 0 ? sphereMesh(arg) : testkit::thinBarTable(); }
 
 std::shared_ptr<zqmesh::Mesh> toMesh(const testkit::IndexedMesh& im)
 {
@@ -98,17 +75,19 @@ void BM_AutomaticSupports(benchmark::State& state)
 
     // The fastest of the runs counts: the machine may be shared.
     Timeline t, best;
-    size_t supports = 0;
+    size_t supports = 0, dropped = 0;
     uint64_t hash = 0;
     double total = 1e30;
     for (auto _ : state) {
         support::SupportGenerator().clearup();
         std::vector<std::vector<support::SupportStructurePtr>> out;
+        std::vector<support::UnsupportedPoint> left;
         t.reports.clear();
         t.start = Clock::now();
-        support::SupportGenerator().generateSupport(out, {0}, models, param, {}, &Timeline::record, &t);
+        support::SupportGenerator().generateSupport(out, {0}, models, param, {}, &Timeline::record, &t, &left);
         const double run = std::chrono::duration<double>(Clock::now() - t.start).count();
         supports = out.empty() ? 0 : out[0].size();
+        dropped = left.size();
         hash = supporttest::hashResult(out);
         support::releaseLinks(out);
         state.SetIterationTime(run);
@@ -120,6 +99,7 @@ void BM_AutomaticSupports(benchmark::State& state)
     t = best;
     state.counters["triangles"] = double(mesh->triangleCount());
     state.counters["supports"] = double(supports);
+    state.counters["dropped"] = double(dropped); // tips left without a pillar
     // Speed work must not change what is generated.
     char label[40];
     std::snprintf(label, sizeof label, "result %016llx", static_cast<unsigned long long>(hash));

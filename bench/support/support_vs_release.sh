@@ -7,12 +7,32 @@
 #   bench/support/support_vs_release.sh OLD_BENCH [NEW_BENCH] [ROUNDS]
 #
 # OLD_BENCH is bench_support_generator built from the release sources (with
-# this benchmark's source, so that it knows both meshes); NEW_BENCH defaults
-# to build/bench/bench_support_generator.
+# this benchmark's source, so that it knows both meshes), or a commit: its
+# sources are exported into build-base/<commit>/ with this benchmark's source
+# and the test meshes copied over them, and its benchmark is built there
+# (once). NEW_BENCH defaults to build/bench/bench_support_generator.
 set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 old=${1:?usage: $0 OLD_BENCH [NEW_BENCH] [ROUNDS]}
-new=${2:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build/bench/bench_support_generator}
+new=${2:-$root/build/bench/bench_support_generator}
 rounds=${3:-3}
+if [[ ! -x "$old" ]]; then
+  commit=$(git -C "$root" rev-parse --short "$old^{commit}")
+  base="$root/build-base/$commit"
+  if [[ ! -d "$base/src" ]]; then
+    mkdir -p "$base/src"
+    git -C "$root" archive "$commit" | tar -x -C "$base/src"
+  fi
+  cp "$root/bench/support/bench_support_generator.cpp" "$base/src/bench/support/"
+  cp "$root/testkit/src/TestMeshes.h" "$base/src/testkit/src/"
+  (
+    source "$base/src/scripts/common.sh"
+    cmake -S "$base/src" -B "$base/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_TESTS=ON -DZQ_BENCH=ON \
+      >/dev/null
+    cmake --build "$base/build" -j "$(zq_jobs)" --target bench_support_generator >/dev/null
+  )
+  old="$base/build/bench/bench_support_generator"
+fi
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 
@@ -51,8 +71,9 @@ for arg in ("500", "0"):
         continue
     o, n = old[arg], new[arg]
     print(f"{names[arg]} ({int(n['triangles'])} triangles), fastest of {rounds}:")
-    print(f"  release  total {o['total_s']:.3f} s, pillars {o['pillars_s']:.3f} s, {int(o['supports'])} supports, {o.get('label','')}")
-    print(f"  this     total {n['total_s']:.3f} s, pillars {n['pillars_s']:.3f} s, {int(n['supports'])} supports, {n.get('label','')}")
+    for who, b in (("release", o), ("this   ", n)):
+        print(f"  {who}  total {b['total_s']:.3f} s, pillars {b['pillars_s']:.3f} s, {int(b['supports'])} supports,"
+              f" {int(b.get('dropped', 0))} tips dropped, {b.get('label','')}")
     print(f"  this / release: total {n['total_s'] / o['total_s']:.3f}, added time {100 * (n['total_s'] - o['total_s']) / n['total_s']:+.1f} % of this build's total")
     p = prusa.get(arg)
     if p and "support_generation_s" in p:

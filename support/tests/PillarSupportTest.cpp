@@ -599,3 +599,74 @@ TEST(SupportNormalTest, PointPickTakesTheNearestHitInTheBand)
 }
 
 } // namespace
+
+// A tip whose straight pillar to the platform is blocked by the model finds
+// another way down, each scene leaving only one: a tip leaning aside over a
+// bar, a post shifted at 45 degrees past a block, a branch onto the post of
+// a neighbour standing in a shaft through a block.
+TEST_F(PillarSupportTest, BlockedTipsFindAnotherWayDown)
+{
+    enum Way { Lean, Shift, Branch };
+    struct Case {
+        const char* name;
+        std::vector<Box> boxes;
+        std::vector<SupportPath> tips;
+        Way way;
+    };
+    const Box slab{0, 0, 20, 40, 40, 22};
+    const Case cases[] = {
+        {"bar under the tip", {slab, {19.5, 0, 10, 20.5, 40, 11}}, {tip(20, 20, 200)}, Lean},
+        {"block under the tip", {slab, {17, 0, 10, 23, 40, 11}}, {tip(20, 20, 200)}, Shift},
+        {"neighbour in a shaft",
+         {slab, {0, 0, 0, 40, 18.7, 12}, {0, 21.3, 0, 40, 40, 12}, {0, 18.7, 0, 18.7, 21.3, 12},
+          {21.3, 18.7, 0, 40, 21.3, 12}},
+         {tip(20, 20, 200), tip(22.6, 21.5, 200)},
+         Branch},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SupportParam p = param;
+        p.exteriorSupport = true;
+        Scene scene(c.boxes, p);
+        std::vector<SupportPath> tips = c.tips;
+        SupportNormal().generatePathNormal(tips, scene.models, p);
+        PillarSupport pillar(&scene.data);
+        std::vector<PathNodePtr> out;
+        Release release{{&out}};
+        pillar.generatePaths(out, tips, p, nullptr, nullptr, 0, 100);
+        EXPECT_TRUE(pillar.droppedTips().empty());
+        ASSERT_EQ(out.size(), tips.size());
+        const PathNode& rescued = *out.back();
+        const auto& pts = rescued.points;
+        ASSERT_GE(pts.size(), 3u);
+        EXPECT_EQ(pts.front(), tips.back().points.front());
+        for (const PathNodePtr& n : out) expectAvoidsModel(scene, *n, c.name);
+        const double lean = std::hypot(double(pts[1].X - pts[0].X), double(pts[1].Y - pts[0].Y)) / kUnits;
+        size_t slanted = 0; // post segments below the tip that move in plan
+        for (size_t i = 2; i < pts.size(); ++i)
+            slanted += pts[i].X != pts[i - 1].X || pts[i].Y != pts[i - 1].Y;
+        switch (c.way) {
+        case Lean:
+            // Leaning a post diameter aside, straight down past the bar.
+            EXPECT_GT(lean, 1.5);
+            EXPECT_EQ(slanted, 0u);
+            EXPECT_EQ(pts.back().layer, 0);
+            break;
+        case Shift:
+            EXPECT_EQ(slanted, 1u);
+            EXPECT_EQ(pts.back().layer, 0);
+            break;
+        case Branch: {
+            // Its last point lies on the neighbour's post, above the block.
+            const auto& post = out.front()->points;
+            EXPECT_EQ(pts.back().X, post[1].X);
+            EXPECT_EQ(pts.back().Y, post[1].Y);
+            EXPECT_GT(pts.back().layer, 120);
+            EXPECT_LT(pts.back().layer, post[1].layer);
+            EXPECT_FALSE(rescued.bottomEnd);
+            EXPECT_EQ(post.back().layer, 0);
+            break;
+        }
+        }
+    }
+}

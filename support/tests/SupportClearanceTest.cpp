@@ -615,11 +615,13 @@ TEST(SupportClearance, RandomFurnitureKeepsOutOfTheModel)
     std::printf("furniture: %zu structures, %zu tips dropped\n", total, unsupported);
 }
 
-// The tips left without a support are reported: over a shelf, pillars that
-// must stand on the platform have no way down; inside supports rest on it.
+// The tips left without a support are reported: over the middle of a shelf
+// wider than the plate, pillars that must stand on the platform have no way
+// down (no lean, shift or branch reaches past its edge); inside supports
+// rest on it.
 TEST(SupportClearance, TipsLeftWithoutASupportAreReported)
 {
-    const testkit::IndexedMesh model = testkit::merged(plate(), testkit::box({-5, -12, 5}, {5, 12, 6}));
+    const testkit::IndexedMesh model = testkit::merged(plate(), testkit::box({-12, -20, 5}, {12, 20, 6}));
     const testkit::MeshProbe probe(model, 1.0);
     for (bool exterior : {true, false}) {
         SCOPED_TRACE(exterior ? "exterior supports" : "supports on the model too");
@@ -655,10 +657,160 @@ TEST(SupportClearance, TipsLeftWithoutASupportAreReported)
         }
         for (const UnsupportedPoint& u : r.unsupported) {
             EXPECT_EQ(u.modelIndex, 0);
-            EXPECT_LT(std::fabs(u.point.x), 6.5f); // over the shelf
+            EXPECT_LT(std::fabs(u.point.x), 12.5f); // over the shelf
             EXPECT_NEAR(u.point.z, 14.0f, 0.2f);   // on the plate's underside
         }
         const Depth d = deepest(r.out[0], p, probe);
         EXPECT_LE(d.depth, kLimit) << d.where;
+    }
+}
+
+namespace {
+
+// The farthest point of the model's overhangs from any tip, counting the
+// tips that were generated and those reported as left without a pillar.
+// Overhangs: faces turned down past the threshold, above the platform,
+// joined by their corners into regions; regions under 2 mm² are passed
+// over, as the point placement passes over them. So is the rim within two
+// spacings of a part that carries the face from just below (a leg's top
+// under a table's top): the placement puts points there only when the pull
+// of the layers above asks for them. Points are sampled about every 0.25 mm
+// over each face.
+struct Coverage {
+    double farthest = 0;
+    std::string where;
+    size_t regions = 0;
+};
+
+Coverage overhangCoverage(const testkit::IndexedMesh& model, const SupportParam& p, const Generated& r)
+{
+    std::vector<Vec3> tips;
+    for (const auto& s : r.out[0])
+        if (s->data.topOnModel && !s->data.points.empty())
+            tips.push_back({s->data.points.front().x, s->data.points.front().y, s->data.points.front().z});
+    for (const UnsupportedPoint& u : r.unsupported) tips.push_back({u.point.x, u.point.y, u.point.z});
+
+    const testkit::IndexedMesh m = testkit::welded(model);
+    const size_t n = m.triangleCount();
+    const double limit = -std::cos(p.overhangAngle * kPi / 180.0) - 0.01; // clear of faces at the threshold
+    std::vector<int> parent(m.vertices.size());
+    for (size_t i = 0; i < parent.size(); ++i) parent[i] = int(i);
+    auto root = [&](int i) {
+        while (parent[size_t(i)] != i) i = parent[size_t(i)] = parent[size_t(parent[size_t(i)])];
+        return i;
+    };
+    auto corner = [&](size_t t, int c) { return m.vertices[m.indices[3 * t + size_t(c)]]; };
+    std::vector<bool> down(n, false);
+    std::vector<double> area(n, 0);
+    for (size_t t = 0; t < n; ++t) {
+        const Vec3 c = testkit::cross(testkit::sub(corner(t, 1), corner(t, 0)), testkit::sub(corner(t, 2), corner(t, 0)));
+        const double len = testkit::norm(c);
+        const double top = std::max({corner(t, 0)[2], corner(t, 1)[2], corner(t, 2)[2]});
+        if (len <= 0 || c[2] / len > limit || top < 0.1)
+            continue;
+        down[t] = true;
+        area[t] = len / 2;
+        for (int c2 = 1; c2 < 3; ++c2)
+            parent[size_t(root(int(m.indices[3 * t + size_t(c2)])))] = root(int(m.indices[3 * t]));
+    }
+    // Faces turned up that lie at most half a millimetre under an overhang:
+    // their boxes in plan, and their height.
+    struct Carrier {
+        double x0, y0, x1, y1, z;
+    };
+    std::vector<Carrier> carriers;
+    for (size_t t = 0; t < n; ++t) {
+        const Vec3 c = testkit::cross(testkit::sub(corner(t, 1), corner(t, 0)), testkit::sub(corner(t, 2), corner(t, 0)));
+        const double len = testkit::norm(c);
+        if (len <= 0 || c[2] / len < 0.9)
+            continue;
+        Carrier k{1e9, 1e9, -1e9, -1e9, corner(t, 0)[2]};
+        for (int i = 0; i < 3; ++i) {
+            k.x0 = std::min(k.x0, corner(t, i)[0]);
+            k.y0 = std::min(k.y0, corner(t, i)[1]);
+            k.x1 = std::max(k.x1, corner(t, i)[0]);
+            k.y1 = std::max(k.y1, corner(t, i)[1]);
+        }
+        carriers.push_back(k);
+    }
+    auto carried = [&](const Vec3& q) {
+        for (const Carrier& k : carriers) {
+            const double dz = q[2] - k.z;
+            if (dz <= 0 || dz > 0.5)
+                continue;
+            const double dx = std::max({k.x0 - q[0], 0.0, q[0] - k.x1}), dy = std::max({k.y0 - q[1], 0.0, q[1] - k.y1});
+            if (std::hypot(dx, dy) <= 2 * p.space)
+                return true;
+        }
+        return false;
+    };
+    std::vector<double> regionArea(m.vertices.size(), 0);
+    for (size_t t = 0; t < n; ++t)
+        if (down[t])
+            regionArea[size_t(root(int(m.indices[3 * t])))] += area[t];
+    Coverage cov;
+    for (double a : regionArea) cov.regions += a >= 2.0;
+    for (size_t t = 0; t < n; ++t) {
+        if (!down[t] || regionArea[size_t(root(int(m.indices[3 * t])))] < 2.0)
+            continue;
+        const Vec3 a = corner(t, 0), b = corner(t, 1), c = corner(t, 2);
+        const double span = std::max({testkit::norm(testkit::sub(b, a)), testkit::norm(testkit::sub(c, a)),
+                                      testkit::norm(testkit::sub(c, b))});
+        const int k = std::max(1, int(std::ceil(span / 0.25)));
+        for (int i = 0; i <= k; ++i)
+            for (int j = 0; i + j <= k; ++j) {
+                const double u = double(i) / k, v = double(j) / k;
+                const Vec3 q{a[0] + (b[0] - a[0]) * u + (c[0] - a[0]) * v, a[1] + (b[1] - a[1]) * u + (c[1] - a[1]) * v,
+                             a[2] + (b[2] - a[2]) * u + (c[2] - a[2]) * v};
+                if (carried(q))
+                    continue;
+                double nearest = 1e9;
+                for (const Vec3& tip : tips) nearest = std::min(nearest, testkit::norm(testkit::sub(q, tip)));
+                if (nearest > cov.farthest) {
+                    cov.farthest = nearest;
+                    char text[120];
+                    std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", q[0], q[1], q[2]);
+                    cov.where = text;
+                }
+            }
+    }
+    return cov;
+}
+
+} // namespace
+
+// Tables whose pillars must find their way between bars: no piece inside the
+// model, and no overhang left bare without a word: every point of every
+// overhang region lies within the support spacing of a tip, generated or
+// reported as left without a pillar. The counts are printed.
+TEST(SupportClearance, EveryOverhangOfABarTableHasATipOrIsReported)
+{
+    const std::pair<const char*, testkit::IndexedMesh> models[] = {
+        {"thin-bar table", testkit::thinBarTable()},
+        {"bar-grid table", testkit::barGridTable()},
+    };
+    for (const auto& model : models) {
+        const testkit::MeshProbe probe(model.second, 1.0);
+        for (bool exterior : {true, false}) {
+            SCOPED_TRACE(std::string(model.first) + (exterior ? ", to the plate only" : ", on the model too"));
+            SupportParam p = supporttest::params(0.1f);
+            p.exteriorSupport = exterior;
+            Generated r;
+            generate(r, model.second, p);
+            ASSERT_GT(r.count(), 10u);
+            const Depth d = deepest(r.out[0], p, probe);
+            EXPECT_LE(d.depth, kLimit) << d.depth << " mm deep: " << d.where;
+            const Coverage cov = overhangCoverage(model.second, p, r);
+            EXPECT_GT(cov.regions, 3u);
+            EXPECT_LE(cov.farthest, p.space) << "bare overhang at " << cov.where;
+            std::printf("%s, %s: %zu structures, %zu tips dropped, deepest %.4f mm, farthest overhang point "
+                        "%.2f mm from a tip\n",
+                        model.first, exterior ? "to the plate only" : "on the model too", r.count(),
+                        r.unsupported.size(), d.depth, cov.farthest);
+            for (const UnsupportedPoint& u : r.unsupported) {
+                EXPECT_EQ(u.modelIndex, 0);
+                EXPECT_LT(probe.distance({u.point.x, u.point.y, u.point.z}, 1.0), 0.2);
+            }
+        }
     }
 }

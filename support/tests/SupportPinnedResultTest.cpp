@@ -134,7 +134,9 @@ TEST(SupportPinnedResult, GeneratedSupportsStayTheSame)
     // Pinned anew when pillars came to keep their whole radius out of the
     // model: a post of the second model ran down through the frame's side
     // bar, half a millimetre deep, and no longer does.
-    expectPinned("mixed", c, d, 0x19a9940cd2e1f88dull);
+    // And again when a tip whose pillar ran into the model came to try
+    // leaning, shifted and branching pillars before it is dropped.
+    expectPinned("mixed", c, d, 0x799a014c671bafd3ull);
 
     // A second run around half of the first run's pillars.
     const auto existing = everyOtherPillar(c, mixed.param);
@@ -142,7 +144,7 @@ TEST(SupportPinnedResult, GeneratedSupportsStayTheSame)
     Result e = generateSerial(mixed, existing);
     Result f = generate(mixed, existing);
     EXPECT_GT(structureCount(e), 0u);
-    expectPinned("mixed with existing supports", e, f, 0x77c15a7d78db5b98ull);
+    expectPinned("mixed with existing supports", e, f, 0x93b982078e3283d8ull);
 
     for (Result* r : {&a, &b, &c, &d, &e, &f}) releaseLinks(*r);
 }

@@ -194,6 +194,44 @@ inline IndexedMesh merged(const IndexedMesh& a, const IndexedMesh& b)
     return m;
 }
 
+// A 60 x 40 mm top 2 mm thick at z = 20 on four legs (0.05 mm below it),
+// with bars 1 mm square (some thinner, some turned, some sloping) crossing
+// beneath it at several heights: pillars from the top must find their way
+// between the bars.
+inline IndexedMesh thinBarTable()
+{
+    IndexedMesh m = box({-30, -20, 20}, {30, 20, 22});
+    for (int sx : {-1, 1})
+        for (int sy : {-1, 1})
+            m = merged(m, box({sx * 26.0 - 1.5, sy * 16.0 - 1.5, 0}, {sx * 26.0 + 1.5, sy * 16.0 + 1.5, 19.95}));
+    for (int i = 0; i < 7; ++i) {
+        const double y = -13.5 + 4.5 * i, z = 4.0 + 2.2 * i;
+        m = merged(m, beam({-24, y, z}, {24, y, z + (i % 3 == 2 ? 1.5 : 0)}, i % 2 ? 1.0 : 0.6, i % 2 ? 1.0 : 0.5,
+                           i % 4 == 3 ? 0.785 : 0));
+    }
+    for (int i = 0; i < 5; ++i) {
+        const double x = -20 + 10 * i, z = 5.1 + 2.2 * i + 1.1;
+        m = merged(m, beam({x, -14.5, z}, {x, 14.5, z}, 0.8, 0.8));
+    }
+    return m;
+}
+
+// A 40 x 30 mm top 2 mm thick at z = 16 on four legs, over a grid of bars
+// 0.8 mm square in two layers (along x at z = 9, along y at z = 9.85), 4 mm
+// apart: most cells of the grid are wider than a post, few by much.
+inline IndexedMesh barGridTable()
+{
+    IndexedMesh m = box({-20, -15, 16}, {20, 15, 18});
+    for (int sx : {-1, 1})
+        for (int sy : {-1, 1})
+            m = merged(m, box({sx * 17.5 - 1.5, sy * 12.5 - 1.5, 0}, {sx * 17.5 + 1.5, sy * 12.5 + 1.5, 15.95}));
+    for (int i = 0; i < 6; ++i)
+        m = merged(m, beam({-15.5, -10.0 + 4 * i, 9}, {15.5, -10.0 + 4 * i, 9}, 0.8, 0.8));
+    for (int i = 0; i < 8; ++i)
+        m = merged(m, beam({-14.0 + 4 * i, -10.6, 9.85}, {-14.0 + 4 * i, 10.6, 9.85}, 0.8, 0.8));
+    return m;
+}
+
 // Merges points with equal coordinates, keeping the first of each; the
 // triangles keep their order and winding.
 inline IndexedMesh welded(const IndexedMesh& m)

@@ -1902,6 +1902,10 @@ First choose a machine type that has one under %2:
 اختر أولاً نوع آلة له اتصال من %2:
 %3.</translation>
     </message>
+    <message>
+        <source>Support structures generation finished, but %1 support points got no support: a pillar from them would pass through the model. They are marked in red while supports are edited; add supports there by hand or turn the model.</source>
+        <translation>اكتمل إنشاء هياكل الدعم، لكن %1 من نقاط الدعم لم تحصل على دعامة: العمود منها سيمر عبر النموذج. تظهر باللون الأحمر أثناء تحرير الدعامات؛ أضف دعامات هناك يدويًا أو أدر النموذج.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1902,6 +1902,10 @@ First choose a machine type that has one under %2:
 Nejprve zvolte typ stroje, který jej má, v nabídce %2:
 %3.</translation>
     </message>
+    <message>
+        <source>Support structures generation finished, but %1 support points got no support: a pillar from them would pass through the model. They are marked in red while supports are edited; add supports there by hand or turn the model.</source>
+        <translation>Generování podpěr dokončeno, ale %1 podpůrných bodů nedostalo podpěru: sloupek z nich by prošel modelem. Při úpravě podpěr jsou označeny červeně; přidejte tam podpěry ručně nebo model otočte.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

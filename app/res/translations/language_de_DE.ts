@@ -1902,6 +1902,10 @@ First choose a machine type that has one under %2:
 Wählen Sie zuerst unter %2 einen Maschinentyp, der eine hat:
 %3.</translation>
     </message>
+    <message>
+        <source>Support structures generation finished, but %1 support points got no support: a pillar from them would pass through the model. They are marked in red while supports are edited; add supports there by hand or turn the model.</source>
+        <translation>Die Stützstrukturen wurden erzeugt, aber %1 Stützpunkte erhielten keine Stütze: Eine Säule von dort würde durch das Modell verlaufen. Beim Bearbeiten der Stützen sind sie rot markiert; fügen Sie dort von Hand Stützen hinzu oder drehen Sie das Modell.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

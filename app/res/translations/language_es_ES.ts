@@ -1902,6 +1902,10 @@ First choose a machine type that has one under %2:
 Elija primero en %2 un tipo de máquina que la tenga:
 %3.</translation>
     </message>
+    <message>
+        <source>Support structures generation finished, but %1 support points got no support: a pillar from them would pass through the model. They are marked in red while supports are edited; add supports there by hand or turn the model.</source>
+        <translation>Se han generado las estructuras de soporte, pero %1 puntos de soporte no recibieron soporte: un pilar desde ellos atravesaría el modelo. Se marcan en rojo mientras se editan los soportes; añada soportes allí a mano o gire el modelo.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

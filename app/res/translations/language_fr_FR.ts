@@ -1902,6 +1902,10 @@ First choose a machine type that has one under %2:
 Choisissez d&apos;abord dans %2 un type de machine qui en a une :
 %3.</translation>
     </message>
+    <message>
+        <source>Support structures generation finished, but %1 support points got no support: a pillar from them would pass through the model. They are marked in red while supports are edited; add supports there by hand or turn the model.</source>
+        <translation>La génération des supports est terminée, mais %1 points de support n&apos;ont reçu aucun support : un pilier partant d&apos;eux traverserait le modèle. Ils sont marqués en rouge pendant l&apos;édition des supports ; ajoutez-y des supports à la main ou tournez le modèle.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

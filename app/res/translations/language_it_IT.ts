@@ -1902,6 +1902,10 @@ First choose a machine type that has one under %2:
 Scegli prima in %2 un tipo di macchina che ne abbia uno:
 %3.</translation>
     </message>
+    <message>
+        <source>Support structures generation finished, but %1 support points got no support: a pillar from them would pass through the model. They are marked in red while supports are edited; add supports there by hand or turn the model.</source>
+        <translation>Generazione dei supporti completata, ma %1 punti di supporto non hanno ricevuto alcun supporto: un pilastro da essi attraverserebbe il modello. Sono segnati in rosso durante la modifica dei supporti; aggiungi lì i supporti a mano o ruota il modello.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1902,6 +1902,10 @@ First choose a machine type that has one under %2:
 先に %2 で接続できる機種を選んでください:
 %3。</translation>
     </message>
+    <message>
+        <source>Support structures generation finished, but %1 support points got no support: a pillar from them would pass through the model. They are marked in red while supports are edited; add supports there by hand or turn the model.</source>
+        <translation>サポート構造の生成が完了しましたが、%1 個のサポートポイントにサポートが付きませんでした：そこからの柱がモデルを貫通してしまうためです。サポート編集中は赤で表示されます。手動でサポートを追加するか、モデルを回転してください。</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1902,6 +1902,10 @@ First choose a machine type that has one under %2:
 Najpierw wybierz w %2 typ maszyny, który je ma:
 %3.</translation>
     </message>
+    <message>
+        <source>Support structures generation finished, but %1 support points got no support: a pillar from them would pass through the model. They are marked in red while supports are edited; add supports there by hand or turn the model.</source>
+        <translation>Generowanie podpór zakończone, ale %1 punktów podparcia nie otrzymało podpory: słupek z nich przechodziłby przez model. Podczas edycji podpór są zaznaczone na czerwono; dodaj tam podpory ręcznie lub obróć model.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

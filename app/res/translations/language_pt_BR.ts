@@ -1902,6 +1902,10 @@ First choose a machine type that has one under %2:
 Escolha primeiro em %2 um tipo de máquina que tenha:
 %3.</translation>
     </message>
+    <message>
+        <source>Support structures generation finished, but %1 support points got no support: a pillar from them would pass through the model. They are marked in red while supports are edited; add supports there by hand or turn the model.</source>
+        <translation>A geração dos suportes foi concluída, mas %1 pontos de suporte ficaram sem suporte: um pilar a partir deles atravessaria o modelo. Eles ficam marcados em vermelho durante a edição dos suportes; adicione suportes ali manualmente ou gire o modelo.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1902,6 +1902,10 @@ First choose a machine type that has one under %2:
 Önce %2 altında bağlantısı olan bir makine türü seçin:
 %3.</translation>
     </message>
+    <message>
+        <source>Support structures generation finished, but %1 support points got no support: a pillar from them would pass through the model. They are marked in red while supports are edited; add supports there by hand or turn the model.</source>
+        <translation>Destek yapıları oluşturuldu, ancak %1 destek noktası destek alamadı: buradan çıkan bir sütun modelin içinden geçerdi. Destekler düzenlenirken kırmızıyla işaretlenirler; oraya elle destek ekleyin veya modeli döndürün.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

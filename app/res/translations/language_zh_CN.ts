@@ -1902,6 +1902,10 @@ First choose a machine type that has one under %2:
 请先在 %2 中选择带有连接的机型：
 %3。</translation>
     </message>
+    <message>
+        <source>Support structures generation finished, but %1 support points got no support: a pillar from them would pass through the model. They are marked in red while supports are edited; add supports there by hand or turn the model.</source>
+        <translation>支撑结构生成完成，但有 %1 个支撑点未能生成支撑：从这些点出发的支柱会穿过模型。编辑支撑时它们以红色标出；请在该处手动添加支撑或旋转模型。</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

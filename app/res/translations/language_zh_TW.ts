@@ -1902,6 +1902,10 @@ First choose a machine type that has one under %2:
 請先在 %2 中選擇具有連線的機型：
 %3。</translation>
     </message>
+    <message>
+        <source>Support structures generation finished, but %1 support points got no support: a pillar from them would pass through the model. They are marked in red while supports are edited; add supports there by hand or turn the model.</source>
+        <translation>支撐結構生成完成，但有 %1 個支撐點未能生成支撐：從這些點出發的支柱會穿過模型。編輯支撐時它們以紅色標出；請在該處手動新增支撐或旋轉模型。</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -428,6 +428,7 @@ enum TextId : int {
     TI_421_THE_3MF_PACKAGE_HOLDS = 421,
     TI_422_OF_ITS_2_OBJECTS = 422,
     TI_423_HAS_NO_NETWORK_OR = 423,
+    TI_424_SUPPORT_STRUCTURES_GENERATION_FINISHED = 424,
 };
 
-constexpr int kTextCount = 424;
+constexpr int kTextCount = 425;

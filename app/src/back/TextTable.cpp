@@ -430,4 +430,5 @@ const TextSource kTextSources[kTextCount] = {
     {"def", QT_TRANSLATE_NOOP("def", "The 3MF package holds no usable mesh.")}, // 421
     {"def", QT_TRANSLATE_NOOP("def", "%1 of its %2 objects hold no usable mesh and were left out.")}, // 422
     {"def", QT_TRANSLATE_NOOP("def", "%1 has no network or USB link to connect to.\nFirst choose a machine type that has one under %2:\n%3.")}, // 423
+    {"def", QT_TRANSLATE_NOOP("def", "Support structures generation finished, but %1 support points got no support: a pillar from them would pass through the model. They are marked in red while supports are edited; add supports there by hand or turn the model.")}, // 424
 };

@@ -646,7 +646,13 @@ void OverlayMenu::onSupportFinished(TaskBase* task)
         return;
     if (SupportSlnMgr::currentSupportSln().raiseHeight != 0)
         m_hideHeightWgt.updateHeightRange();
-    MsgDlg::information(MainWndPtr::s_ptr, TextMgr::text(TI_361_SUPPORT_STRUCTURES_GENERATION_FINISHED));
+    // Points left without a pillar are a failure of part of the work: one
+    // warning instead of the word that all is done.
+    const int left = graphMgr()->getLastUnsupportedCnt();
+    if (left > 0)
+        MsgDlg::warning(MainWndPtr::s_ptr, TextMgr::text(TI_424_SUPPORT_STRUCTURES_GENERATION_FINISHED).arg(left));
+    else
+        MsgDlg::information(MainWndPtr::s_ptr, TextMgr::text(TI_361_SUPPORT_STRUCTURES_GENERATION_FINISHED));
 }
 
 void OverlayMenu::onClearSupport()

@@ -86,7 +86,7 @@ TEST_F(TextMgrTest, WithoutATranslationEveryTextIsItsSource)
         EXPECT_FALSE(t(i).isEmpty()) << i;
         placeholders += t(i).contains("%1");
     }
-    EXPECT_EQ(placeholders, 24);
+    EXPECT_EQ(placeholders, 25);
     for (int i = 3; i <= 6; ++i) {
         EXPECT_TRUE(t(i).startsWith("<a href=\"https://www.example.com/")) << i;
         EXPECT_FALSE(t(i).contains("</a>")) << i;

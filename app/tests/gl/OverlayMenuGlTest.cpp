@@ -29,7 +29,9 @@
 #include "AppTestEnv.h"
 #include "AppTestModal.h"
 #include "EditToolsTestKit.h"
+#include "ColorManager.h"
 #include "ConfigMgr.h"
+#include "ScreenGrab.h"
 #include "GraphFactory.h"
 #include "GraphMgr.h"
 #include "GraphSingleton.h"
@@ -421,6 +423,84 @@ TEST_F(OverlayMenuGl, AutoSupportsAskBeforeReplacing)
     EXPECT_GT(mgr->getModelSupportCnt(), 0);
     mgr->getModelAabb({sphere}, min, max, false);
     EXPECT_NEAR(min.z(), 2, 0.01);
+    EXPECT_EQ(apptest::pendingModalAnswers(), 0);
+}
+
+// Automatic supports that leave support points without a pillar say so, with
+// the count, instead of all being done; the points are drawn in the error
+// colour while the support mode is open, and they go with the supports.
+TEST_F(OverlayMenuGl, TipsLeftWithoutAPillarAreToldAndMarked)
+{
+    SupportPref& pref = SupportSlnMgr::currentSupportSln();
+    pref.raiseHeight = 0;
+    pref.exteriorSupport = true; // pillars stand on the platform only
+    // A plate over a shelf wider than it: nothing from the middle of the
+    // plate reaches the platform past the shelf.
+    load({writeStl("shelf.stl", testkit::merged(testkit::box({-20, -12, 9}, {20, 12, 11}),
+                                                testkit::box({-12, -20, 0}, {12, 20, 1})))});
+    const ModelPtr model = modelList().front();
+    enterSupportMode();
+
+    auto seen = autoSupport({"OK"});
+    ASSERT_EQ(seen.size(), 1u);
+    const int left = mgr->getLastUnsupportedCnt();
+    ASSERT_GT(left, 0);
+    EXPECT_GT(mgr->getModelSupportCnt(), 0);
+    const QString text = seen[0]->labels.join(" ");
+    EXPECT_EQ(seen[0]->title, "Warning");
+    EXPECT_TRUE(text.contains(QString("but %1 support points got no support").arg(left))) << text.toStdString();
+    EXPECT_FALSE(text.contains("Support structures generation finished."));
+
+    const graph::UnsupportedMarks marks = mgr->getUnsupportedMarks();
+    ASSERT_EQ(int(marks.size()), left);
+    for (const graph::UnsupportedMark& m : marks) {
+        EXPECT_EQ(m.model, model);
+        EXPECT_LT(std::fabs(m.point.x), 12.0f) << "over the shelf";
+        EXPECT_NEAR(m.point.z, 9.0f, 0.2f) << "on the plate's underside";
+    }
+    // Seen from the side, between the plate and the shelf: the marks' colour
+    // lies around the nearest of them.
+    mgr->setFrontView();
+    settle();
+    const QImage picture = apptest::grabScreen(window->view());
+    const QColor error = [] {
+        const auto& c = graph::Singleton<graph::ColorManager>::instance()->getSupportPreviewErrorColor();
+        return QColor::fromRgbF(c.r, c.g, c.b);
+    }();
+    // Pixels of the error colour's kind (red above all) about a view point.
+    auto redAround = [](const QImage& image, QPoint at) {
+        int found = 0;
+        for (int dy = -6; dy <= 6; ++dy)
+            for (int dx = -6; dx <= 6; ++dx) {
+                const QPoint q = at + QPoint(dx, dy);
+                if (!image.rect().contains(q))
+                    continue;
+                const QColor c = image.pixelColor(q);
+                found += c.red() > 2 * c.green() && c.red() > 2 * c.blue() && c.red() > 80;
+            }
+        return found;
+    };
+    int shown = 0;
+    for (const graph::UnsupportedMark& m : marks) shown += redAround(picture, viewPixel(m.point)) > 0;
+    EXPECT_GT(shown, 0) << "no mark drawn in " << error.name().toStdString();
+    shoot("tips-left");
+
+    // Clear Supports takes the marks with the supports.
+    click(overlay->clearSupportBtn());
+    EXPECT_EQ(mgr->getModelSupportCnt(), 0);
+    EXPECT_TRUE(mgr->getUnsupportedMarks().empty());
+    settle();
+    const QImage cleared = apptest::grabScreen(window->view());
+    int redLeft = 0;
+    for (const graph::UnsupportedMark& m : marks) redLeft += redAround(cleared, viewPixel(m.point));
+    EXPECT_EQ(redLeft, 0);
+    shoot("tips-left-cleared");
+
+    // Made again: as many marks as the message counts.
+    seen = autoSupport({"OK"});
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(int(mgr->getUnsupportedMarks().size()), mgr->getLastUnsupportedCnt());
+    EXPECT_TRUE(seen[0]->labels.join(" ").contains(QString::number(mgr->getLastUnsupportedCnt())));
     EXPECT_EQ(apptest::pendingModalAnswers(), 0);
 }
 

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "Vector3.h"
+
 namespace graph {
 
 // Every pick starts its distance at FLOAT_MAX; as a clip height FLOAT_MIN
@@ -80,6 +82,16 @@ using SupportPtr = std::shared_ptr<Support>;
 using SupportPtrs = std::vector<SupportPtr>;
 using HolePtr = std::shared_ptr<HoleStructure>;
 using HolePtrs = std::vector<HolePtr>;
+
+// A support point that automatic supports left without a pillar (every
+// pillar from it would run through the model): its model and the point, in
+// the world millimetres of that model's bracket level. Shown in support
+// editing only; never saved.
+struct UnsupportedMark {
+    ModelPtr model;
+    zqmesh::Vector3 point;
+};
+using UnsupportedMarks = std::vector<UnsupportedMark>;
 
 // Status bits of a scene object.
 enum RenderStatus : int32_t {

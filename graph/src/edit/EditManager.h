@@ -125,11 +125,14 @@ class EditManager {
     // the raise height for pillars. The new supports name their parent but
     // nothing in the scene changes. 0 when done; 1 outside support editing,
     // for an empty list or none of its models prepared; 2 out of memory; 3
-    // another failure; else the generator's own result.
+    // another failure; else the generator's own result. `unsupported`, when
+    // given, gets the support points of the models that were left without a
+    // pillar.
     virtual int generateSupport(SupportPtrs& out, const ModelPtr& model, const support::SupportParam& param,
                                 support::ProgressCallback callback, void* context) = 0;
     virtual int generateSupport(SupportPtrs& out, const ModelPtrs& models, const support::SupportParam& param,
-                                support::ProgressCallback callback, void* context) = 0;
+                                support::ProgressCallback callback, void* context,
+                                UnsupportedMarks* unsupported = nullptr) = 0;
     virtual int generateSupportPicked(SupportPtrs& out, const support::SupportParam& param,
                                       support::ProgressCallback callback, void* context) = 0;
     virtual void enableSupportPreview() = 0;

@@ -71,7 +71,8 @@ class EditManagerImpl : public EditManager {
     int generateSupport(SupportPtrs& out, const ModelPtr& model, const support::SupportParam& param,
                         support::ProgressCallback callback, void* context) override;
     int generateSupport(SupportPtrs& out, const ModelPtrs& models, const support::SupportParam& param,
-                        support::ProgressCallback callback, void* context) override;
+                        support::ProgressCallback callback, void* context,
+                        UnsupportedMarks* unsupported = nullptr) override;
     int generateSupportPicked(SupportPtrs& out, const support::SupportParam& param,
                               support::ProgressCallback callback, void* context) override;
     void enableSupportPreview() override;

@@ -161,9 +161,12 @@ int EditManagerImpl::generateSupport(SupportPtrs& out, const ModelPtr& model, co
 }
 
 int EditManagerImpl::generateSupport(SupportPtrs& out, const ModelPtrs& models, const support::SupportParam& param,
-                                     support::ProgressCallback callback, void* context)
+                                     support::ProgressCallback callback, void* context,
+                                     UnsupportedMarks* unsupported)
 {
     out.clear();
+    if (unsupported)
+        unsupported->clear();
     if (!isSupportMode() || models.empty())
         return 1;
     return guardedRun(GuardKind::Load, [&]() -> int {
@@ -185,8 +188,13 @@ int EditManagerImpl::generateSupport(SupportPtrs& out, const ModelPtrs& models, 
         if (selected.empty())
             return 1;
         std::vector<std::vector<support::SupportStructurePtr>> result;
+        std::vector<support::UnsupportedPoint> left;
         const int code = support::SupportGenerator().generateSupport(result, indices, info, param, existing,
-                                                                     callback, context);
+                                                                     callback, context, &left);
+        if (code == 0 && unsupported)
+            for (const support::UnsupportedPoint& u : left)
+                if (u.modelIndex >= 0 && static_cast<size_t>(u.modelIndex) < snapshot.size())
+                    unsupported->push_back({snapshot[static_cast<size_t>(u.modelIndex)], u.point});
         if (code == 0) {
             const int converted = convertGenerated(out, result, selected, param);
             support::releaseLinks(result);

@@ -10,10 +10,12 @@
 
 #include "BaseFrame.h"
 #include "Camera.h"
+#include "ColorManager.h"
 #include "CutPlane.h"
 #include "DataCache.h"
 #include "Frustum.h"
 #include "GcodeModel.h"
+#include "GlMaterial.h"
 #include "GlScope.h"
 #include "GraphSingleton.h"
 #include "HoleStructure.h"
@@ -51,6 +53,10 @@ void Scene::setRenderMode(const RenderMode& mode, bool perModeHistory)
 {
     if (mode == m_renderMode)
         return;
+    // The marks tell of one support editing session: the models may move
+    // once it ends.
+    if (m_renderMode == RENDER_SUPPORT)
+        m_unsupportedMarks.clear();
     m_renderMode = mode;
     m_perModeHistory = perModeHistory;
     // The print-file preview raises no fences.
@@ -247,6 +253,26 @@ bool Scene::setSupportSphere(bool on)
         needRerender(UT_ALL);
     }
     return previous;
+}
+
+void Scene::setUnsupportedMarks(const ModelPtrs& models, const UnsupportedMarks& marks)
+{
+    m_unsupportedMarks.erase(std::remove_if(m_unsupportedMarks.begin(), m_unsupportedMarks.end(),
+                                            [&](const UnsupportedMark& m) {
+                                                return std::find(models.begin(), models.end(), m.model) !=
+                                                       models.end();
+                                            }),
+                             m_unsupportedMarks.end());
+    m_unsupportedMarks.insert(m_unsupportedMarks.end(), marks.begin(), marks.end());
+    needRerender(UT_ALL);
+}
+
+void Scene::clearUnsupportedMarks()
+{
+    if (m_unsupportedMarks.empty())
+        return;
+    m_unsupportedMarks.clear();
+    needRerender(UT_ALL);
 }
 
 const RenderMesh& Scene::supportSphere()
@@ -773,6 +799,7 @@ void Scene::render()
     renderScaffold(m_gradualColor ? MRM_GRADUAL : MRM_NORMAL, box);
     for (const SupportPtr& s : Singleton<DataCache>::instance()->unattachedSupports())
         s->render(MRM_NORMAL, zqmesh::AABB::invalid, FLOAT_MAX);
+    renderUnsupportedMarks();
     renderPreviewSupport();
     renderPreviewHole();
     renderPreviewScaffoldSupport();
@@ -851,6 +878,28 @@ void Scene::renderVisualTriangle()
     GlStateScope matrix(0, true);
     glTranslatef(0.0f, 0.0f, model->baseHeight());
     m_pickedFacet.render();
+}
+
+void Scene::renderUnsupportedMarks()
+{
+    if (m_renderMode != RENDER_SUPPORT || m_unsupportedMarks.empty() || m_levels.empty())
+        return;
+    const ModelPtrs& top = m_levels.back().models;
+    GlStateScope state(GL_ALL_ATTRIB_BITS);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_LIGHTING);
+    setShinyMaterial(GL_FRONT, Singleton<ColorManager>::instance()->getSupportPreviewErrorColor());
+    glTranslatef(0.0f, 0.0f, m_levels.back().height);
+    const RenderMesh& sphere = supportSphere();
+    for (const UnsupportedMark& mark : m_unsupportedMarks) {
+        // Only while its model is shown in the top level.
+        if (!mark.model || !mark.model->isShown() || std::find(top.begin(), top.end(), mark.model) == top.end())
+            continue;
+        GlStateScope at(0, true);
+        glTranslatef(mark.point.x, mark.point.y, mark.point.z);
+        sphere.render();
+    }
 }
 
 void Scene::renderPreviewSupport()

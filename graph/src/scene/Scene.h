@@ -109,6 +109,7 @@ public:
                         float opacity, bool withHoles);
     // The picked facet, while its model is in the top level.
     void renderVisualTriangle();
+    void renderUnsupportedMarks();
     void renderPreviewSupport();
     void renderPreviewHole();
     void renderPreviewScaffoldSupport();
@@ -282,6 +283,12 @@ public:
     void setClipHeight(float height) { m_clipHeight = height; }
     float clipHeight() const { return m_clipHeight; }
 
+    // ---- Support points left without a pillar, drawn in support editing ----
+    // The marks of `models` become `marks` (which name only those models).
+    void setUnsupportedMarks(const ModelPtrs& models, const UnsupportedMarks& marks);
+    void clearUnsupportedMarks();
+    const UnsupportedMarks& unsupportedMarks() const { return m_unsupportedMarks; }
+
     // ---- Preview objects ----
     void setPreviewSupport(const SupportPtr& support) { m_previewSupport = support; }
     const SupportPtr& previewSupport() const { return m_previewSupport; }
@@ -390,6 +397,7 @@ private:
     HighlightType m_highlightType = HT_ALL;
     bool m_perModeHistory = true;
     SupportPtr m_previewSupport;
+    UnsupportedMarks m_unsupportedMarks;
     bool m_facetHighlight = false;
     VisualTriangle m_pickedFacet;
     UpdateType m_updateType = UT_NONE;

@@ -131,6 +131,12 @@ public:
     virtual void clearVisualSlice() = 0;
     virtual bool isSupportSphere() = 0;
     virtual void showSupportSphere(bool show) = 0;
+    // Support points left without a pillar, drawn in support editing until
+    // it ends: the marks of `models` become `marks` (an empty list clears
+    // them).
+    virtual void setUnsupportedMarks(const ModelPtrs& models, const UnsupportedMarks& marks) = 0;
+    virtual void clearUnsupportedMarks() = 0;
+    virtual UnsupportedMarks getUnsupportedMarks() = 0;
     virtual int getHoleCount(bool topLevelOnly) = 0;
     // 0 without supports.
     virtual float getSupportMaxTipSize() = 0;

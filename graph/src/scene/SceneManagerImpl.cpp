@@ -452,6 +452,21 @@ void SceneManagerImpl::showSupportSphere(bool show)
     scene()->setSupportSphere(show);
 }
 
+void SceneManagerImpl::setUnsupportedMarks(const ModelPtrs& models, const UnsupportedMarks& marks)
+{
+    scene()->setUnsupportedMarks(models, marks);
+}
+
+void SceneManagerImpl::clearUnsupportedMarks()
+{
+    scene()->clearUnsupportedMarks();
+}
+
+UnsupportedMarks SceneManagerImpl::getUnsupportedMarks()
+{
+    return scene()->unsupportedMarks();
+}
+
 void SceneManagerImpl::showPickedFacet(bool show)
 {
     scene()->showPickedFacet(show);

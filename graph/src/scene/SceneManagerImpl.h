@@ -95,6 +95,9 @@ public:
     void clearVisualSlice() override;
     bool isSupportSphere() override;
     void showSupportSphere(bool show) override;
+    void setUnsupportedMarks(const ModelPtrs& models, const UnsupportedMarks& marks) override;
+    void clearUnsupportedMarks() override;
+    UnsupportedMarks getUnsupportedMarks() override;
     int getHoleCount(bool topLevelOnly) override;
     float getSupportMaxTipSize() override;
     void toggleModel(ModelPtr model) override;

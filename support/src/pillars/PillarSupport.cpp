@@ -103,6 +103,8 @@ int PillarSupport::generatePaths(std::vector<PathNodePtr>& out, const std::vecto
                        branches.end());
     removeAttachedSupport(work, param, p4, end);
     removeSamePoints(work);
+    std::vector<SupportPath> rescued;
+    rescueTips(work, rescued, param);
 
     std::vector<PathNodePtr> pillars;
     for (const SupportPath& path : work)
@@ -116,6 +118,8 @@ int PillarSupport::generatePaths(std::vector<PathNodePtr>& out, const std::vecto
     } else {
         out.insert(out.end(), pillars.begin(), pillars.end());
     }
+    // Rescued pillars bend or end on another post: no cross link is made for them.
+    for (const SupportPath& path : rescued) out.push_back(std::make_shared<PathNode>(path));
     for (const SupportPath& branch : branches) out.push_back(std::make_shared<PathNode>(branch));
     report(begin, end, 1.0f);
     return 0;
@@ -339,35 +343,36 @@ void PillarSupport::makeSupportBase(std::vector<SupportPath>& paths, const Suppo
             m_droppedEnds.insert(postKey(path.points.back()));
             drop(path);
         } else if (!path.points.empty() && path.points.size() <= 2 && path.points.back().layer > 0) {
-            const SupportPoint last = path.points.back();
-            const IntPoint cur = xy(last);
-            bool stopped = false;
-            bool nearModel = false;
-            for (int n = std::min(last.layer, m_baseLayers); n >= 1; --n) {
-                if (inModel(cur, n)) {
-                    endOnModel(path, n, cur);
-                    stopped = true;
-                    break;
-                }
-                if (!nearModel && inClearance(cur, n))
-                    nearModel = true;
-            }
-            if (!stopped) {
-                const SupportPoint baseTop{cur.X, cur.Y, std::min(m_baseLayers, last.layer)};
-                if (!nearModel && m_clearance && !m_clearance->baseClear(m_clearance->at(baseTop)))
-                    nearModel = true;
-                // A base cone would cut into the model: the post stands on
-                // the platform without one.
-                if (!nearModel) {
-                    path.points.push_back(SupportPoint{cur.X, cur.Y, std::min(m_baseLayers, last.layer)});
-                    path.bottomEnd = true;
-                }
-                path.points.push_back(SupportPoint{cur.X, cur.Y, 0});
-            }
+            addBase(path);
         }
         report(begin, end, static_cast<float>(i + 1) / static_cast<float>(count));
     }
     report(begin, end, 1.0f);
+}
+
+void PillarSupport::addBase(SupportPath& path) const
+{
+    const SupportPoint last = path.points.back();
+    const IntPoint cur = xy(last);
+    bool nearModel = false;
+    for (int n = std::min(last.layer, m_baseLayers); n >= 1; --n) {
+        if (inModel(cur, n)) {
+            endOnModel(path, n, cur);
+            return;
+        }
+        if (!nearModel && inClearance(cur, n))
+            nearModel = true;
+    }
+    const SupportPoint baseTop{cur.X, cur.Y, std::min(m_baseLayers, last.layer)};
+    if (!nearModel && m_clearance && !m_clearance->baseClear(m_clearance->at(baseTop)))
+        nearModel = true;
+    // A base cone would cut into the model: the post stands on the platform
+    // without one.
+    if (!nearModel) {
+        path.points.push_back(baseTop);
+        path.bottomEnd = true;
+    }
+    path.points.push_back(SupportPoint{cur.X, cur.Y, 0});
 }
 
 void PillarSupport::removeAttachedSupport(std::vector<SupportPath>& paths, const SupportParam& param, int begin,

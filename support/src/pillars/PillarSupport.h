@@ -49,8 +49,17 @@ public:
     // Tips left without a pillar in the last run: no pillar from them could
     // reach the platform or the model without running through the model, or
     // (exterior supports) their post and its Y branches stood on the model
-    // only. The paths as they were dropped, the tip first.
+    // only, and no other way down was clear (rescueTips). The paths as they
+    // were dropped, the tip first.
     const std::vector<SupportPath>& droppedTips() const { return m_dropped; }
+
+    // Another way down for each dropped tip, and (exterior supports) for each
+    // pillar that ends on the model: a tip leaning another way onto a clear
+    // column, a post shifted aside at 45 degrees under its tip, or a branch
+    // onto a standing post of `standing`. Every piece is tested exactly.
+    // Rescued pillars go to `rescued` (those that ended on the model leave
+    // `standing`); the tips that found no way stay dropped.
+    void rescueTips(std::vector<SupportPath>& standing, std::vector<SupportPath>& rescued, const SupportParam& param);
 
     int32_t tipLayers() const { return m_tipLayers; }
     int32_t baseLayers() const { return m_baseLayers; }
@@ -72,6 +81,15 @@ private:
     bool endsClear(const SupportPath& path) const;
     // Records the path as a dropped tip and empties it.
     void drop(SupportPath& path);
+    // Stands a post that walked clear on the platform, with a base where its
+    // cone keeps out of the model.
+    void addBase(SupportPath& path) const;
+    // One tip's way down; false when none is clear. `targets` are the
+    // standing posts a branch may land on.
+    bool rescue(SupportPath& path, const std::vector<const SupportPath*>& targets, const SupportParam& param) const;
+    // The post from the path's last point down, ended as the pillar needs:
+    // on the platform, or (when allowed) on the model below.
+    bool standsFrom(SupportPath& path, const SupportParam& param) const;
     static std::tuple<int64_t, int64_t, int32_t> postKey(const SupportPoint& p) { return {p.X, p.Y, p.layer}; }
     bool inModel(const ClipperLib::IntPoint& p, int layer) const;
     bool inClearance(const ClipperLib::IntPoint& p, int layer) const;

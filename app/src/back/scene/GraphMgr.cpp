@@ -62,6 +62,7 @@ void GraphMgr::registerMetaTypes()
     qRegisterMetaType<graph::ProjectPtr>("ProjectPtr");
     qRegisterMetaType<graph::ModelPtrs>("ModelPtrs");
     qRegisterMetaType<graph::SupportPtrs>("SupportPtrs");
+    qRegisterMetaType<graph::UnsupportedMarks>("UnsupportedMarks");
     qRegisterMetaType<std::vector<graph::ModelPtrs>>("ModelPtrsList");
     qRegisterMetaType<graph::ZlgModelPtr>("ZlgModelPtr");
 }

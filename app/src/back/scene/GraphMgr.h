@@ -51,6 +51,7 @@ Q_DECLARE_METATYPE(graph::GcodeId)
 Q_DECLARE_METATYPE(graph::ProjectPtr)
 Q_DECLARE_METATYPE(graph::ModelPtrs)
 Q_DECLARE_METATYPE(graph::SupportPtrs)
+Q_DECLARE_METATYPE(graph::UnsupportedMarks)
 Q_DECLARE_METATYPE(std::vector<graph::ModelPtrs>)
 Q_DECLARE_METATYPE(graph::ZlgModelPtr)
 
@@ -152,6 +153,11 @@ public:
     // The type of the support settings in use.
     int getCurrentSupportType();
     float getSupportMaxTipSize();
+    // Support points the last automatic supports left without a pillar, and
+    // those shown now (support editing keeps them until the supports of
+    // their models are made again or removed, an undo or the mode's end).
+    int getLastUnsupportedCnt() const { return m_lastUnsupportedCnt; }
+    graph::UnsupportedMarks getUnsupportedMarks();
     int getHoleCnt();
     int getPickedModelHoleCnt();
     void getHoleModelList(graph::ModelPtrs& out);
@@ -356,7 +362,7 @@ signals:
     void _modelLoaded(graph::ModelPtrs idList);
     void _modelRepaired(graph::ModelPtrs idList);
     void _projectLoaded(graph::ProjectPtr ptr);
-    void _supportGenerated(graph::SupportPtrs idList);
+    void _supportGenerated(graph::SupportPtrs idList, graph::ModelPtrs models, graph::UnsupportedMarks left);
     // Not connected here: the sliced-file viewer receives it.
     void _zlgLoaded(graph::ZlgModelPtr zlg, QString fileName);
 
@@ -402,7 +408,7 @@ private slots:
     void onLoadModel(graph::ModelPtrs idList);
     void onLoadProject(graph::ProjectPtr ptr);
     void onRepairModel(graph::ModelPtrs idList);
-    void onSupportGenerated(graph::SupportPtrs idList);
+    void onSupportGenerated(graph::SupportPtrs idList, graph::ModelPtrs models, graph::UnsupportedMarks left);
 
 private:
     // Models carry the default colour (2) or the second colour (1); 0 is any.
@@ -416,6 +422,7 @@ private:
     void reportPick(graph::UpdateType report, bool hover, bool modelsOnly);
 
     std::unique_ptr<graph::GraphFactory> m_factory;
+    int m_lastUnsupportedCnt = 0;
     std::unique_ptr<graph::SceneManager> m_sceneMgr;
     std::unique_ptr<graph::MaterialManager> m_materialMgr;
     std::unique_ptr<graph::ModelManager> m_modelMgr;

@@ -309,6 +309,8 @@ void GraphMgr::undoEdit()
     SceneGate::Editing edit(m_gate);
     if (!edit || !m_editMgr->undo())
         return;
+    // The marks told of supports as they were made.
+    m_sceneMgr->clearUnsupportedMarks();
     emit pickedModelChanged();
     emit pickedSupportChanged();
     emit projStateUpdated();
@@ -321,6 +323,7 @@ void GraphMgr::redoEdit()
     SceneGate::Editing edit(m_gate);
     if (!edit || !m_editMgr->redo())
         return;
+    m_sceneMgr->clearUnsupportedMarks();
     emit pickedModelChanged();
     emit pickedSupportChanged();
     emit projStateUpdated();

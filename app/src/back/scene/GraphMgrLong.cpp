@@ -144,13 +144,14 @@ int GraphMgr::generateSupport(const graph::ModelPtrs& models, const support::Sup
                               void* context)
 {
     graph::SupportPtrs supports;
+    graph::UnsupportedMarks left;
     int result = 0;
     {
         SceneGate::Reading reading(m_gate);
-        result = m_editMgr->generateSupport(supports, models, param, callback, context);
+        result = m_editMgr->generateSupport(supports, models, param, callback, context, &left);
     }
     if (result == 0)
-        emit _supportGenerated(supports);
+        emit _supportGenerated(supports, models, left);
     return result;
 }
 

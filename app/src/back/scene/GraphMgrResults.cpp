@@ -86,9 +86,11 @@ void GraphMgr::onRepairModel(graph::ModelPtrs idList)
     emit sceneUpdated();
 }
 
-void GraphMgr::onSupportGenerated(graph::SupportPtrs idList)
+void GraphMgr::onSupportGenerated(graph::SupportPtrs idList, graph::ModelPtrs models, graph::UnsupportedMarks left)
 {
     m_editMgr->addSupport(idList);
+    m_sceneMgr->setUnsupportedMarks(models, left);
+    m_lastUnsupportedCnt = static_cast<int>(left.size());
     emit projStateUpdated();
     emit sceneUpdated();
 }

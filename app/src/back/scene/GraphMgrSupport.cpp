@@ -3,6 +3,7 @@
 #include "GraphMgr.h"
 
 #include "ModelManager.h"
+#include "SceneManager.h"
 
 bool GraphMgr::mouseMoveForSupport(int x, int y, const support::SupportParam& param, bool showHeight, bool preview)
 {
@@ -116,6 +117,7 @@ bool GraphMgr::removeModelSupport(bool undoable)
     if (!edit)
         return false;
     m_editMgr->removeModelSupport(m_modelMgr->getExtruderTypeMesh(kAnyColour, true), undoable);
+    m_sceneMgr->clearUnsupportedMarks();
     emit projStateUpdated();
     emit sceneUpdated();
     return true;
@@ -127,6 +129,7 @@ bool GraphMgr::removeModelSupport(const graph::ModelPtrs& models, bool undoable)
     if (!edit)
         return false;
     m_editMgr->removeModelSupport(models, undoable);
+    m_sceneMgr->setUnsupportedMarks(models, {});
     emit projStateUpdated();
     emit sceneUpdated();
     return true;
@@ -137,8 +140,14 @@ bool GraphMgr::removePickedModelSupport(bool undoable)
     SceneGate::Editing edit(m_gate);
     if (!edit)
         return false;
+    m_sceneMgr->setUnsupportedMarks(m_sceneMgr->getPickedModel(), {});
     m_editMgr->removePickedModelSupport(undoable);
     emit projStateUpdated();
     emit sceneUpdated();
     return true;
+}
+
+graph::UnsupportedMarks GraphMgr::getUnsupportedMarks()
+{
+    return m_sceneMgr->getUnsupportedMarks();
 }
