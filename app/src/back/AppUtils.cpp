@@ -151,7 +151,8 @@ void Utils::fitComboBox(QComboBox* box)
     opt.editable = box->isEditable();
     opt.frame = box->hasFrame();
     opt.subControls = QStyle::SC_All;
-    const int room = box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box).width();
+    const int room =
+        box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box).width();
     int need = 0;
     for (int i = 0; i < box->count(); ++i)
         need = std::max(need, box->fontMetrics().horizontalAdvance(box->itemText(i)) +

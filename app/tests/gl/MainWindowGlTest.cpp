@@ -438,7 +438,8 @@ TEST_F(MainWindowGl, AGreyedConnectMachineSaysWhy)
     activate();
     const QList<QAction*> bar = window->menuBar()->actions();
     QAction* title = *std::find_if(bar.begin(), bar.end(), [&](QAction* a) { return a->menu() == menu; });
-    QTest::mouseClick(window->menuBar(), Qt::LeftButton, Qt::NoModifier, window->menuBar()->actionGeometry(title).center());
+    QTest::mouseClick(window->menuBar(), Qt::LeftButton, Qt::NoModifier,
+                      window->menuBar()->actionGeometry(title).center());
     ASSERT_TRUE(wintest::waitFor([&] { return menu->isVisible(); }));
     const QPoint at = menu->actionGeometry(connect).center();
     QHelpEvent hover(QEvent::ToolTip, at, menu->mapToGlobal(at));
