@@ -194,16 +194,24 @@ inline IndexedMesh merged(const IndexedMesh& a, const IndexedMesh& b)
     return m;
 }
 
+// A top 2 mm thick, 2 halfX by 2 halfY mm, at height z, on four legs 3 mm
+// square centred at (+-legX, +-legY) that stop 0.05 mm below it.
+inline IndexedMesh topOnLegs(double halfX, double halfY, double z, double legX, double legY)
+{
+    IndexedMesh m = box({-halfX, -halfY, z}, {halfX, halfY, z + 2});
+    for (int sx : {-1, 1})
+        for (int sy : {-1, 1})
+            m = merged(m, box({sx * legX - 1.5, sy * legY - 1.5, 0}, {sx * legX + 1.5, sy * legY + 1.5, z - 0.05}));
+    return m;
+}
+
 // A 60 x 40 mm top 2 mm thick at z = 20 on four legs (0.05 mm below it),
 // with bars 1 mm square (some thinner, some turned, some sloping) crossing
 // beneath it at several heights: pillars from the top must find their way
 // between the bars.
 inline IndexedMesh thinBarTable()
 {
-    IndexedMesh m = box({-30, -20, 20}, {30, 20, 22});
-    for (int sx : {-1, 1})
-        for (int sy : {-1, 1})
-            m = merged(m, box({sx * 26.0 - 1.5, sy * 16.0 - 1.5, 0}, {sx * 26.0 + 1.5, sy * 16.0 + 1.5, 19.95}));
+    IndexedMesh m = topOnLegs(30, 20, 20, 26, 16);
     for (int i = 0; i < 7; ++i) {
         const double y = -13.5 + 4.5 * i, z = 4.0 + 2.2 * i;
         m = merged(m, beam({-24, y, z}, {24, y, z + (i % 3 == 2 ? 1.5 : 0)}, i % 2 ? 1.0 : 0.6, i % 2 ? 1.0 : 0.5,
@@ -221,10 +229,7 @@ inline IndexedMesh thinBarTable()
 // apart: most cells of the grid are wider than a post, few by much.
 inline IndexedMesh barGridTable()
 {
-    IndexedMesh m = box({-20, -15, 16}, {20, 15, 18});
-    for (int sx : {-1, 1})
-        for (int sy : {-1, 1})
-            m = merged(m, box({sx * 17.5 - 1.5, sy * 12.5 - 1.5, 0}, {sx * 17.5 + 1.5, sy * 12.5 + 1.5, 15.95}));
+    IndexedMesh m = topOnLegs(20, 15, 16, 17.5, 12.5);
     for (int i = 0; i < 6; ++i)
         m = merged(m, beam({-15.5, -10.0 + 4 * i, 9}, {15.5, -10.0 + 4 * i, 9}, 0.8, 0.8));
     for (int i = 0; i < 8; ++i)
